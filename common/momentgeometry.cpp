@@ -13,16 +13,21 @@ namespace gt = geometrytext;
 
 Throats weldThroats(const Source& f)
 {
+    const double tf1 = f.value(22);
+    return weldThroats(f.value(120), f.value(209), f.value(121), tf1, f.value(205) != 0.0 ? f.value(205) : tf1,
+                       f.value(23));
+}
+
+Throats weldThroats(double a1, double a2, double a3, double tf1, double tf2, double tw)
+{
     Throats t;
-    t.a1 = f.value(120);
-    t.a2 = f.value(209) != 0.0 ? f.value(209) : t.a1;
-    t.a3 = f.value(121);
+    t.a1 = a1;
+    t.a2 = a2 != 0.0 ? a2 : t.a1;
+    t.a3 = a3;
     if (t.a1 == 0.0 && t.a2 == 0.0 && t.a3 == 0.0) {
-        const double tf1 = f.value(22);
-        const double tf2 = f.value(205) != 0.0 ? f.value(205) : tf1;
         t.a1 = 0.5 * tf1;
         t.a2 = 0.5 * tf2;
-        t.a3 = 0.5 * f.value(23);
+        t.a3 = 0.5 * tw;
         t.defaults = true;
     }
     t.a1 = std::max(t.a1, kLeastThroat);

@@ -31,6 +31,10 @@ struct Throats {
 };
 inline constexpr double kLeastThroat = 3.0;
 Throats weldThroats(const Source& file);
+/// The same from the throats a file gives (0 where it gives none: a1 record 120, a2
+/// record 209, a3 record 121) and the plates they join (t_f1, t_f2, t_w), for a caller
+/// that holds the joint rather than the file.
+Throats weldThroats(double a1, double a2, double a3, double tf1, double tf2, double tw);
 
 /// A value a refusal names: a record (the protocol shows its number, and its name on an
 /// English screen), a figure (a length with its unit; its decimal sign is the screen

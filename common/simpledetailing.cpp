@@ -123,6 +123,16 @@ double GaugeAtWeldToes(int designCode, double tw, double a, double D)
 
 double GaugeAtRoots(double tw, double r, double D) { return tw + 2.0 * r + D; }
 
+THeaderBeside HeaderBesideWebs(int designCode, double D, double tw, double aw, const std::optional<TColumnWeb>& column)
+{
+    THeaderBeside at;
+    at.welds = GaugeAtWeldToes(designCode, tw, std::max(aw, 0.0), D);
+    if (column)
+        at.roots = column->welded ? GaugeAtWeldToes(designCode, column->tw, column->a, D)
+                                  : GaugeAtRoots(column->tw, column->r, D);
+    return at;
+}
+
 bool GaugeClears(double gauge, double touching) { return gauge > touching + Tolerance; }
 
 double LeastClearingGauge(double touching)
@@ -153,6 +163,25 @@ TWebLeft WebLeft(const TWebConnection& web)
     return {CutDepth(web.notchType, web.notchDepth, web.notchRadius, false),
             web.beamDepth - CutDepth(web.notchType, web.notchDepth, web.notchRadius, true)};
 }
+
+TPartOnWeb PartOnWeb(const TWebConnection& web)
+{
+    TPartOnWeb on;
+    const TWebLeft left = WebLeft(web);
+    const double cutTop = left.top, cutBottom = web.beamDepth - left.bottom;
+    on.topByCut = cutTop >= web.flangeTop;
+    on.bottomByCut = cutBottom >= web.flangeBottom;
+    on.webTop = std::max(web.flangeTop, cutTop);
+    on.webBottom = web.beamDepth - std::max(web.flangeBottom, cutBottom);
+    on.intoTop = on.webTop - web.top;
+    on.intoBottom = web.top + web.length - on.webBottom;
+    on.inTop = TooNear(-on.intoTop, 0.0);
+    on.inBottom = TooNear(-on.intoBottom, 0.0);
+    on.tooLong = web.length > on.longest() + Tolerance;
+    return on;
+}
+
+double BeyondBeamDepth(double top, double length, double depth) { return std::max(-top, top + length - depth); }
 
 std::vector<TWebFinding> WebFindings(const TWebConnection& web)
 {

@@ -9,6 +9,7 @@
 // Lengths in mm, strengths in N/mm².
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,21 @@ double WeldLeg(int designCode, double a);
 /// (c - D / 2) is no length. A gauge clears them only beyond it.
 double GaugeAtWeldToes(int designCode, double tw, double a, double D);
 double GaugeAtRoots(double tw, double r, double D);
+/// The web of a column whose flange a header plate is bolted to: its thickness and its
+/// root radius, or where the column is welded the throat of its welds.
+struct TColumnWeb {
+    double tw = 0.0;
+    bool welded = false;
+    double r = 0.0, a = 0.0;
+};
+/// The gauges at which a header plate's holes D touch what stands beside the webs: the
+/// toes of the welds of throat `aw` on the beam's web `tw` (a weld of no throat leaves the
+/// web itself, t_w + D), and on a column's flange the root (or weld) of its web; 0 for
+/// the column without one.
+struct THeaderBeside {
+    double welds = 0.0, roots = 0.0;
+};
+THeaderBeside HeaderBesideWebs(int designCode, double D, double tw, double aw, const std::optional<TColumnWeb>& column);
 /// True when `gauge` lies beyond `touching` by more than a rounding of its last digit.
 bool GaugeClears(double gauge, double touching);
 /// The least gauge of one decimal that clears `touching`: the next tenth beyond it.
@@ -115,7 +131,31 @@ struct TWebConnection {
     double top = 0.0, length = 0.0;  //!< the plate or leg
     std::vector<double> rows;         //!< the bolt rows through the web; none for a header plate
     double d = 0.0, d0 = 0.0;         //!< bolt and hole diameters
+    /// Each flange with its root (a welded beam's weld), from its outer face: t_1 + r,
+    /// t_2 + r (t_1 + a_1, t_2 + a_2 welded); 0 where the caller leaves them out.
+    double flangeTop = 0.0, flangeBottom = 0.0;
 };
+
+/// The plate or cleat leg against the web it stands on: between the top flange with its
+/// root, or the top notch's cut where that reaches deeper, and the same at the bottom.
+/// A part that reaches past either has nothing under it there (a bolt of a cleat in the
+/// root, a leg across the flange), and a part longer than the web between them fits
+/// nowhere on it.
+struct TPartOnWeb {
+    double webTop = 0.0, webBottom = 0.0;        //!< the web left, below the beam's top
+    bool topByCut = false, bottomByCut = false;  //!< the cut bounds that side, else the flange
+    double intoTop = 0.0, intoBottom = 0.0;      //!< how far the part reaches past each
+    bool inTop = false, inBottom = false;        //!< it does, by more than a rounding
+    bool tooLong = false;                        //!< longer than webBottom - webTop
+    double longest() const { return webBottom - webTop; }
+};
+TPartOnWeb PartOnWeb(const TWebConnection& web);
+
+/// How far a header plate `length` deep, its top `top` below the beam's top, reaches past
+/// the beam's depth `depth` at either edge (above its top or below its bottom); at or
+/// below 0 it stands within it. Welded across the beam's end, a plate past the beam is a
+/// plate with nothing behind it.
+double BeyondBeamDepth(double top, double length, double depth);
 
 /// The bolt rows of a plate or cleat leg measured down from the beam's top: the part's
 /// top `top`, each row `spacing[k]` below the one before it (the first below the part's

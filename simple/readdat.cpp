@@ -5,6 +5,7 @@
 
 #include "common/ini.h"
 #include "common/numtext.h"
+#include "common/simpledetailing.h"
 #include "common/simplefile.h"
 
 #include <algorithm>
@@ -466,17 +467,23 @@ void ReverseList(std::vector<double>& List, int n)
 
 double WeldLength(const TProfile& P, const TConnection& C)
 {
-    const double hp = C.Plate.h;  // plate depth [mm]
-    const double z = C.z;         // plate centre below the beam's mid-depth [mm]
+    // The weld runs along the web that the flanges with their fillets (welds) and the
+    // notches' cuts, a corner hole included, leave, over the plate's depth h_p about its
+    // centre z below the beam's mid-depth [mm].
+    namespace sd = zub::simpledetailing;
     const bool welded = P.ProfileType == 2;
-    const double c1 = P.t1 + (welded ? P.a1 : P.r);   // upper flange and its fillet [mm]
-    const double c2 = P.t2 + (welded ? P.a2 : P.r2);  // lower flange and its fillet [mm]
-    const double hn = P.Notch.h;                      // notch height [mm]
-    const int type = P.Notch.NotchType;
-    // Heights from the beam's mid-depth, upwards positive.
-    const double top = (type == 5 || type == 6) ? P.h / 2 - c1 : P.h / 2 - std::max(c1, hn);
-    const double bottom = (type == 1 || type == 2) ? -P.h / 2 + c2 : -P.h / 2 + std::max(c2, hn);
-    return std::min(top, -z + hp / 2) - std::max(bottom, -z - hp / 2);
+    sd::TWebConnection web;
+    web.beamDepth = P.h;
+    web.notchType = P.Notch.NotchType;
+    web.notchDepth = P.Notch.h;
+    web.notchRadius = P.Notch.r;
+    web.flangeTop = P.t1 + (welded ? P.a1 : P.r);
+    web.flangeBottom = P.t2 + (welded ? P.a2 : P.r2);
+    const double hp = C.Plate.h;
+    web.top = P.h / 2 + C.z - hp / 2;
+    web.length = hp;
+    const sd::TPartOnWeb on = sd::PartOnWeb(web);
+    return std::min(on.webBottom, web.top + hp) - std::max(on.webTop, web.top);
 }
 
 }  // namespace simple

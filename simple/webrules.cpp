@@ -181,6 +181,30 @@ std::string gapRefusal(const TElement& el)
     return KeyedRefusal(keys, ScreenReason(reason::GapShort, {ScreenAtMost(gap), ScreenAtLeast(least)}), bound);
 }
 
+/// The part on the supported beam's web as the rules of common/simpledetailing.h take
+/// it: the beam's depth, flanges with their roots (welds), notches, the part's place and
+/// length and its bolt rows through the web.
+sd::TWebConnection webOf(const TElement& el)
+{
+    const TProfile& B = el.joint.Members[1].Profile;
+    const TBolts& bolts = el.webBolts();
+    const bool welded = B.ProfileType == 2;
+    sd::TWebConnection web;
+    web.designCode = DesignCode;
+    web.beamDepth = B.h;
+    web.notchType = B.Notch.NotchType;
+    web.notchDepth = B.Notch.h;
+    web.notchRadius = B.Notch.r;
+    web.top = el.top;
+    web.length = el.length;
+    web.d = bolts.d;
+    web.d0 = holeOf(bolts);
+    web.rows = sd::RowsDown(web.top, el.down(), el.rows());
+    web.flangeTop = B.t1 + (welded ? B.a1 : B.r);
+    web.flangeBottom = B.t2 + (welded ? B.a2 : B.r2);
+    return web;
+}
+
 /// The plate or cleat stands on the web that the beam's flanges, their roots and the
 /// notches leave; a header plate has its weld on that web.
 std::string onWebRefusal(const TElement& el)
@@ -193,7 +217,7 @@ std::string onWebRefusal(const TElement& el)
         // Across the beam's end the plate stands within the beam's depth; its weld runs
         // along the web between the flanges and the cuts (the reader's l_w), and a plate
         // beside none of it is welded to nothing.
-        const double beyond = std::max(-el.top, el.top + el.length - B.h);
+        const double beyond = sd::BeyondBeamDepth(el.top, el.length, B.h);
         if (sd::TooNear(-beyond, 0.0)) {
             TKeys keys;
             el.place(keys);
@@ -213,18 +237,9 @@ std::string onWebRefusal(const TElement& el)
         return KeyedRefusal(keys, ScreenReason(reason::HeaderOffWeb, {ScreenMm(el.c.Plate.Welds.lw)}));
     }
     const bool welded = B.ProfileType == 2;
-    const double flangeTop = B.t1 + (welded ? B.a1 : B.r);
-    const double flangeBottom = B.t2 + (welded ? B.a2 : B.r2);
-    const double cutTop = sd::CutDepth(notch.NotchType, notch.h, notch.r, false);
-    const double cutBottom = sd::CutDepth(notch.NotchType, notch.h, notch.r, true);
     const bool holeCorner = notch.NotchType == 2 || notch.NotchType == 4 || notch.NotchType == 6;
     const std::string& beam = joint.Members[1].Name;
-    // Above: the top flange with its root, or the cut of a top notch where it is deeper;
-    // below: the bottom flange with its root, or the cut of a bottom notch. A part longer
-    // than the web between them is bound by its length, any other by its place.
-    const double webTop = std::max(flangeTop, cutTop);
-    const double webBottom = B.h - std::max(flangeBottom, cutBottom);
-    const bool tooLong = el.length > webBottom - webTop;
+    const sd::TPartOnWeb on = sd::PartOnWeb(webOf(el));
     // The keys of what bounds the web at a side: the notch's cut, or the flange and its root.
     const auto boundKeys = [&](TKeys& keys, bool byCut, bool bottomSide) {
         if (byCut) {
@@ -237,31 +252,29 @@ std::string onWebRefusal(const TElement& el)
             keys.number(beam, "t1", B.t1).number(beam, welded ? "a1" : "r", welded ? B.a1 : B.r);
         }
     };
-    if (sd::TooNear(el.top - webTop, 0.0)) {
+    // A part longer than the web left is bound by its length, any other by its place.
+    if (on.inTop) {
         TKeys keys;
         el.place(keys);
-        const bool byCut = cutTop >= flangeTop;
-        boundKeys(keys, byCut, false);
-        const std::string why = ScreenReason(byCut ? reason::PartInTopCut : reason::PartInTopFlange,
-                                             {part, ScreenAtLeast(webTop - el.top)});
-        if (tooLong) {
+        boundKeys(keys, on.topByCut, false);
+        const std::string why = ScreenReason(on.topByCut ? reason::PartInTopCut : reason::PartInTopFlange,
+                                             {part, ScreenAtLeast(on.intoTop)});
+        if (on.tooLong) {
             keys.number(el.c.Name, el.lengthKey(), el.length).number(beam, "h", B.h);
-            return KeyedRefusal(keys, why, AtMostBound(el.lengthKey(), webBottom - webTop));
+            return KeyedRefusal(keys, why, AtMostBound(el.lengthKey(), on.longest()));
         }
-        return KeyedRefusal(keys, why, AtLeastBound(el.placeName(), el.placeFor(webTop)));
+        return KeyedRefusal(keys, why, AtLeastBound(el.placeName(), el.placeFor(on.webTop)));
     }
-    const double bottom = el.top + el.length;
-    if (sd::TooNear(webBottom - bottom, 0.0)) {
+    if (on.inBottom) {
         TKeys keys;
         el.place(keys);
         keys.number(el.c.Name, el.lengthKey(), el.length).number(beam, "h", B.h);
-        const bool byCut = cutBottom >= flangeBottom;
-        boundKeys(keys, byCut, true);
-        const std::string why = ScreenReason(byCut ? reason::PartInBottomCut : reason::PartInBottomFlange,
-                                             {part, ScreenAtLeast(bottom - webBottom)});
-        if (tooLong)
-            return KeyedRefusal(keys, why, AtMostBound(el.lengthKey(), webBottom - webTop));
-        return KeyedRefusal(keys, why, AtMostBound(el.placeName(), el.placeFor(webBottom - el.length)));
+        boundKeys(keys, on.bottomByCut, true);
+        const std::string why = ScreenReason(on.bottomByCut ? reason::PartInBottomCut : reason::PartInBottomFlange,
+                                             {part, ScreenAtLeast(on.intoBottom)});
+        if (on.tooLong)
+            return KeyedRefusal(keys, why, AtMostBound(el.lengthKey(), on.longest()));
+        return KeyedRefusal(keys, why, AtMostBound(el.placeName(), el.placeFor(on.webBottom - el.length)));
     }
     return {};
 }
@@ -276,17 +289,7 @@ std::string cutAndEndRefusal(const TElement& el)
     const TProfile& B = joint.Members[1].Profile;
     const TNotchRec& notch = B.Notch;
     const TBolts& bolts = el.webBolts();
-    sd::TWebConnection web;
-    web.designCode = DesignCode;
-    web.beamDepth = B.h;
-    web.notchType = notch.NotchType;
-    web.notchDepth = notch.h;
-    web.notchRadius = notch.r;
-    web.top = el.top;
-    web.length = el.length;
-    web.d = bolts.d;
-    web.d0 = holeOf(bolts);
-    web.rows = sd::RowsDown(web.top, el.down(), el.rows());
+    const sd::TWebConnection web = webOf(el);
     for (const sd::TWebFinding& f : sd::WebFindings(web)) {
         if (f.kind != sd::TWebFinding::Kind::RowInCut)
             continue;  // the part in a cut is told by the rule of the web left
@@ -329,23 +332,15 @@ std::string cutAndEndRefusal(const TElement& el)
     return KeyedRefusal(keys, why, AtLeastBound("x", least - Entry(across, 0) + (el.cleat ? 0.0 : el.c.Plate.b / 2)));
 }
 
-/// What a header plate's bolt lines either side of the webs touch: the toes of the welds
-/// on the beam's web, and on a column's flange the root of the column's web (its welds'
-/// toes where the column is welded).
-struct TBesideWebs {
-    double welds = 0.0;  //!< the gauge at which the holes touch the welds' toes [mm]
-    double roots = 0.0;  //!< the same of the column's roots, 0 where there are none
-};
-TBesideWebs besideWebs(const TJoint& joint, const TBolts& bolts, double weldThroat)
+/// What a header plate's bolt lines either side of the webs touch (HeaderBesideWebs).
+sd::THeaderBeside besideWebs(const TJoint& joint, const TBolts& bolts, double weldThroat)
 {
     const TProfile& B = joint.Members[1].Profile;
     const TProfile& S = joint.Members[0].Profile;
-    const double D = holeOf(bolts);
-    TBesideWebs at;
-    at.welds = weldThroat > 0.0 ? sd::GaugeAtWeldToes(DesignCode, B.tw, weldThroat, D) : 0.0;
+    std::optional<sd::TColumnWeb> column;
     if (joint.Config == 3)
-        at.roots = S.ProfileType == 2 ? sd::GaugeAtWeldToes(DesignCode, S.tw, S.a1, D) : sd::GaugeAtRoots(S.tw, S.r, D);
-    return at;
+        column = sd::TColumnWeb{S.tw, S.ProfileType == 2, S.r, S.a1};
+    return sd::HeaderBesideWebs(DesignCode, holeOf(bolts), B.tw, weldThroat, column);
 }
 
 /// The least gauge of a header plate across the load that the code asks (3.0 d0 under
@@ -359,7 +354,7 @@ double codeHeaderGauge(const TPlateRec& P)
 /// gauge and clear of the welds and roots beside them, so that typed it calculates.
 double leastHeaderGauge(const TJoint& joint, const TPlateRec& P)
 {
-    const TBesideWebs at = besideWebs(joint, P.Bolts, P.Welds.aw);
+    const sd::THeaderBeside at = besideWebs(joint, P.Bolts, P.Welds.aw);
     double least = codeHeaderGauge(P);
     for (const double touching : {at.welds, at.roots})
         if (touching > 0.0)
@@ -571,7 +566,7 @@ std::string besideWebRefusal(const TJoint& joint, const TElement& el)
         gaugeKeys.list(el.c.Name, "p2", P.p2);
         least = leastHeaderGauge(joint, P);
         headerBound = headerGaugeBound(P, least);
-        const TBesideWebs at = besideWebs(joint, P.Bolts, P.Welds.aw);
+        const sd::THeaderBeside at = besideWebs(joint, P.Bolts, P.Welds.aw);
         const double touching = at.welds;
         // Where the holes reach into both, the column's root is told when it asks more.
         const bool rootsGovern = joint.Config == 3 && !sd::GaugeClears(gauge, at.roots) && at.roots >= touching;

@@ -518,6 +518,9 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         else
             tref = c ? c->GetTw() : 0.0;
         const double t = std::min(tref, tc);
+        // The largest pitch (14 t, 16 t up to 200 mm where corrosive) is the program's
+        // detailing rule beyond the library's: the library calculates such a group, and
+        // the finding says the rule is the program's.
         const double Mx = data.Corrosive ? std::min(200.0, 16 * t) : 14 * t;
         const char* largeKey = (Side && Kind != 3) ? "Chk_BS_Simple29" : "Chk_BS_Simple31";
         for (int i = 1; i <= m - 1; ++i) {

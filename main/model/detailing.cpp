@@ -17,6 +17,7 @@
 #include "common/stiffenerholes.h"
 #include "common/jointbounds.h"
 #include "common/momentfile.h"
+#include "common/momentgeometry.h"
 #include "common/numtext.h"
 #include "common/rowlevers.h"
 #include "common/simpledetailing.h"
@@ -27,6 +28,7 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -385,20 +387,24 @@ private:
             broken |= HoleOutside;
         if (zub::holes::overlap(w, d0))
             broken |= HolesOverlap;
-        // m = (w - t_w) / 2 - 0.8 a_w sqrt2 at the beam, (w - t_wc) / 2 - 0.8 r_c at the
-        // column where the plate is bolted to its flange.
-        if (j_.b && (w - j_.b->GetTw()) / 2 - 0.8 * kRoot2 * j_.ep->awb_w <= 0)
-            broken |= InBeamWeb;
-        if (ColumnFlangeBolted(j_) && (w - j_.c->GetTw()) / 2 - 0.8 * j_.c->GetR1() <= 0)
-            broken |= InColumnWeb;
         if (j_.Framing == 1) {
             const TSimpleAcross a = SimpleHeaderAcross(j_, form_.DesignCode, bp, e2, w);
             if (a.pitchShort || a.inWelds || a.inRoots || a.edgeShort)
                 broken |= SimpleRules;
             return broken;
         }
+        // The holes clear of the beam web's weld and, where the plate is bolted to the
+        // column's flange, of the column web's root, as the library's reader asks.
+        const TEndPlateBesideWebs webs = EndPlateBesideWebs(j_, w);
+        if (webs.beam.shortOf())
+            broken |= InBeamWeb;
+        if (webs.column.shortOf())
+            broken |= InColumnWeb;
         if (!plateRules_)
             return broken;
+        // Beyond here the program's own detailing rules, which the library does not
+        // refuse by (room for the wrench, the edge distances' largest): their findings
+        // say so.
         const TMember* c = column_ ? j_.c.get() : nullptr;
         // The washer (or the nut) within the distance m from the bolt to the web that the
         // column flange's and the end plate's T-stubs are calculated with (EN 1993-1-8,
@@ -1422,6 +1428,33 @@ bool ColumnFlangeBolted(const TJointData& joint)
     return column && column->Present && column->strong && joint.Cod_Cfg >= 1 && joint.Cod_Cfg <= 4;
 }
 
+bool TBesideWeb::shortOf() const { return present && zub::holes::shortOf(clear, least); }
+
+TEndPlateBesideWebs EndPlateBesideWebs(const TJointData& joint, double w)
+{
+    TEndPlateBesideWebs at;
+    if (!(joint.ep && joint.ep->Bolts))
+        return at;
+    const double d0 = joint.ep->Bolts->Bolt.d0;
+    if (joint.b) {
+        const TMember& b = *joint.b;
+        // The writer hands the library the throats only where the joint has welds of its
+        // own, not optimised; else the library takes half the plates they join.
+        const bool given = joint.Cod_w > 0 && !joint.WeldOptim;
+        const auto throats = zub::momentfile::weldThroats(given ? joint.ep->afb_w : 0.0, 0.0,
+                                                          given ? joint.ep->awb_w : 0.0, b.GetTf(), b.GetTf(),
+                                                          b.GetTw());
+        at.beam = {true, b.GetTw(), (w - b.GetTw()) / 2, zub::holes::leastFromWeldedFace(d0, throats.a3)};
+    }
+    if (ColumnFlangeBolted(joint)) {
+        const TMember& c = *joint.c;
+        const double least = c.proftyp == TMember::kRolled ? zub::holes::leastFromRootedFace(d0, c.GetR1())
+                                                           : zub::holes::leastFromWeldedFace(d0, c.GetA1());
+        at.column = {true, c.GetTw(), (w - c.GetTw()) / 2, least};
+    }
+    return at;
+}
+
 namespace {
 
 // A requirement asked outside a check run, of the rules worked out as a run works them.
@@ -1454,14 +1487,19 @@ TSimpleAcross SimpleHeaderAcross(const TJointData& joint, int designCode, double
     const double D = designCode == sd::CodeBS5950 ? sd::BSHoleDiameter(g.Bolt.d) : g.Bolt.d0;
     a.leastPitch = sd::LeastGauge(designCode, g.Bolt.d, D);
     a.pitchShort = sd::TooNear(w, a.leastPitch);
-    if (joint.b) {
-        a.atWeldToes = sd::GaugeAtWeldToes(designCode, joint.b->GetTw(), joint.ep->awb_w, D);
-        a.inWelds = !sd::GaugeClears(w, a.atWeldToes);
-    }
+    std::optional<sd::TColumnWeb> column;
     if (ColumnFlangeBolted(joint)) {
         const TMember& c = *joint.c;
-        a.atColumnRoots = c.proftyp == TMember::kWelded ? sd::GaugeAtWeldToes(designCode, c.GetTw(), c.GetA1(), D)
-                                                        : sd::GaugeAtRoots(c.GetTw(), c.GetR1(), D);
+        column = sd::TColumnWeb{c.GetTw(), c.proftyp == TMember::kWelded, c.GetR1(), c.GetA1()};
+    }
+    const sd::THeaderBeside at =
+        sd::HeaderBesideWebs(designCode, D, joint.b ? joint.b->GetTw() : 0.0, joint.ep->awb_w, column);
+    if (joint.b) {
+        a.atWeldToes = at.welds;
+        a.inWelds = !sd::GaugeClears(w, a.atWeldToes);
+    }
+    if (column) {
+        a.atColumnRoots = at.roots;
         a.inRoots = !sd::GaugeClears(w, a.atColumnRoots);
     }
     a.leastEdge = sd::LeastOwnEdgeDistance(designCode, sd::BoltPart::HeaderPlate, g.Bolt.d, D);

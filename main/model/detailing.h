@@ -55,6 +55,27 @@ TDetailingResult CheckDetailingRules(const TJointData& joint, const std::string&
 /// the bolt columns must clear.
 bool ColumnFlangeBolted(const TJointData& joint);
 
+/// An end plate's two bolt columns beside a web: how far the holes' centres stand from
+/// the web's face and the least the moment library's reader asks there (the web's weld
+/// leg a·√2 or its root radius r, and half the hole: common/boltholes.h). `present`
+/// where the plate has that web beside its bolts.
+struct TBesideWeb {
+    bool present = false;
+    double tw = 0.0;     //!< t_w of the web [mm]
+    double clear = 0.0;  //!< (w - t_w) / 2 [mm]
+    double least = 0.0;  //!< a·√2 + d0 / 2 or r + d0 / 2 [mm]
+    bool shortOf() const;
+    /// The least gauge w that clears it: t_w + 2 (a·√2 + d0 / 2) [mm].
+    double leastGauge() const { return tw + 2.0 * least; }
+};
+/// The beam's web with its weld (the throat as the writer hands it to the library, or the
+/// library's own where none is given) and, where the plate is bolted to the column's
+/// flange, the column's web with its root (its weld, where the column is welded).
+struct TEndPlateBesideWebs {
+    TBesideWeb beam, column;
+};
+TEndPlateBesideWebs EndPlateBesideWebs(const TJointData& joint, double w);
+
 /// The one requirement that meets every rule on the end plate across its width: the
 /// holes on the plate, the bolt columns clear of the webs and, on a moment joint, the
 /// detailing rules, on a simple joint's header plate those of its design code

@@ -111,6 +111,85 @@ std::optional<TWebConnection> WebConnection(const TJointData& joint)
     return w;
 }
 
+/// The part on the beam's web as the simple library's rules take it
+/// (common/simpledetailing.h): the beam with its flanges, their roots (a welded beam's
+/// welds) and its notch, the part's place and length, its rows through the web.
+zub::simpledetailing::TWebConnection WebRules(const TJointData& joint, const TWebConnection& w, int designCode)
+{
+    namespace sd = zub::simpledetailing;
+    const TMember& b = *joint.b;
+    const bool welded = b.proftyp == TMember::kWelded;
+    sd::TWebConnection web;
+    web.designCode = designCode;
+    web.beamDepth = b.GetH();
+    if (b.Notch && b.Notch->Present) {
+        web.notchType = b.Notch->typ;
+        web.notchDepth = b.Notch->h;
+        web.notchRadius = b.Notch->r;
+    }
+    web.top = w.top;
+    web.length = w.length;
+    // A header plate is welded to the web; its bolts stand in the supporting member.
+    if (!IsUsed(joint.ep))
+        web.rows = w.rows;
+    if (w.bolts) {
+        web.d = w.bolts->Bolt.d;
+        web.d0 = w.bolts->Bolt.d0;
+    }
+    web.flangeTop = b.GetTf() + b.GetA1();
+    web.flangeBottom = b.GetTf2() + (welded ? b.GetA2() : b.GetR1());
+    return web;
+}
+
+/// A fin plate or web cleat reaching into a flange of the beam or its root, where no
+/// notch's cut bounds the web there (the notch's page tells of a cut): the rule the
+/// simple library refuses by, told on the part's page with what clears it, its place e
+/// or its length as the page labels it.
+/// A header plate standing past the beam's depth: the rule the simple library refuses
+/// by, told on the plate's page with what clears it, its place e or its height.
+void CheckHeaderWithinBeam(const TJointData& joint, TCheckData& data, const std::string& heightLabel)
+{
+    namespace sd = zub::simpledetailing;
+    if (joint.Framing != 1 || !joint.b || !IsUsed(joint.ep))
+        return;
+    const TPlate& plate = *joint.ep;
+    const double depth = joint.b->GetH();
+    const double beyond = sd::BeyondBeamDepth(plate.e, plate.h, depth);
+    if (!sd::TooNear(-beyond, 0.0))
+        return;
+    data.AddError(LangFormat("Checkdata", "HeaderBeyondBeam", {beyond}));
+    const std::string le = " " + Symbol(LessEqual) + " ", ge = " " + Symbol(GreaterEqual) + " ";
+    if (plate.h > depth)
+        data.AddRequired(heightLabel + le + AtMostTenth(depth) + " mm");
+    else if (plate.e < 0)
+        data.AddRequired("e" + ge + "0 mm");
+    else
+        data.AddRequired("e" + le + AtMostTenth(depth - plate.h) + " mm");
+}
+
+void CheckPartOnFlanges(const TJointData& joint, TCheckData& data, const std::string& lengthLabel)
+{
+    namespace sd = zub::simpledetailing;
+    if (joint.Framing != 1 || !joint.b || IsUsed(joint.ep))
+        return;
+    const auto w = WebConnection(joint);
+    if (!w)
+        return;
+    const sd::TPartOnWeb on = sd::PartOnWeb(WebRules(joint, *w, data.DesignCode));
+    const bool top = on.inTop && !on.topByCut;
+    if (!top && !(on.inBottom && !on.bottomByCut))
+        return;
+    data.AddError(LangFormat("Checkdata", top ? "PartInTopFlange" : "PartInBottomFlange",
+                             {top ? on.intoTop : on.intoBottom}));
+    const std::string le = " " + Symbol(LessEqual) + " ", ge = " " + Symbol(GreaterEqual) + " ";
+    if (on.tooLong)
+        data.AddRequired(lengthLabel + le + AtMostTenth(on.longest()) + " mm");
+    else if (top)
+        data.AddRequired("e" + ge + AtLeastTenth(on.webTop) + " mm");
+    else
+        data.AddRequired("e" + le + AtMostTenth(on.webBottom - w->length) + " mm");
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------
@@ -442,21 +521,10 @@ bool TNotch::Check(TCheckData& data)
     if (data.SheetErrorCount == 0 && joint && typ > 0 && joint->Framing == 1 && b) {
         if (const auto w = WebConnection(*joint)) {
             namespace sd = zub::simpledetailing;
-            sd::TWebConnection web;
-            web.designCode = data.DesignCode;
-            web.beamDepth = b->GetH();
+            sd::TWebConnection web = WebRules(*joint, *w, data.DesignCode);
             web.notchType = typ;
             web.notchDepth = h;
             web.notchRadius = r;
-            web.top = w->top;
-            web.length = w->length;
-            // A header plate is welded to the web; its bolts stand in the supporting member.
-            if (!IsUsed(joint->ep))
-                web.rows = w->rows;
-            if (w->bolts) {
-                web.d = w->bolts->Bolt.d;
-                web.d0 = w->bolts->Bolt.d0;
-            }
             // Each finding asks what clears it, field by field as the pages label them:
             // the notch's depth H (whole mm down, a corner hole's radius beyond it) or the
             // plate's or cleat's place e below the beam's top (whole mm, away from the cut).
@@ -474,14 +542,25 @@ bool TNotch::Check(TCheckData& data)
                 else if (std::floor(e) >= 0)
                     data.AddRequired("e" + le + Floor(e) + " mm");
             };
-            const sd::TWebLeft left = sd::WebLeft(web);
             bool partTold = false, rowTold = false;
+            // The part against the web left: a part longer than the web between a cut
+            // and the other flange with its root fits by its length alone.
+            const sd::TPartOnWeb on = sd::PartOnWeb(web);
+            const std::string lengthLabel =
+                IsUsed(joint->cl2) ? LangText("Cleat", "Length") : LangText("Plate", "Height");
             for (const sd::TWebFinding& f : sd::WebFindings(web)) {
                 if (f.kind == sd::TWebFinding::Kind::PartInCut) {
+                    // Where the flange with its root reaches deeper than the cut, the
+                    // part's page tells.
+                    if (f.bottom ? !on.bottomByCut : !on.topByCut)
+                        continue;
                     if (!std::exchange(partTold, true)) {
                         data.AddError(LangText("Checkdata", "Notch3"));
                         requireDepth(std::floor(f.bottom ? b->GetH() - (w->top + w->length) - hole : w->top - hole));
-                        requirePlace(f.bottom ? f.distance : left.top - w->top);
+                        if (on.tooLong)
+                            data.AddRequired(lengthLabel + le + AtMostTenth(on.longest()) + " mm");
+                        else
+                            requirePlace(f.bottom ? -on.intoBottom : on.intoTop);
                     }
                     continue;
                 }
@@ -564,17 +643,20 @@ void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, 
                 data.AddRequired(need);
         return;
     }
+    // The holes clear of the beam web's weld and of the column web's root, by the rule
+    // the moment library's reader refuses a data file by; the finding names the gauge
+    // and the least that clears it.
+    const TEndPlateBesideWebs webs = EndPlateBesideWebs(joint, w);
+    const std::string gauge = GridEntryName(gridHorizontal, 1, 2);
+    const bool welded = joint.c && joint.c->proftyp != TMember::kRolled;
     bool clear = true;
-    const auto inWeb = [&](const char* key, double m) {
-        if (m > 0)
-            return;
-        data.AddFinding(LangText("Plate", key) + " (m = " + Dec1(m) + " mm)");
+    for (const auto& [web, key] : {std::pair{&webs.beam, "BoltColumnInBeamWeb"},
+                                   std::pair{&webs.column, welded ? "BoltColumnInColumnWeld" : "BoltColumnInColumnWeb"}}) {
+        if (!web->shortOf())
+            continue;
+        data.AddFinding(LangFormat("Plate", key, {gauge, w, AtLeastTenth(web->leastGauge())}));
         clear = false;
-    };
-    const double weld = 0.8 * zub::holes::kRoot2 * plate.awb_w;
-    inWeb("BoltColumnInBeamWeb", (w - joint.b->GetTw()) / 2 - weld);
-    if (ColumnFlangeBolted(joint))
-        inWeb("BoltColumnInColumnWeb", (w - joint.c->GetTw()) / 2 - 0.8 * joint.c->GetR1());
+    }
     if (!clear)
         if (const std::string need = EndPlateAcrossRequirement(joint, data.Corrosive); !need.empty())
             data.AddRequired(need);
@@ -612,6 +694,10 @@ bool TPlate::Check(TCheckData& data)
             Material->Check(data);
         if (Bolts)
             Bolts->Check(data);
+        if (fin && data.SheetErrorCount == 0 && joint)
+            CheckPartOnFlanges(*joint, data, height);
+        if (!fin && data.SheetErrorCount == 0 && joint)
+            CheckHeaderWithinBeam(*joint, data, height);
         data.EndSheet(title);
         if (!fin && Bolts && Bolts->n2 > 2)
             data.AddError(LangText("Plate", "BoltColumns"));
@@ -671,6 +757,8 @@ bool TCleat::Check(TCheckData& data)
                 group->CheckGroup(data, ownerErrors);
                 data.Subject.clear();
             }
+        if (web && data.SheetErrorCount == 0 && data.Joint)
+            CheckPartOnFlanges(*data.Joint, data, LangText("Cleat", "Length"));
         data.EndSheet(LangText("ComponentInput", web ? "WebCleat" : "FlangeCleat"));
     }
 

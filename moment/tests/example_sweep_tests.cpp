@@ -9,6 +9,7 @@
 // or as a refusal in a component's words that names nothing the user typed.
 #include "exampleruns.h"
 #include "mnfile.h"
+#include "sweepvariants.h"
 
 #include "common/momentfile.h"
 
@@ -28,16 +29,6 @@
 
 namespace zub::moment::test {
 namespace {
-
-std::vector<std::string> examples()
-{
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(ZUB_SOURCE_DIR "/data/examples/moment"))
-        if (e.path().extension() == ".dat")
-            names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // The records a protocol's level-1 lines name: "record 57", "records 50, 55",
 // "records 49, 57 to 59". (Read by hand: the sweep reads some thousand protocols.)
@@ -177,24 +168,6 @@ std::vector<std::string> faultsOfCalculated(const ScratchDir& work, const std::s
     return faults;
 }
 
-// The value line with `value` in its value field `field` (0: columns 6-14, 1: columns
-// 16-24), the rest of the line as it stood.
-std::string withValue(std::string line, int field, double value)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%9.3f", value);
-    if (std::string(buf).size() > 9)
-        std::snprintf(buf, sizeof buf, "%9.3g", value);
-    const std::size_t at = field == 0 ? 5 : 15;
-    if (line.size() < at + 9)
-        line.resize(at + 9, ' ');
-    line.replace(at, 9, buf);
-    return line;
-}
-
-// The factors each value is scaled by, one at a time.
-constexpr double kFactors[] = {0.0, 0.25, 0.5, 2.0, 4.0};
-
 using Sweep = std::tuple<std::string, double>;
 
 class ExampleSweep : public MomentLibrary, public ::testing::WithParamInterface<Sweep> {};
@@ -270,11 +243,11 @@ TEST(ExampleSweepFactors, AreTheFiveItSays)
 {
     EXPECT_EQ(std::vector<double>(std::begin(kFactors), std::end(kFactors)),
               (std::vector<double>{0.0, 0.25, 0.5, 2.0, 4.0}));
-    EXPECT_EQ(examples().size(), 7u);
+    EXPECT_EQ(momentExamples().size(), 7u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleSweep,
-                         ::testing::Combine(::testing::ValuesIn(examples()), ::testing::ValuesIn(kFactors)),
+                         ::testing::Combine(::testing::ValuesIn(momentExamples()), ::testing::ValuesIn(kFactors)),
                          [](const ::testing::TestParamInfo<Sweep>& info) {
                              std::string name = std::get<0>(info.param);
                              name = name.substr(0, name.find('.'));

@@ -296,6 +296,7 @@ TEST(Reader, WeldLengthOfThePlateOnTheBeamWeb)
         const char* what;
         int notchType;
         double notchHeight, hp, z, lw;
+        double notchRadius = 0.0;
     };
     // IPE 300: h = 300, t1 = t2 = 10.7, r = 15, so c = 25.7 and the web runs from
     // -124.3 to +124.3 about the mid-depth.
@@ -314,6 +315,9 @@ TEST(Reader, WeldLengthOfThePlateOnTheBeamWeb)
         {"lower notch", 5, 60, 300, 0, 124.3 + 90},
         // both flanges notched 60: 90 + 90
         {"both flanges notched", 3, 60, 300, 0, 180},
+        // upper notch 60 ending in a hole of radius 10: the weld starts below the hole,
+        // 150 - 70 = 80 above mid-depth: 80 + 124.3
+        {"upper notch ending in a hole", 2, 60, 300, 0, 80 + 124.3, 10},
     };
     for (const auto& c : cases) {
         TProfile P;
@@ -323,6 +327,7 @@ TEST(Reader, WeldLengthOfThePlateOnTheBeamWeb)
         P.r = P.r2 = 15;
         P.Notch.NotchType = c.notchType;
         P.Notch.h = c.notchHeight;
+        P.Notch.r = c.notchRadius;
         TConnection C;
         C.Plate.h = c.hp;
         C.z = c.z;

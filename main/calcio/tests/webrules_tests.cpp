@@ -114,6 +114,37 @@ TEST(WebRules, NotchDepthsAreRefusedByTheCheckAndTheLibraryAlike)
     }
 }
 
+// A cleat that reaches into the beam's bottom flange: the DIN cleats above made L 90x90x8,
+// 200 long from e = 80 below the top of the IPE 300 (h 300, t_f 10.7, r 15): the web ends
+// 300 - 10.7 - 15 = 274.3 below the top, the cleat at 280, 5.7 mm into the flange's root.
+// The check and the library both refuse it; the check asks e <= 274.3 - 200 = 74.3, and
+// typed, both calculate it.
+TEST(WebRules, ACleatInTheBottomFlangeIsRefusedByTheCheckAndTheLibraryAlike)
+{
+    CalcEnv env;
+    ProjectOfCode din(2);
+    for (const double e : {80.0, 74.3}) {
+        SCOPED_TRACE(e);
+        const bool refused = e > 74.3;
+        TJointData j;
+        dinCleats(j);
+        jointsamples::catalogueMember(*j.b, "IPE", "300", "S 275");
+        j.cl2->Angle->SetSize("90x90x8");
+        j.cl2->Angle->SetL(200.0);
+        j.cl2->SetE(e);
+        jointsamples::boltLayout(*j.cl2->BeamBolts, "M20", "8.8", 1, {40, 50}, 2, {26.4, 120, 53.6});
+        jointsamples::boltLayout(*j.cl2->ColumnBolts, "M20", "8.8", 1, {40, 50}, 2, {26.4, 120, 53.6});
+        const auto lines = checkLines(j, 2);
+        EXPECT_EQ(hasLine(lines, LangFormat("Checkdata", "PartInBottomFlange", {5.7})), refused)
+            << ::testing::PrintToString(lines);
+        EXPECT_EQ(hasLine(lines, "e \\f3 \xA3\\f0  74.3 mm"), refused) << ::testing::PrintToString(lines);
+        std::vector<std::string> protocol;
+        EXPECT_EQ(calculated(env, j, protocol), !refused) << ::testing::PrintToString(protocol);
+        if (refused)
+            EXPECT_TRUE(hasLine(protocol, "reaches 5.7 mm into the bottom flange")) << ::testing::PrintToString(protocol);
+    }
+}
+
 // A top row the cleat's own edge leaves too near the cut: the cleat's top at the cut, its
 // first row 20 mm below (the grid's first distance in the load direction then is short as
 // well). Check and library name the row and the distances.

@@ -286,7 +286,9 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
              // = 409.81); gauge 36 < s = 37.
              NoColumn(j), j.ep->SetH(480), j.ep->Bolts->n1 = 2, j.ep->Bolts->p1 = {40, 380, 60};
              j.ep->Bolts->p2 = {82, 36, 82};
-         }, 1, 0, gauge + Check("Eep10"), "27 " + LE + " " + e2h + " " + LE + " 81"},  // (200 - 37)/2
+         // (200 - 37) / 2 = 81.5 for the wrench; the holes clear of the beam web's weld
+         // (w >= 39.14, as above) ask e2 <= 80.4.
+         }, 1, 0, gauge + Check("Eep10"), "27 " + LE + " " + e2h + " " + LE + " 80"},
         {"plate too narrow for wide washers", [](TJointData& j) {  // 200 < 140 + 70
              WideWashers(j), j.ep->Bolts->p2 = {30, 140, 30}, j.b_bp = 92;
              // e2 >= 70 / 2; the gauge 70 + 37.8 beside the column web: e2 <= 46.1.
@@ -308,9 +310,10 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          "47 " + LE + " " + e2h + " " + LE + " 82"},  // w <= 200 - 52.8, w >= 74.8
         {"edge distance under 1.2 d0 on the column's weak axis", [](TJointData& j) {
              j.c->strong = false, j.ep->Bolts->p2 = {25, 150, 25}, j.b_bp = 97;
-         // Only the two holes of a row bound the gauge: w >= d0 = 22 (the beam web's weld
-         // asks less, w > 7.1 + 2 x 0.8 x 1.4142 x 5 = 18.4).
-         }, 1, 0, e2h + " < 1.2d#D0#d, " + Check("See"), "27 " + LE + " " + e2h + " " + LE + " 89"},
+         // The holes clear of the beam web's weld bound the gauge: the joint gives no welds
+         // of its own, the library takes the throat t_w / 2 = 3.55, w >= 7.1 + 2 (3.55 x
+         // 1.4142 + 11) = 39.14, e2 <= 80.4.
+         }, 1, 0, e2h + " < 1.2d#D0#d, " + Check("See"), "27 " + LE + " " + e2h + " " + LE + " 80"},
         {"rows too close for wide washers", [](TJointData& j) {  // 60 < 70
              WideWashers(j), j.ep->Bolts->p1 = {45, 115, 60, 200};
          // Row 3 at 160 + p2 + 35 <= 400 - 11.31 - 10.7.
@@ -1124,11 +1127,14 @@ TEST_F(Detailing, WrenchFindingsAskForTheirEntrysValuesInEveryLanguage)
         // Beside the column web (m_c = 9 + 1.6 x 18 = 37.8): (200 - 37.8 - 37) / 2 = 62.6.
         {"gauge at the column web", [&](TJointData& j) { alone(j), j.ep->Bolts->p2 = {63, 74, 63}; },
          lastEdgeFirst3, [&] { return gauge() + Check("Eep9"); }, [&] { return range(27, across("e2"), 62); }},
-        // No row within the beam, no column: the gauge at least s = 37, (200 - 37) / 2.
+        // No row within the beam, no column: the gauge at least the washer, 44, (200 - 44)
+        // / 2 = 78. A gauge of 40 keeps the holes clear of the beam web's weld (the
+        // library's throat t_w / 2 = 3.55: w >= 7.1 + 2 (3.55 x 1.4142 + 11) = 39.14).
         {"gauge without a row within the beam", [&](TJointData& j) {
              NoColumn(j), j.ep->SetH(480), j.ep->Bolts->n1 = 2, j.ep->Bolts->p1 = {40, 380, 60};
-             j.ep->Bolts->p2 = {82, 36, 82};
-         }, {}, [&] { return gauge() + Check("Eep10"); }, [&] { return range(27, across("e2"), 81); }},
+             j.ep->Bolts->Bolt.WasherDiameter = 44;
+             j.ep->Bolts->p2 = {80, 40, 80};
+         }, {}, [&] { return gauge() + Check("Eep10"); }, [&] { return range(27, across("e2"), 78); }},
         // Washers of 70: e2 >= 35; the gauge at least 70 + 37.8, e2 <= 46.1.
         {"plate too narrow for wide washers", [&](TJointData& j) {
              WideWashers(j), alone(j), j.ep->Bolts->p2 = {30, 140, 30};

@@ -61,6 +61,8 @@ void FinPlateBS(TJointData& j)
     TPlate& fp = *j.fp;
     fp.SetPresent(true);
     fp.SetH(300);  // >= 0.6 x 453.4 = 272
+    // Its top below the top flange and its root, 12.7 + 10.2 = 22.9 mm.
+    fp.SetE(30);
     fp.SetB(100);
     fp.SetT(10);
     fp.Material->SetMaterialName(0, "S 275");
@@ -76,6 +78,7 @@ void WebCleatsBS(TJointData& j)
     cl.SetPresent(true);
     cl.Angle->SetSize("90x90x10");
     cl.Angle->SetL(280);  // >= 272
+    cl.SetE(30);          // below the top flange and its root, 12.7 + 10.2 = 22.9 mm
     for (int p = 0; p < 2; ++p)
         cl.Angle->Material->SetMaterialName(p, "S 275");
     // Cross-centres g = 2 x 45 + 8.5 = 98.5 within 90 .. 140.
@@ -385,33 +388,41 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          Text("Plate", "Chk_BS_Simple3"), "5.7 mm"},
         // The pair of bolt columns across the plate answers to one requirement, the e2
         // that meets every rule there on the plate 200 wide (the gauge w = 200 - 2 e2):
-        // e2 >= 1.2 d0 = 26.4, and the columns clear of the webs.
-        // Gauge 200 - 2 x 85 = 30: beam m = (30 - 7.1) / 2 - 0.8 x 5 sqrt(2) = 5.8 > 0,
-        // column (HEB 200 at its flange) m = (30 - 9) / 2 - 0.8 x 18 = -3.9. The nut
-        // (33.53 across corners, no washer) within m of the column web, w >= 33.53 + 9 +
-        // 1.6 x 18 = 71.33: e2 <= 64.
+        // e2 >= 1.2 d0 = 26.4, and the holes (d0 22) clear of the webs as the moment
+        // library's reader asks: a·√2 + d0/2 from the beam web's face, r + d0/2 from the
+        // column web's.
+        // Gauge 200 - 2 x 75 = 50. The joint gives no welds of its own: the library takes
+        // the web's throat as t_w / 2 = 3.55, the beam asks w >= 7.1 + 2 (3.55 x 1.4142 +
+        // 11) = 39.14, met; the column (HEB 200 at its flange) w >= 9 + 2 (18 + 11) = 67.
+        // The nut (33.53 across corners, no washer) within m of the column web, w >= 33.53
+        // + 9 + 1.6 x 18 = 71.33: e2 <= 64.
         {"bolt columns in the column's web", MomentEC3, 1,
-         [](TJointData& j) { j.c->strong = true; j.ep->Bolts->p2 = {85, 30, 85}; }, true,
-         Text("Plate", "BoltColumnInColumnWeb"), "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 64"},
-        // Gauge 200 - 2 x 92 = 16: beam m = (16 - 7.1) / 2 - 5.66 = -1.2; it needs
-        // w > 7.1 + 2 x 5.66 = 18.4: e2 <= 90. A column on its weak axis takes the plate on
-        // its web.
-        // Holes 24 apart (d0 22) by web welds of 10: m = (24 - 7.1) / 2 - 0.8 sqrt2 x 10 =
-        // -2.86 <= 0; they clear the welds from w > 7.1 + 1.6 sqrt2 x 10 = 29.73, e2 <= 85.
+         [](TJointData& j) { j.c->strong = true; j.ep->Bolts->p2 = {75, 50, 75}; }, true,
+         LangFormat("Plate", "BoltColumnInColumnWeb", {GridEntryName(gridHorizontal, 1, 2), 50.0, "67.0"}),
+         "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 64"},
+        // Welds of its own, the web's throat 10: holes 24 apart need w >= 7.1 + 2 (10 x
+        // 1.4142 + 11) = 57.38, shown 57.4; e2 <= (200 - 57.38) / 2 = 71.3.
+        // A column on its weak axis takes the plate on its web.
         {"bolt columns in the beam's web", MomentEC3, 1,
-         [](TJointData& j) { j.c->strong = false; j.ep->awb_w = 10; j.ep->Bolts->p2 = {88, 24, 88}; }, true,
-         Text("Plate", "BoltColumnInBeamWeb"), "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 85"},
+         [](TJointData& j) { j.c->strong = false; j.Cod_w = 1; j.ep->awb_w = 10; j.ep->Bolts->p2 = {88, 24, 88}; }, true,
+         LangFormat("Plate", "BoltColumnInBeamWeb", {GridEntryName(gridHorizontal, 1, 2), 24.0, "57.4"}),
+         "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 71"},
         // Gauge 150 on a 200 mm plate from e2 = 50: the second column's M20 hole (d0 22)
-        // reaches 50 + 150 + 11 = 211 mm.
+        // reaches 50 + 150 + 11 = 211 mm. The holes clear of the beam web's weld need w >=
+        // 39.14 (above): e2 <= (200 - 39.14) / 2 = 80.4.
         {"bolt column past the plate's side", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->p2 = {50, 150, 0}; }, true,
          LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Horiz"), 39.0, 211.0, 200.0}),
-         "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 89"},
+         "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 80"},
         // e2 = 10 with M20 (d0 22): the first hole starts 10 - 11 = -1 mm off the plate.
         {"bolt column past the plate's near side", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->p2 = {10, 150, 0}; }, true,
          LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Horiz"), -1.0, 171.0, 200.0}),
-         "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 89"},
+         "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 80"},
+        // The header plate 200 deep from e = 110 on the IPE 300: its bottom at 310, 10 mm
+        // past the beam; e <= 300 - 200 = 100.
+        {"header plate past the beam's depth", NotchedEC3, 1, [](TJointData& j) { j.ep->SetE(110); }, true,
+         LangFormat("Checkdata", "HeaderBeyondBeam", {10.0}), AtMostText("e", "100.0")},
         {"three bolt columns in an end plate", MomentEC3, 1,
          [](TJointData& j) { j.ep->Bolts->n2 = 3; j.ep->Bolts->p2 = {50, 50, 50, 50}; }, true,
          Text("Plate", "BoltColumns"), ""},
@@ -652,6 +663,7 @@ TEST_F(JointChecks, CodeDependentRules)
     Member(*deep.b, true, "UB", "686x254x125", "S 275");
     deep.b->gap = 20;
     deep.fp->SetH(420);  // >= 0.6 x 677.9 = 406.7
+    deep.fp->SetE(40);   // below the top flange and its root, 16.2 + 15.2 = 31.4
     deep.fp->SetB(110);  // the line 60 from the weld, 40 = 2 d beyond the gap of 20
     Bolts(*deep.fp->Bolts, "M20", "8.8", 1, {50, 60}, 5, {60, 70, 70, 70, 70, 80});
     deep.b->L = 12000;
@@ -680,16 +692,18 @@ TEST_F(JointChecks, CodeDependentRules)
 
 TEST_F(JointChecks, OneBoltColumnStandsInBothWebs)
 {
-    // One column of a pair laid out symmetric stands on the axis: m = (0 - 7.1) / 2 -
-    // 5.66 at the beam, (0 - 9) / 2 - 14.4 at the column.
+    // One column of a pair laid out symmetric stands on the axis, gauge 0: the beam asks
+    // w >= 7.1 + 2 (3.55 x 1.4142 + 11) = 39.14 (the library's throat t_w / 2, the joint
+    // giving no welds of its own), the column w >= 9 + 2 (18 + 11) = 67.
     TJointData j;
     MomentEC3(j);
     j.c->strong = true;
     Bolts(*j.ep->Bolts, "M20", "8.8", 3, {50, 100, 150, 100}, 1, {100, 100});
     const Report r = RunCheck(j, 1);
     EXPECT_EQ(r.errors, 2);
-    EXPECT_TRUE(r.has(Text("Plate", "BoltColumnInBeamWeb") + " (m = -9.2 mm)"));
-    EXPECT_TRUE(r.has(Text("Plate", "BoltColumnInColumnWeb") + " (m = -18.9 mm)"));
+    const std::string gauge = GridEntryName(gridHorizontal, 1, 2);
+    EXPECT_TRUE(r.has(LangFormat("Plate", "BoltColumnInBeamWeb", {gauge, 0.0, "39.2"})));
+    EXPECT_TRUE(r.has(LangFormat("Plate", "BoltColumnInColumnWeb", {gauge, 0.0, "67.0"})));
 }
 
 // A check of one page speaks of that page, under its heading, and a rule that needs
@@ -707,7 +721,12 @@ TEST_F(JointChecks, PageCheckSpeaksUnderItsHeadingOfDataGiven)
                 return static_cast<int>(i);
         return -1;
     };
-    const std::string beamWeb = Text("Plate", "BoltColumnInBeamWeb");
+    // The findings' words before their figures.
+    const auto words = [](const char* key) {
+        const std::string t = Text("Plate", key);
+        return t.substr(0, t.find('%'));
+    };
+    const std::string beamWeb = words("BoltColumnInBeamWeb");
     const std::string heading = "#h2&" + Text("ComponentInput", "EndPlate") + "...";
     TJointData j;
     MomentEC3(j);
@@ -718,7 +737,7 @@ TEST_F(JointChecks, PageCheckSpeaksUnderItsHeadingOfDataGiven)
         const Report r = RunCheck(j, 1, filter);
         EXPECT_GT(r.errors, 0) << filter;
         EXPECT_EQ(lineOf(r, beamWeb), -1) << filter;
-        EXPECT_EQ(lineOf(r, Text("Plate", "BoltColumnInColumnWeb")), -1) << filter;
+        EXPECT_EQ(lineOf(r, words("BoltColumnInColumnWeb")), -1) << filter;
     }
 
     TJointData given;
@@ -807,9 +826,12 @@ TEST_F(JointChecks, BeamOnBeamThatCannotBeBuiltFails)
                 ADD_FAILURE() << l;
         EXPECT_TRUE(r.has(Text("CheckData", "Notch3")));  // the plate from 50 to 250
         EXPECT_TRUE(r.has(Text("CheckData", "Notch4")));  // rows at 90, 150, 210
-        // The notch no deeper than the plate's top, or the plate below the cut.
+        // The notch no deeper than the plate's top, or the plate no longer than the 34 mm
+        // of web the cuts leave: below the top cut alone it would reach into the bottom
+        // one.
         EXPECT_TRUE(r.has(AtMostText("H", "50")));
-        EXPECT_TRUE(r.has(AtLeastText("e", "133")));
+        EXPECT_TRUE(r.has(AtMostText(Text("Plate", "Height"), "34.0")));
+        EXPECT_FALSE(r.has(AtLeastText("e", "133")));
         for (const auto& l : r.lines)
             EXPECT_EQ(l.find(Text("CheckData", "Notch1")), std::string::npos) << l;
     }

@@ -593,10 +593,14 @@ TEST_F(BoltEntry, FindingsValuesTypedInTheirOrderClearIt)
     const auto check = [&] { return CheckJoint(joint, 1, "all", CheckInputsFromRecord(table)).Text; };
     const std::string width = LangText("Plate", "Width"), e2 = LangText("Endplate", "Horiz") + " e2";
     const std::string before = check();
-    // The requirement stands in bold: "\\b Width = 163, Horizontal e2 = 32\\b0".
-    const auto at = before.find("\\b " + width + " ");
+    // The requirement stands in bold: "\\b Width = 163, Horizontal e2 = 32\\b0" under the
+    // detailing rules, "#b1&Width = 163, Horizontal e2 = 32#b0&" under the data check
+    // (here: the holes reach into the root of the column's web).
+    const bool detailing = before.find("\\b " + width + " ") != std::string::npos;
+    const std::string opens = detailing ? "\\b " : "#b1&", closes = detailing ? "\\" : "#b0&";
+    const auto at = before.find(opens + width + " ");
     ASSERT_NE(at, std::string::npos) << before;
-    const std::string required = before.substr(at + 3, before.find('\\', at + 3) - at - 3);
+    const std::string required = before.substr(at + opens.size(), before.find(closes, at + opens.size()) - at - opens.size());
     // The width after its relation, then e2 alone or the lower end of its range.
     const auto comma = required.find(", ");
     ASSERT_NE(comma, std::string::npos) << required;
@@ -615,7 +619,7 @@ TEST_F(BoltEntry, FindingsValuesTypedInTheirOrderClearIt)
     EXPECT_EQ(joint.ep->b, b);
     EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{e, b - 2 * e, e}));
     const std::string after = check();
-    EXPECT_EQ(after.find("\\b " + width + " "), std::string::npos) << after;
+    EXPECT_EQ(after.find(opens + width + " "), std::string::npos) << after;
     EXPECT_EQ(after.find(e2), std::string::npos) << after;
 }
 
