@@ -107,7 +107,7 @@ int copyBeside(const std::string& from, const std::string& to, std::string& temp
     }
     if (failure == 0)
         ::fchmod(out, st.st_mode & 07777);
-    if (failure == 0 && ::fsync(out) != 0)
+    if (failure == 0 && flushToDisk(out) != 0)
         failure = errno;
     if (::close(out) != 0 && failure == 0)
         failure = errno;
@@ -130,7 +130,10 @@ namespace {
 // refusal; the temporary name then holds the new file again.
 int exchangeOver(const std::string& temporary, const std::string& path)
 {
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
+    const int fault = faultOf(Step::Exchange);
+    if (fault != 0 || ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
+        if (fault != 0)
+            errno = fault;
         if (errno == ENOENT)  // gone meanwhile: the name is taken while it stays free
             return renameNoReplace(temporary, path) ? 0 : errno;
         if (errno != EINVAL && errno != ENOSYS && errno != EXDEV)

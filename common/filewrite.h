@@ -53,9 +53,12 @@ std::string writeFailureMessage(const std::string& path, int error);
 /// `offset` when that is 0 or more. False when a write fails.
 bool writeWhole(int fd, std::string_view bytes, long long offset = -1);
 
-/// Writes `bytes` into `path` (replacing it) without flushing it to the disk: for the
-/// scratch files that a calculation writes and reads back at once. False when the file
-/// cannot be written whole; the file is then gone, and errno tells why.
+/// Writes `bytes` into the program's own file `path` (replacing it) without flushing it
+/// to the disk: for the scratch files that a calculation writes and reads back at once.
+/// The room a longer text needs is reserved before a byte changes (where the file system
+/// reserves none, the file is written beside and renamed over), so that a full disk
+/// leaves a file that stood there as it was. False when the file cannot be written
+/// whole, with errno telling why; a file made here is then gone, by its identity.
 bool writeFileBytes(const std::string& path, std::string_view bytes);
 
 /// Whether a file can be made in the folder `dir` and take `bytes` bytes: one is made

@@ -1,5 +1,6 @@
 #include "common/callfiles.h"
 #include "common/files.h"
+#include "common/filesinternal.h"
 #include "common/ini.h"
 #include "common/numtext.h"
 #include "common/codepage.h"
@@ -642,6 +643,140 @@ TEST(Files, AUserFileOfSeveralNamesKeepsItsContentOnAFullDisk)
     if (!answer)
         GTEST_SKIP() << "no small disk may be made here";
     EXPECT_EQ(*answer, "longer refused: full; old kept old kept; shorter written, shown under both names");
+}
+
+namespace {
+
+// Makes the writers' steps fail as `faults` says, by the step and how often it was taken
+// before (0 for the first time), while it lives.
+class StepFaults {
+public:
+    explicit StepFaults(std::function<int(filesinternal::Step, int)> fault)
+    {
+        filesinternal::stepFault = [this, fault = std::move(fault)](filesinternal::Step step) {
+            return fault(step, taken_[static_cast<int>(step)]++);
+        };
+    }
+    ~StepFaults() { filesinternal::stepFault = nullptr; }
+    StepFaults(const StepFaults&) = delete;
+    StepFaults& operator=(const StepFaults&) = delete;
+
+private:
+    int taken_[8] = {};
+};
+
+std::vector<std::string> entriesOf(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The writers of whole files, each of the program's own file or of the user's, by the
+// path they write.
+struct WholeWriter {
+    const char* what;
+    bool (*write)(const std::string& path, const std::string& bytes);
+};
+const WholeWriter kWholeWriters[] = {
+    {"writeFileBytes", [](const std::string& path, const std::string& bytes) { return writeFileBytes(path, bytes); }},
+    {"rewriteFile of an own file", [](const std::string& path, const std::string& bytes) {
+         return rewriteFile(path, bytes, Links::Refuse);
+     }},
+    {"rewriteFile of a user's file, flushed", [](const std::string& path, const std::string& bytes) {
+         return rewriteFile(path, bytes, Links::WriteThrough, /*flush=*/true);
+     }},
+    {"writeFileAtomic", [](const std::string& path, const std::string& bytes) { return writeFileAtomic(path, bytes); }},
+    {"writeFileAtomic of an own file", [](const std::string& path, const std::string& bytes) {
+         return writeFileAtomic(path, bytes, Links::Refuse);
+     }},
+    {"writeOwnFileWhole", [](const std::string& path, const std::string& bytes) {
+         return writeOwnFileWhole(path, bytes);
+     }},
+    {"putInPlace", [](const std::string& path, const std::string& bytes) {
+         std::string temporary;
+         const int fd = makeTemporaryBeside(path, temporary);
+         const bool written = fd >= 0 && writeWhole(fd, bytes);
+         ::close(fd);
+         return written ? putInPlace(temporary, path) : (::unlink(temporary.c_str()), false);
+     }},
+    {"putUserFileInPlace", [](const std::string& path, const std::string& bytes) {
+         std::string temporary;
+         const int fd = makeTemporaryBeside(path, temporary);
+         const bool written = fd >= 0 && writeWhole(fd, bytes);
+         ::close(fd);
+         return written ? putUserFileInPlace(temporary, path) : (::unlink(temporary.c_str()), false);
+     }},
+};
+
+}  // namespace
+
+// Every writer of a whole file, failing at each step where the system may refuse: the
+// file that stood before keeps its bytes (a failure after it was put in place is none),
+// and nothing of the writer is left beside it. A full disk shows at the reservation
+// where the file system reserves room ahead, and at a write where it reserves none.
+TEST(Files, EveryWriterKeepsWhatStoodBeforeWhereAStepFails)
+{
+    using filesinternal::Step;
+    const struct {
+        const char* what;
+        int (*fault)(Step, int taken);
+        int error;  // what the writer says when it fails
+    } faults[] = {
+        {"a full disk at the reservation",
+         [](Step step, int) { return step == Step::Reserve ? ENOSPC : 0; }, ENOSPC},
+        {"no room reserved ahead, a full disk at the first write",
+         [](Step step, int) { return step == Step::Reserve ? EOPNOTSUPP : step == Step::Write ? ENOSPC : 0; }, ENOSPC},
+        {"no room reserved ahead, a short write, then a full disk",
+         [](Step step, int taken) {
+             return step == Step::Reserve ? EOPNOTSUPP
+                    : step == Step::Write ? (taken == 0 ? filesinternal::kShortWrite : ENOSPC)
+                                          : 0;
+         },
+         ENOSPC},
+        {"the flush refused", [](Step step, int) { return step == Step::Sync ? EIO : 0; }, EIO},
+        {"the exchange refused", [](Step step, int) { return step == Step::Exchange ? EIO : 0; }, EIO},
+    };
+    const std::string old = "what stood before\n";
+    const std::string longer(100000, 'n');
+    for (const auto& f : faults) {
+        for (const WholeWriter& writer : kWholeWriters) {
+            for (bool scoped : {false, true}) {
+                SCOPED_TRACE(std::string(f.what) + ", " + writer.what + (scoped ? ", in a scope" : ""));
+                TempDir d;
+                const std::string path = (d.path / "protocol.out").string();
+                writeFile(path, old);
+                std::optional<FolderListingScope> scope;
+                if (scoped) {
+                    scope.emplace();
+                    ASSERT_TRUE(fileExistsNoCase(d.str(), "PROTOCOL.OUT"));
+                }
+                bool wrote = false;
+                int error = 0;
+                {
+                    const StepFaults failing(f.fault);
+                    errno = 0;
+                    wrote = writer.write(path, longer);
+                    error = errno;
+                }
+                std::ifstream in(path, std::ios::binary);
+                const std::string got(std::istreambuf_iterator<char>(in), {});
+                // A writer that writes in place may fail at the flush with the new bytes
+                // there: the file is whole all the same, never cut.
+                const bool whole = got == longer;
+                if (!wrote) {
+                    EXPECT_EQ(error, f.error);
+                    EXPECT_TRUE(got == old || (whole && error == EIO && f.fault(Step::Sync, 0) != 0))
+                        << "the file holds " << got.size() << " bytes";
+                } else {
+                    EXPECT_TRUE(whole) << "written, but the file holds " << got.size() << " bytes";
+                }
+                EXPECT_EQ(entriesOf(d.path), std::vector<std::string>{"protocol.out"});
+            }
+        }
+    }
 }
 
 // A target that is not a regular file is never replaced, directly or through a link:
