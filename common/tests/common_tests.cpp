@@ -779,6 +779,62 @@ TEST(Files, EveryWriterKeepsWhatStoodBeforeWhereAStepFails)
     }
 }
 
+// What has come to stand at the name since the writer looked (a FIFO, a link), met by
+// the exchange that puts the new file in place: given back to its name even where the
+// exchange back is refused, or never replaced where the file system cannot exchange and
+// the writer renames instead. Nothing of the writer is left beside it.
+TEST(Files, AnEntryPutAtTheNameMeanwhileIsNeverLost)
+{
+    using filesinternal::Step;
+    using zubtest::Foreign;
+    const struct {
+        const char* what;
+        int exchange, exchangeBack;
+    } refusals[] = {
+        {"exchanged, the exchange back refused", 0, EIO},
+        {"no exchange on this file system", EINVAL, 0},
+        {"no exchange across these layers", EXDEV, 0},
+    };
+    for (const auto& r : refusals) {
+        for (const Foreign kind : {Foreign::Fifo, Foreign::Link}) {
+            for (const WholeWriter& writer : kWholeWriters) {
+                SCOPED_TRACE(std::string(r.what) + ", " + zubtest::foreignName(kind) + ", " + writer.what);
+                TempDir d;
+                const fs::path path = d.path / "protocol.out", outside = d.path / "elsewhere" / "mine.txt";
+                fs::create_directories(outside.parent_path());
+                writeFile(path, "what stood before\n");
+                std::optional<zubtest::ForeignEntry> entry;
+                bool wrote = false;
+                {
+                    const StepFaults failing([&](Step step, int) {
+                        if (step == Step::Exchange) {
+                            // Put there after the writer looked at the name.
+                            fs::remove(path);
+                            entry.emplace(kind, path, outside);
+                            return r.exchange;
+                        }
+                        if (step == Step::Reserve)
+                            return EOPNOTSUPP;  // written beside, then exchanged
+                        return step == Step::ExchangeBack ? r.exchangeBack : 0;
+                    });
+                    wrote = writer.write(path.string(), "new\n");
+                }
+                if (!entry)
+                    continue;  // this writer reaches no exchange
+                EXPECT_FALSE(wrote);
+                struct stat st{};
+                ASSERT_EQ(::lstat(path.c_str(), &st), 0) << "the entry is gone from its name";
+                EXPECT_EQ(kind == Foreign::Fifo ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode), true);
+                if (kind == Foreign::Link) {
+                    std::ifstream in(outside, std::ios::binary);
+                    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), zubtest::ForeignEntry::kOutsideText);
+                }
+                EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"elsewhere", "protocol.out"}));
+            }
+        }
+    }
+}
+
 // A target that is not a regular file is never replaced, directly or through a link:
 // a device, a FIFO, a socket, a folder. Nothing is written, errno says why, the message
 // made of it names the thing as what it is, and the thing stays what it was with nothing
