@@ -80,19 +80,10 @@ int copyBeside(const std::string& from, const std::string& to, std::string& temp
     sourceFailed = true;
     temporary.clear();
     // Never opened to wait (a FIFO), never read without end (a device).
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st{};
+    const int in = openRegularFile(from, st);
     if (in < 0)
         return errno;
-    struct stat st{};
-    if (::fstat(in, &st) != 0) {
-        const int failure = errno;
-        ::close(in);
-        return failure;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(in);
-        return kNotARegularFile;
-    }
     sourceFailed = false;
     std::string work;
     const int out = makeTemporaryBeside(to, work);

@@ -75,6 +75,11 @@ inline int faultOf(Step step)
 int reserveRoom(int fd, long long size);
 int flushToDisk(int fd);
 
+// fileread.cpp: the one opener of a file to be read, whoever named it: only a regular
+// file (a link to one followed) is opened, never waited on (a FIFO) and judged by its
+// descriptor, `st` filled; -1 with errno (`kNotARegularFile` for anything else).
+int openRegularFile(const std::string& path, struct stat& st);
+
 // folderlisting.cpp
 std::string folderKey(std::string_view dir);
 std::string_view folderKeyView(std::string_view dir, std::string& made);

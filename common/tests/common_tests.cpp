@@ -343,8 +343,8 @@ TEST(Files, AScopeReadsAFileOnceUntilItsNameIsWritten)
     }
 }
 
-// A file of a folder that the scope has listed is read without asking its size first:
-// every size comes whole, at the edges of the pieces it is read in too.
+// A file of a folder that the scope has listed comes whole at every size, at the edges
+// of the pieces it is read in too.
 TEST(Files, AListedFileIsReadWholeAtEverySize)
 {
     TempDir d;
@@ -370,6 +370,57 @@ TEST(Files, AListedFileIsReadWholeAtEverySize)
     }
     std::string got;
     EXPECT_FALSE(readFileBytes((d.path / "folder").string(), got));
+}
+
+// A name that a scope's listing shows as a plain file, and that has become something
+// else since: no reader takes it for a file. A FIFO (with or without a writer) is never
+// waited on nor read, a link to a device never read; nor are they outside a scope.
+TEST(Files, WhatIsSwappedInForAListedFileIsNotRead)
+{
+    using zubtest::Foreign;
+    const struct {
+        const char* what;
+        Foreign kind;
+        bool writer;  // a FIFO with a writer that has put bytes into it
+        bool link;    // reached through a link put at the name
+    } cases[] = {
+        {"a FIFO", Foreign::Fifo, false, false},
+        {"a FIFO with bytes waiting", Foreign::Fifo, true, false},
+        {"a link to a FIFO", Foreign::Fifo, false, true},
+        {"a device", Foreign::Device, false, false},
+        {"a link to a device", Foreign::Device, false, true},
+    };
+    for (const auto& c : cases) {
+        for (bool scoped : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (scoped ? ", listed as a file" : ""));
+            TempDir d;
+            const fs::path name = d.path / "protocol.out";
+            writeFile(name, "the library's protocol\n");
+            std::optional<FolderListingScope> scope;
+            if (scoped) {
+                scope.emplace();
+                ASSERT_TRUE(fileExistsNoCase(d.str(), "PROTOCOL.OUT"));
+            }
+            fs::remove(name);
+            const zubtest::ForeignEntry entry(c.kind, c.link ? d.path / "thing" : name, {});
+            if (!entry.made())
+                GTEST_SKIP() << "no " << zubtest::foreignName(c.kind) << " may be made here";
+            if (c.link)
+                fs::create_symlink(d.path / "thing", name);
+            int writer = -1;
+            if (c.writer) {
+                writer = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                ASSERT_GE(writer, 0);
+                ASSERT_EQ(::write(writer, "x\n", 2), 2);
+            }
+            std::string got = "left over";
+            EXPECT_FALSE(readFileBytes(name.string(), got)) << "read as \"" << got << "\"";
+            EXPECT_EQ(readRegularFile(name.string(), 1024, got), FileRead::NotAFile);
+            EXPECT_TRUE(got.empty());
+            if (writer >= 0)
+                ::close(writer);
+        }
+    }
 }
 
 // A folder's listing kept from an earlier scope serves only while the folder is unchanged:
