@@ -364,7 +364,8 @@ namespace {
 // How a write over a file's content ended.
 enum class Over {
     Written,      // the file holds the new content
-    Failed,       // nothing or not all could be written (errno tells why)
+    Refused,      // no room for it (errno tells why); nothing was written
+    Failed,       // a write or the flush failed (errno tells why): the content is cut
     NoRoomAhead,  // the file system reserves no room ahead; nothing was written
 };
 
@@ -381,14 +382,14 @@ Over writeOver(int fd, const struct stat& st, std::string_view bytes, bool flush
     const off_t held = st.st_blocks * 512 >= st.st_size ? st.st_blocks * 512 : 0;
     if (reserve && size > held && reserveRoom(fd, size) != 0) {
         if (diskFullError(errno))
-            return Over::Failed;
+            return Over::Refused;
         if (!countRoom)
             return Over::NoRoomAhead;
         struct statvfs room{};
         if (::fstatvfs(fd, &room) != 0 ||
             static_cast<unsigned long long>(room.f_bavail) * room.f_frsize < static_cast<unsigned long long>(size - held)) {
             errno = ENOSPC;
-            return Over::Failed;
+            return Over::Refused;
         }
     }
     // What is left of a longer earlier version goes.
@@ -414,7 +415,7 @@ bool rewriteFile(const std::string& linkOrPath, std::string_view bytes, Links li
             const int failure = errno;
             keep->drop();
             errno = failure;
-            if (result == Over::Failed)
+            if (result != Over::NoRoomAhead)
                 return false;
         }
     }
@@ -492,9 +493,10 @@ bool writeFileBytes(const std::string& path, std::string_view bytes)
         else
             scope->contents.erase(path);
     }
-    // A file made here and cut short (a full disk) is none: an empty or half protocol or
-    // note must not pass for a whole one. Only the very file made here goes.
-    if (!ok && made)
+    // A file cut short (a write that failed after the room was there) is none: an empty
+    // or half protocol or note must not pass for a whole one; nor is a file made here that
+    // got no room. Only the very file opened here goes.
+    if (!ok && (made || result == Over::Failed))
         removeOwnFile(path, {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)});
     if (!ok)
         errno = failure;

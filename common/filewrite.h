@@ -58,7 +58,8 @@ bool writeWhole(int fd, std::string_view bytes, long long offset = -1);
 /// The room a longer text needs is reserved before a byte changes (where the file system
 /// reserves none, the file is written beside and renamed over), so that a full disk
 /// leaves a file that stood there as it was. False when the file cannot be written
-/// whole, with errno telling why; a file made here is then gone, by its identity.
+/// whole, with errno telling why; a file made here, or one that a write failing after
+/// its room was there has cut short, is then gone, by its identity.
 bool writeFileBytes(const std::string& path, std::string_view bytes);
 
 /// Whether a file can be made in the folder `dir` and take `bytes` bytes: one is made

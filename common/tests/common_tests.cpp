@@ -8,6 +8,7 @@
 #include "common/regularfile.h"
 #include "common/rtftext.h"
 #include "common/textlines.h"
+#include "common/tests/filesizelimit.h"
 #include "common/tests/foreignentry.h"
 #include "common/tests/smalldisk.h"
 
@@ -828,6 +829,26 @@ TEST(Files, EveryWriterKeepsWhatStoodBeforeWhereAStepFails)
             }
         }
     }
+}
+
+// A limit that lets the reservation pass and stops the write past it (a limit on the
+// size of a file): the program's own file, cut short, is none; it goes rather than pass
+// for a whole one.
+TEST(Files, AnOwnFileCutShortIsNotLeftBehind)
+{
+    TempDir d;
+    const std::string path = (d.path / "protocol.out").string();
+    writeFile(path, "what stood before\n");
+    bool wrote = true;
+    int error = 0;
+    {
+        const zubtest::FileSizeLimit full(4096);
+        wrote = writeFileBytes(path, std::string(100000, 'n'));
+        error = errno;
+    }
+    EXPECT_FALSE(wrote);
+    EXPECT_TRUE(diskFullError(error)) << error;
+    EXPECT_TRUE(entriesOf(d.path).empty());
 }
 
 // What has come to stand at the name since the writer looked (a FIFO, a link), met by
