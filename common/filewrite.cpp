@@ -571,9 +571,4 @@ bool writeFileAtomic(const std::string& linkOrPath, std::string_view bytes, Link
     return writeBeside(own ? linkOrPath : followLinks(linkOrPath), bytes, /*flush=*/true, own);
 }
 
-bool writeOwnFileWhole(const std::string& path, std::string_view bytes)
-{
-    return writeBeside(path, bytes, /*flush=*/false, /*own=*/true);
-}
-
 }  // namespace zub

@@ -726,6 +726,19 @@ std::vector<std::string> entriesOf(const fs::path& dir)
     return names;
 }
 
+// `bytes` written into a file made beside `path`, then put in its place by `put`.
+bool writtenBesideThenPut(const std::string& path, const std::string& bytes,
+                          bool (*put)(const std::string& temporary, const std::string& path))
+{
+    std::string temporary;
+    const int fd = makeTemporaryBeside(path, temporary);
+    const bool written = fd >= 0 && writeWhole(fd, bytes);
+    ::close(fd);
+    if (!written)
+        ::unlink(temporary.c_str());
+    return written && put(temporary, path);
+}
+
 // The writers of whole files, each of the program's own file or of the user's, by the
 // path they write.
 struct WholeWriter {
@@ -744,22 +757,13 @@ const WholeWriter kWholeWriters[] = {
     {"writeFileAtomic of an own file", [](const std::string& path, const std::string& bytes) {
          return writeFileAtomic(path, bytes, Links::Refuse);
      }},
-    {"writeOwnFileWhole", [](const std::string& path, const std::string& bytes) {
-         return writeOwnFileWhole(path, bytes);
-     }},
     {"putInPlace", [](const std::string& path, const std::string& bytes) {
-         std::string temporary;
-         const int fd = makeTemporaryBeside(path, temporary);
-         const bool written = fd >= 0 && writeWhole(fd, bytes);
-         ::close(fd);
-         return written ? putInPlace(temporary, path) : (::unlink(temporary.c_str()), false);
+         return writtenBesideThenPut(path, bytes, [](const std::string& t, const std::string& p) {
+             return putInPlace(t, p);
+         });
      }},
     {"putUserFileInPlace", [](const std::string& path, const std::string& bytes) {
-         std::string temporary;
-         const int fd = makeTemporaryBeside(path, temporary);
-         const bool written = fd >= 0 && writeWhole(fd, bytes);
-         ::close(fd);
-         return written ? putUserFileInPlace(temporary, path) : (::unlink(temporary.c_str()), false);
+         return writtenBesideThenPut(path, bytes, putUserFileInPlace);
      }},
 };
 
@@ -1161,8 +1165,8 @@ TEST(Files, AFileWithAnotherNameIsNeitherWrittenThroughNorRemoved)
         {"writeFileAtomic of an own file", [](const std::string& dir) {
              return writeFileAtomic(pathForNewFile(dir, "results1.out"), "text\n", Links::Refuse);
          }, false},
-        {"writeOwnFileWhole", [](const std::string& dir) {
-             return writeOwnFileWhole(joinPath(dir, "results1.out"), "text\n");
+        {"writeFileBytes of the name as given", [](const std::string& dir) {
+             return writeFileBytes(joinPath(dir, "results1.out"), "text\n");
          }, false},
         {"removeFileNoCase", [](const std::string& dir) {
              removeFileNoCase(dir, "RESULTS1.out");
