@@ -5,6 +5,7 @@
 #include "paths.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -36,20 +37,33 @@ bool renameNoReplace(const std::string& from, const std::string& to)
     return true;
 }
 
-bool renameToOwnName(const std::string& from, const std::string& to)
+namespace {
+
+// Gives `from` a work name beside it where nothing stands (made anew until one is free):
+// 0 with the name in `work`, or the errno of the failure, `from` then as it was.
+int moveToWorkName(const std::string& from, std::string& work, std::string_view suffix)
 {
-    // The work name is taken only where nothing stands: made anew until one is free.
-    std::string work;
     for (int attempt = 0;; ++attempt) {
-        const int fd = makeTemporaryBeside(from, work, ".move");
+        const int fd = makeTemporaryBeside(from, work, suffix);
         if (fd < 0)
-            return false;
+            return errno;
         ::close(fd);
         ::unlink(work.c_str());
         if (renameNoReplace(from, work))
-            break;
+            return 0;
         if (errno != EEXIST || attempt == 8)
-            return false;
+            return errno;
+    }
+}
+
+}  // namespace
+
+bool renameToOwnName(const std::string& from, const std::string& to)
+{
+    std::string work;
+    if (const int failure = moveToWorkName(from, work, ".move"); failure != 0) {
+        errno = failure;
+        return false;
     }
     if (renameNoReplace(work, to))
         return true;
@@ -66,19 +80,10 @@ int copyBeside(const std::string& from, const std::string& to, std::string& temp
     sourceFailed = true;
     temporary.clear();
     // Never opened to wait (a FIFO), never read without end (a device).
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st{};
+    const int in = openRegularFile(from, st);
     if (in < 0)
         return errno;
-    struct stat st{};
-    if (::fstat(in, &st) != 0) {
-        const int failure = errno;
-        ::close(in);
-        return failure;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(in);
-        return kNotARegularFile;
-    }
     sourceFailed = false;
     std::string work;
     const int out = makeTemporaryBeside(to, work);
@@ -107,7 +112,7 @@ int copyBeside(const std::string& from, const std::string& to, std::string& temp
     }
     if (failure == 0)
         ::fchmod(out, st.st_mode & 07777);
-    if (failure == 0 && ::fsync(out) != 0)
+    if (failure == 0 && flushToDisk(out) != 0)
         failure = errno;
     if (::close(out) != 0 && failure == 0)
         failure = errno;
@@ -123,26 +128,62 @@ int copyBeside(const std::string& from, const std::string& to, std::string& temp
 
 namespace {
 
-// Puts `temporary` in the place of the regular file at `path`, the look at what is
-// replaced and the replacing in one step: the two are exchanged, and what then stands at
-// the temporary name is what was replaced; where that is no regular file (something put
-// there since it was looked at), they are exchanged back. 0, or the errno of the
-// refusal; the temporary name then holds the new file again.
-int exchangeOver(const std::string& temporary, const std::string& path)
+// Puts the entry `from` at `path` in place of what stands there, without ever replacing
+// anything in one step: what stands there is first moved aside to a work name, judged
+// there, and replaced only where it is a regular file (with `only` known, only that very
+// file); anything else goes back to its name. Where it cannot (something has come to
+// stand at the name meanwhile), it stays at the work name: moved, never lost. 0, or the
+// errno of the refusal; `from` then stands where it stood.
+int replaceSettingAside(const std::string& from, const std::string& path, const FileIdentity& only = {})
 {
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
+    std::string aside;
+    if (const int failure = moveToWorkName(path, aside, ".old"); failure != 0)
+        return failure != ENOENT ? failure : renameNoReplace(from, path) ? 0 : errno;
+    struct stat st{};
+    int failure = ::lstat(aside.c_str(), &st) != 0 ? errno : refusalOf(st);
+    if (failure == 0 && only.known() &&
+        (static_cast<std::uint64_t>(st.st_dev) != only.device || static_cast<std::uint64_t>(st.st_ino) != only.inode))
+        failure = EEXIST;
+    if (failure == 0 && renameNoReplace(from, path)) {
+        ::unlink(aside.c_str());
+        return 0;
+    }
+    if (failure == 0)
+        failure = errno;
+    renameNoReplace(aside, path);
+    return failure;
+}
+
+// Puts `temporary` (the regular file `made`) in the place of the regular file at `path`,
+// the look at what is replaced and the replacing in one step: the two are exchanged, and
+// what then stands at the temporary name is what was replaced; where that is no regular
+// file (something put there since it was looked at), it goes back to its name. 0, or the
+// errno of the refusal; the temporary name then holds the new file, or, where what was
+// met could not be given back its name, that entry (never to be removed).
+int exchangeOver(const std::string& temporary, const std::string& path, const FileIdentity& made)
+{
+    const int fault = faultOf(Step::Exchange);
+    if (fault != 0 || ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
+        if (fault != 0)
+            errno = fault;
         if (errno == ENOENT)  // gone meanwhile: the name is taken while it stays free
             return renameNoReplace(temporary, path) ? 0 : errno;
         if (errno != EINVAL && errno != ENOSYS && errno != EXDEV)
             return errno;
         // A file system that cannot exchange (or not these two, as an overlay whose
-        // lower layer holds the old file): renamed over what was looked at.
-        return ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+        // lower layer holds the old file): what stands there now is set aside and judged
+        // first, for a rename would replace whatever has come to stand there since.
+        return replaceSettingAside(temporary, path);
     }
     struct stat replaced{};
     const int refusal = ::lstat(temporary.c_str(), &replaced) == 0 ? refusalOf(replaced) : 0;
     if (refusal != 0) {
-        ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
+        // Exchanged back; where that is refused, the new file at the name is set aside for
+        // the entry to take its name again.
+        const int backFault = faultOf(Step::ExchangeBack);
+        if (backFault != 0 ||
+            ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0)
+            replaceSettingAside(temporary, path, made);
         return refusal;
     }
     ::unlink(temporary.c_str());
@@ -166,10 +207,13 @@ bool putInPlace(const std::string& temporary, const std::string& path, bool repl
     // file that is replaced keeps its own.
     if (failure == 0)
         ::chmod(temporary.c_str(), exists ? (old.st_mode & 07777) : 0644);
+    const FileIdentity made = FileIdentity::at(temporary);
     if (failure == 0)
-        failure = !replace || !exists ? (renameNoReplace(temporary, path) ? 0 : errno) : exchangeOver(temporary, path);
+        failure = !replace || !exists ? (renameNoReplace(temporary, path) ? 0 : errno)
+                                      : exchangeOver(temporary, path, made);
     if (failure != 0) {
-        ::unlink(temporary.c_str());
+        // Only the new file goes: what a failed exchange left at its name stays.
+        removeOwnFile(temporary, made);
         errno = failure;
     }
     return failure == 0;

@@ -3,6 +3,7 @@
 #include "regularfile.h"
 
 #include "folderlisting.h"
+#include "ownfiles.h"
 #include "textlines.h"
 
 #include <algorithm>
@@ -16,21 +17,6 @@
 namespace zub {
 
 using namespace filesinternal;
-
-namespace {
-
-// Reads the plain file open on fd to its end (a short read ends it) and closes it; what
-// is read is kept by the live scope as `readFileBytes` keeps it.
-bool readPlainFile(int fd, const std::string& path, std::string& bytes)
-{
-    const bool ok = readToEnd(fd, bytes);
-    ::close(fd);
-    if (ok && keptFromReads(path))
-        scope->contents[path] = bytes;
-    return ok;
-}
-
-}  // namespace
 
 bool readToEnd(int fd, std::string& bytes)
 {
@@ -48,20 +34,36 @@ bool readToEnd(int fd, std::string& bytes)
     }
 }
 
-FileRead readRegularFile(const std::string& path, std::size_t limit, std::string& bytes)
+int filesinternal::openRegularFile(const std::string& path, struct stat& st)
 {
-    bytes.clear();
     // Not blocking: opening a FIFO for reading would wait for a writer without end.
     const int fd = openInFolder(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
-    struct stat st{};
-    FileRead result = FileRead::Read;
+        return -1;
+    int refusal = 0;
     if (::fstat(fd, &st) != 0)
-        result = FileRead::Failed;
+        refusal = errno;
     else if (!S_ISREG(st.st_mode))
-        result = FileRead::NotAFile;
-    else if (static_cast<std::uintmax_t>(st.st_size) > limit)
+        refusal = kNotARegularFile;
+    if (refusal != 0) {
+        ::close(fd);
+        errno = refusal;
+        return -1;
+    }
+    return fd;
+}
+
+FileRead readRegularFile(const std::string& path, std::size_t limit, std::string& bytes)
+{
+    bytes.clear();
+    struct stat st{};
+    const int fd = openRegularFile(path, st);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing
+               : errno == kNotARegularFile         ? FileRead::NotAFile
+                                                   : FileRead::Failed;
+    FileRead result = FileRead::Read;
+    if (static_cast<std::uintmax_t>(st.st_size) > limit)
         result = FileRead::TooLarge;
     // At most one byte past the bound is read: it tells a file that grew past it.
     std::size_t done = 0;
@@ -113,10 +115,8 @@ bool readFileBytes(const std::string& path, std::string& bytes)
             return true;
         }
     }
-    if (listedAsPlainFile(path)) {
-        const int fd = openInFolder(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        return fd >= 0 && readPlainFile(fd, path, bytes);
-    }
+    // A name the folder's listing shows as a plain file may be something else by now:
+    // it is read through the same checks as any other.
     if (readRegularFile(path, kReadFileLimit, bytes) != FileRead::Read)
         return false;
     if (scope && keptFromReads(path))

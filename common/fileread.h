@@ -11,7 +11,9 @@ namespace zub {
 /// read ends it). False when a read fails; `bytes` holds what was read before.
 bool readToEnd(int fd, std::string& bytes);
 
-/// Reads a whole file as bytes. False when it cannot be opened.
+/// Reads a whole file as bytes, through the checks of `readRegularFile` with the bound
+/// `kReadFileLimit`. False when it is missing, no regular file (a FIFO, a device, a
+/// folder, a link to one), too large, or cannot be read.
 bool readFileBytes(const std::string& path, std::string& bytes);
 
 /// The texts of the lines of `bytes`: CR LF, LF and a CR alone each end a line, in any

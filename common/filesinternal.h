@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -49,6 +50,35 @@ struct Scope {
 // A plain pointer, nothing to destroy at thread exit: the libraries that open scopes
 // are loaded and unloaded at run time.
 extern thread_local Scope* scope;
+
+// The steps of the writers where the system may refuse: a test makes one fail (a short
+// write, a full disk, an exchange refused) to see that what stood before stays.
+enum class Step {
+    Write,         // a write of bytes
+    Reserve,       // room reserved ahead of a write in place
+    Sync,          // a file flushed to the disk
+    Exchange,      // a finished file exchanged with what stands at its name
+    ExchangeBack,  // what an exchange found there that is no file of ours, given back
+};
+// Asked before each step while set: an errno makes the step fail with it (for a write,
+// `kShortWrite` lets only part of the bytes through), 0 lets it run.
+extern std::function<int(Step)> stepFault;
+inline constexpr int kShortWrite = -1;
+// The errno with which the test makes `step` fail, 0 when none.
+inline int faultOf(Step step)
+{
+    return stepFault ? stepFault(step) : 0;
+}
+
+// filewrite.cpp: `fallocate` of `size` bytes that keeps the file's length, and `fsync`,
+// each as the test's fault says.
+int reserveRoom(int fd, long long size);
+int flushToDisk(int fd);
+
+// fileread.cpp: the one opener of a file to be read, whoever named it: only a regular
+// file (a link to one followed) is opened, never waited on (a FIFO) and judged by its
+// descriptor, `st` filled; -1 with errno (`kNotARegularFile` for anything else).
+int openRegularFile(const std::string& path, struct stat& st);
 
 // folderlisting.cpp
 std::string folderKey(std::string_view dir);

@@ -124,7 +124,11 @@ off_t takeLength(int fd)
 
 }  // namespace
 
-int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
+namespace {
+
+// `openForRewrite`, telling what was opened: `st` filled (with `ask`, or for a file not
+// made here), `made` true for a file made here.
+int openOwnToRewrite(const std::string& path, bool readBack, bool ask, struct stat& st, bool& made)
 {
     const std::string_view name = baseName(path);
     nameChanges(name);
@@ -159,7 +163,7 @@ int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
     }
     // A name the live listing does not hold is made without asking the disk first.
     const bool createFirst = listing && (e == listing->end() || e->kind == Entry::Prepared) && !readBack;
-    bool made = false;
+    made = false;
     const int fd = openToWrite(path, access, !readBack, createFirst, /*askFirst=*/!listing, made,
                                /*otherNamesRefused=*/true);
     // Whether the file written over where it stands has one name, for the next call that
@@ -175,16 +179,13 @@ int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
         errno = failure;
         return -1;
     }
-    struct stat st{};
-    if ((!made || opened) && (::fstat(fd, &st) != 0 || (!made && ownRefusalOf(st) != 0))) {
+    if ((!made || ask) && (::fstat(fd, &st) != 0 || (!made && ownRefusalOf(st) != 0))) {
         const int refusal = ownRefusalOf(st);  // an open file is no link
         ::close(fd);
         judged(false);
         errno = refusal;
         return -1;
     }
-    if (opened)
-        *opened = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     judged(true);
     // A file made here is empty; one opened was asked for its length above. One opened to
     // be read back may be at any place when written: its end is asked at the finish (-1),
@@ -199,6 +200,18 @@ int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
             listing->push_back({std::string(name), Entry::File});
         }
     }
+    return fd;
+}
+
+}  // namespace
+
+int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
+{
+    struct stat st{};
+    bool made = false;
+    const int fd = openOwnToRewrite(path, readBack, /*ask=*/opened != nullptr, st, made);
+    if (fd >= 0 && opened)
+        *opened = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     return fd;
 }
 
@@ -248,11 +261,38 @@ std::string writeFailureMessage(const std::string& path, int error)
     return "The file " + path + " could not be written: " + std::strerror(error) + ".";
 }
 
+std::function<int(Step)> filesinternal::stepFault;
+
+int filesinternal::reserveRoom(int fd, long long size)
+{
+    if (const int fault = faultOf(Step::Reserve)) {
+        errno = fault;
+        return -1;
+    }
+    return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+}
+
+int filesinternal::flushToDisk(int fd)
+{
+    if (const int fault = faultOf(Step::Sync)) {
+        errno = fault;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
 bool writeWhole(int fd, std::string_view bytes, long long offset)
 {
     for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = offset < 0 ? ::write(fd, bytes.data() + done, bytes.size() - done)
-                                     : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+        std::size_t count = bytes.size() - done;
+        if (const int fault = faultOf(Step::Write); fault == kShortWrite) {
+            count = (count + 1) / 2;
+        } else if (fault != 0) {
+            errno = fault;
+            return false;
+        }
+        const ssize_t n = offset < 0 ? ::write(fd, bytes.data() + done, count)
+                                     : ::pwrite(fd, bytes.data() + done, count,
                                                 static_cast<off_t>(offset + static_cast<long long>(done)));
         if (n < 0 && errno == EINTR)
             continue;
@@ -261,23 +301,6 @@ bool writeWhole(int fd, std::string_view bytes, long long offset)
         done += static_cast<std::size_t>(n);
     }
     return true;
-}
-
-bool writeFileBytes(const std::string& path, std::string_view bytes)
-{
-    FileIdentity written;
-    const int fd = openForRewrite(path, /*readBack=*/false, &written);
-    const bool ok = finishRewrite(fd, bytes);
-    if (ok && scope)
-        scope->contents[path] = std::string(bytes);
-    // A file cut short (a full disk) is none: an empty or half protocol or note must not
-    // pass for a whole one. Only the very file written here goes.
-    if (!ok && written.known()) {
-        const int failure = errno;
-        removeOwnFile(path, written);
-        errno = failure;
-    }
-    return ok;
 }
 
 int probeWrite(const std::string& dir, std::size_t bytes)
@@ -341,7 +364,8 @@ namespace {
 // How a write over a file's content ended.
 enum class Over {
     Written,      // the file holds the new content
-    Failed,       // nothing or not all could be written (errno tells why)
+    Refused,      // no room for it (errno tells why); nothing was written
+    Failed,       // a write or the flush failed (errno tells why): the content is cut
     NoRoomAhead,  // the file system reserves no room ahead; nothing was written
 };
 
@@ -356,21 +380,21 @@ Over writeOver(int fd, const struct stat& st, std::string_view bytes, bool flush
     // with holes (fewer blocks than its length) gets its room reserved as a new one.
     const auto size = static_cast<off_t>(bytes.size());
     const off_t held = st.st_blocks * 512 >= st.st_size ? st.st_blocks * 512 : 0;
-    if (reserve && size > held && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0) {
+    if (reserve && size > held && reserveRoom(fd, size) != 0) {
         if (diskFullError(errno))
-            return Over::Failed;
+            return Over::Refused;
         if (!countRoom)
             return Over::NoRoomAhead;
         struct statvfs room{};
         if (::fstatvfs(fd, &room) != 0 ||
             static_cast<unsigned long long>(room.f_bavail) * room.f_frsize < static_cast<unsigned long long>(size - held)) {
             errno = ENOSPC;
-            return Over::Failed;
+            return Over::Refused;
         }
     }
     // What is left of a longer earlier version goes.
     const bool written = writeWhole(fd, bytes, 0) && (st.st_size <= size || ::ftruncate(fd, size) == 0) &&
-                         (!flush || ::fsync(fd) == 0);
+                         (!flush || flushToDisk(fd) == 0);
     return written ? Over::Written : Over::Failed;
 }
 
@@ -391,7 +415,7 @@ bool rewriteFile(const std::string& linkOrPath, std::string_view bytes, Links li
             const int failure = errno;
             keep->drop();
             errno = failure;
-            if (result == Over::Failed)
+            if (result != Over::NoRoomAhead)
                 return false;
         }
     }
@@ -436,6 +460,44 @@ bool rewriteFile(const std::string& linkOrPath, std::string_view bytes, Links li
         removeOwnFile(path, {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)});
     if (result == Over::NoRoomAhead)
         return writeBeside(path, bytes, flush, links == Links::Refuse);
+    if (!ok)
+        errno = failure;
+    return ok;
+}
+
+bool writeFileBytes(const std::string& path, std::string_view bytes)
+{
+    struct stat st{};
+    bool made = false;
+    const int fd = openOwnToRewrite(path, /*readBack=*/false, /*ask=*/true, st, made);
+    if (fd < 0)
+        return false;
+    takeLength(fd);  // written here, not by `finishRewrite`
+    // The room a longer text needs is reserved before a byte of what stood there changes:
+    // a full disk leaves the file as it was (a library's protocol that the program adds
+    // a line to, say). Where no room can be reserved ahead, it is written beside.
+    Over result = writeOver(fd, st, bytes, /*flush=*/false, /*reserve=*/!made, /*countRoom=*/false);
+    int failure = errno;
+    if (::close(fd) != 0 && result == Over::Written) {
+        result = Over::Failed;
+        failure = errno;
+    }
+    bool ok = result == Over::Written;
+    if (result == Over::NoRoomAhead) {
+        ok = writeBeside(path, bytes, /*flush=*/false, /*own=*/true);
+        failure = errno;
+    }
+    if (scope) {
+        if (ok)
+            scope->contents[path] = std::string(bytes);
+        else
+            scope->contents.erase(path);
+    }
+    // A file cut short (a write that failed after the room was there) is none: an empty
+    // or half protocol or note must not pass for a whole one; nor is a file made here that
+    // got no room. Only the very file opened here goes.
+    if (!ok && (made || result == Over::Failed))
+        removeOwnFile(path, {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)});
     if (!ok)
         errno = failure;
     return ok;
@@ -489,7 +551,7 @@ bool writeBeside(const std::string& path, std::string_view bytes, bool flush, bo
     errno = 0;
     if (!writeWhole(fd, bytes))
         failure = errno != 0 ? errno : ENOSPC;
-    if (failure == 0 && flush && ::fsync(fd) != 0)
+    if (failure == 0 && flush && flushToDisk(fd) != 0)
         failure = errno;
     if (::close(fd) != 0 && failure == 0)
         failure = errno;
@@ -507,11 +569,6 @@ bool writeFileAtomic(const std::string& linkOrPath, std::string_view bytes, Link
 {
     const bool own = links == Links::Refuse;
     return writeBeside(own ? linkOrPath : followLinks(linkOrPath), bytes, /*flush=*/true, own);
-}
-
-bool writeOwnFileWhole(const std::string& path, std::string_view bytes)
-{
-    return writeBeside(path, bytes, /*flush=*/false, /*own=*/true);
 }
 
 }  // namespace zub

@@ -1,5 +1,17 @@
 // Writing the system's files: in place, where the file stands, or whole beside it and
 // renamed over it; never through what is not the program's to write.
+//
+// Which writer for which file, each leaving what stood before where it fails:
+// - a file of the program's own, written whole (a calculation's scratch files, the
+//   protocol, the cache's pictures): `writeFileBytes`;
+// - a file the user named or keeps (settings, an interface file written back, an
+//   exported picture), or one of the program's own that must outlast a crash:
+//   `writeFileAtomic`;
+// - a file that another writer made beside its place (a printed PDF, a joint table):
+//   put there by `putInPlace` (fileplace.h), or `putUserFileInPlace` for the user's;
+// - a library's result, written piece by piece: `openForRewrite` and `finishRewrite`;
+// - the data file written again for every calculation, kept open between them:
+//   `rewriteFile`, the in-place writer under the others.
 #pragma once
 
 #include "ownfiles.h"
@@ -53,9 +65,15 @@ std::string writeFailureMessage(const std::string& path, int error);
 /// `offset` when that is 0 or more. False when a write fails.
 bool writeWhole(int fd, std::string_view bytes, long long offset = -1);
 
-/// Writes `bytes` into `path` (replacing it) without flushing it to the disk: for the
-/// scratch files that a calculation writes and reads back at once. False when the file
-/// cannot be written whole; the file is then gone, and errno tells why.
+/// Writes `bytes` into the program's own file `path` (replacing it) without flushing it
+/// to the disk: for the scratch files that a calculation writes and reads back at once,
+/// and the pictures of the cache. Never through a link, into a file of other names
+/// (`kOtherName`) or over anything but a regular file.
+/// The room a longer text needs is reserved before a byte changes (where the file system
+/// reserves none, the file is written beside and renamed over), so that a full disk
+/// leaves a file that stood there as it was. False when the file cannot be written
+/// whole, with errno telling why; a file made here, or one that a write failing after
+/// its room was there has cut short, is then gone, by its identity.
 bool writeFileBytes(const std::string& path, std::string_view bytes);
 
 /// Whether a file can be made in the folder `dir` and take `bytes` bytes: one is made
@@ -125,8 +143,4 @@ bool putUserFileInPlace(const std::string& temporary, const std::string& linkOrP
 /// for a full disk), in which case the old file is unchanged.
 bool writeFileAtomic(const std::string& path, std::string_view bytes, Links links = Links::WriteThrough);
 
-/// Writes `bytes` into the program's own file `path` (a picture of its cache, read back
-/// soon) whole or not at all, as `writeFileAtomic` with `Links::Refuse` does, but without
-/// waiting for the disk.
-bool writeOwnFileWhole(const std::string& path, std::string_view bytes);
 }  // namespace zub

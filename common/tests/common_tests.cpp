@@ -1,5 +1,6 @@
 #include "common/callfiles.h"
 #include "common/files.h"
+#include "common/filesinternal.h"
 #include "common/ini.h"
 #include "common/numtext.h"
 #include "common/codepage.h"
@@ -7,6 +8,7 @@
 #include "common/regularfile.h"
 #include "common/rtftext.h"
 #include "common/textlines.h"
+#include "common/tests/filesizelimit.h"
 #include "common/tests/foreignentry.h"
 #include "common/tests/smalldisk.h"
 
@@ -342,8 +344,8 @@ TEST(Files, AScopeReadsAFileOnceUntilItsNameIsWritten)
     }
 }
 
-// A file of a folder that the scope has listed is read without asking its size first:
-// every size comes whole, at the edges of the pieces it is read in too.
+// A file of a folder that the scope has listed comes whole at every size, at the edges
+// of the pieces it is read in too.
 TEST(Files, AListedFileIsReadWholeAtEverySize)
 {
     TempDir d;
@@ -369,6 +371,57 @@ TEST(Files, AListedFileIsReadWholeAtEverySize)
     }
     std::string got;
     EXPECT_FALSE(readFileBytes((d.path / "folder").string(), got));
+}
+
+// A name that a scope's listing shows as a plain file, and that has become something
+// else since: no reader takes it for a file. A FIFO (with or without a writer) is never
+// waited on nor read, a link to a device never read; nor are they outside a scope.
+TEST(Files, WhatIsSwappedInForAListedFileIsNotRead)
+{
+    using zubtest::Foreign;
+    const struct {
+        const char* what;
+        Foreign kind;
+        bool writer;  // a FIFO with a writer that has put bytes into it
+        bool link;    // reached through a link put at the name
+    } cases[] = {
+        {"a FIFO", Foreign::Fifo, false, false},
+        {"a FIFO with bytes waiting", Foreign::Fifo, true, false},
+        {"a link to a FIFO", Foreign::Fifo, false, true},
+        {"a device", Foreign::Device, false, false},
+        {"a link to a device", Foreign::Device, false, true},
+    };
+    for (const auto& c : cases) {
+        for (bool scoped : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (scoped ? ", listed as a file" : ""));
+            TempDir d;
+            const fs::path name = d.path / "protocol.out";
+            writeFile(name, "the library's protocol\n");
+            std::optional<FolderListingScope> scope;
+            if (scoped) {
+                scope.emplace();
+                ASSERT_TRUE(fileExistsNoCase(d.str(), "PROTOCOL.OUT"));
+            }
+            fs::remove(name);
+            const zubtest::ForeignEntry entry(c.kind, c.link ? d.path / "thing" : name, {});
+            if (!entry.made())
+                GTEST_SKIP() << "no " << zubtest::foreignName(c.kind) << " may be made here";
+            if (c.link)
+                fs::create_symlink(d.path / "thing", name);
+            int writer = -1;
+            if (c.writer) {
+                writer = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                ASSERT_GE(writer, 0);
+                ASSERT_EQ(::write(writer, "x\n", 2), 2);
+            }
+            std::string got = "left over";
+            EXPECT_FALSE(readFileBytes(name.string(), got)) << "read as \"" << got << "\"";
+            EXPECT_EQ(readRegularFile(name.string(), 1024, got), FileRead::NotAFile);
+            EXPECT_TRUE(got.empty());
+            if (writer >= 0)
+                ::close(writer);
+        }
+    }
 }
 
 // A folder's listing kept from an earlier scope serves only while the folder is unchanged:
@@ -644,6 +697,220 @@ TEST(Files, AUserFileOfSeveralNamesKeepsItsContentOnAFullDisk)
     EXPECT_EQ(*answer, "longer refused: full; old kept old kept; shorter written, shown under both names");
 }
 
+namespace {
+
+// Makes the writers' steps fail as `faults` says, by the step and how often it was taken
+// before (0 for the first time), while it lives.
+class StepFaults {
+public:
+    explicit StepFaults(std::function<int(filesinternal::Step, int)> fault)
+    {
+        filesinternal::stepFault = [this, fault = std::move(fault)](filesinternal::Step step) {
+            return fault(step, taken_[static_cast<int>(step)]++);
+        };
+    }
+    ~StepFaults() { filesinternal::stepFault = nullptr; }
+    StepFaults(const StepFaults&) = delete;
+    StepFaults& operator=(const StepFaults&) = delete;
+
+private:
+    int taken_[8] = {};
+};
+
+std::vector<std::string> entriesOf(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// `bytes` written into a file made beside `path`, then put in its place by `put`.
+bool writtenBesideThenPut(const std::string& path, const std::string& bytes,
+                          bool (*put)(const std::string& temporary, const std::string& path))
+{
+    std::string temporary;
+    const int fd = makeTemporaryBeside(path, temporary);
+    const bool written = fd >= 0 && writeWhole(fd, bytes);
+    ::close(fd);
+    if (!written)
+        ::unlink(temporary.c_str());
+    return written && put(temporary, path);
+}
+
+// The writers of whole files, each of the program's own file or of the user's, by the
+// path they write.
+struct WholeWriter {
+    const char* what;
+    bool (*write)(const std::string& path, const std::string& bytes);
+};
+const WholeWriter kWholeWriters[] = {
+    {"writeFileBytes", [](const std::string& path, const std::string& bytes) { return writeFileBytes(path, bytes); }},
+    {"rewriteFile of an own file", [](const std::string& path, const std::string& bytes) {
+         return rewriteFile(path, bytes, Links::Refuse);
+     }},
+    {"rewriteFile of a user's file, flushed", [](const std::string& path, const std::string& bytes) {
+         return rewriteFile(path, bytes, Links::WriteThrough, /*flush=*/true);
+     }},
+    {"writeFileAtomic", [](const std::string& path, const std::string& bytes) { return writeFileAtomic(path, bytes); }},
+    {"writeFileAtomic of an own file", [](const std::string& path, const std::string& bytes) {
+         return writeFileAtomic(path, bytes, Links::Refuse);
+     }},
+    {"putInPlace", [](const std::string& path, const std::string& bytes) {
+         return writtenBesideThenPut(path, bytes, [](const std::string& t, const std::string& p) {
+             return putInPlace(t, p);
+         });
+     }},
+    {"putUserFileInPlace", [](const std::string& path, const std::string& bytes) {
+         return writtenBesideThenPut(path, bytes, putUserFileInPlace);
+     }},
+};
+
+}  // namespace
+
+// Every writer of a whole file, failing at each step where the system may refuse: the
+// file that stood before keeps its bytes (a failure after it was put in place is none),
+// and nothing of the writer is left beside it. A full disk shows at the reservation
+// where the file system reserves room ahead, and at a write where it reserves none.
+TEST(Files, EveryWriterKeepsWhatStoodBeforeWhereAStepFails)
+{
+    using filesinternal::Step;
+    const struct {
+        const char* what;
+        int (*fault)(Step, int taken);
+        int error;  // what the writer says when it fails
+    } faults[] = {
+        {"a full disk at the reservation",
+         [](Step step, int) { return step == Step::Reserve ? ENOSPC : 0; }, ENOSPC},
+        {"no room reserved ahead, a full disk at the first write",
+         [](Step step, int) { return step == Step::Reserve ? EOPNOTSUPP : step == Step::Write ? ENOSPC : 0; }, ENOSPC},
+        {"no room reserved ahead, a short write, then a full disk",
+         [](Step step, int taken) {
+             return step == Step::Reserve ? EOPNOTSUPP
+                    : step == Step::Write ? (taken == 0 ? filesinternal::kShortWrite : ENOSPC)
+                                          : 0;
+         },
+         ENOSPC},
+        {"the flush refused", [](Step step, int) { return step == Step::Sync ? EIO : 0; }, EIO},
+        {"the exchange refused", [](Step step, int) { return step == Step::Exchange ? EIO : 0; }, EIO},
+    };
+    const std::string old = "what stood before\n";
+    const std::string longer(100000, 'n');
+    for (const auto& f : faults) {
+        for (const WholeWriter& writer : kWholeWriters) {
+            for (bool scoped : {false, true}) {
+                SCOPED_TRACE(std::string(f.what) + ", " + writer.what + (scoped ? ", in a scope" : ""));
+                TempDir d;
+                const std::string path = (d.path / "protocol.out").string();
+                writeFile(path, old);
+                std::optional<FolderListingScope> scope;
+                if (scoped) {
+                    scope.emplace();
+                    ASSERT_TRUE(fileExistsNoCase(d.str(), "PROTOCOL.OUT"));
+                }
+                bool wrote = false;
+                int error = 0;
+                {
+                    const StepFaults failing(f.fault);
+                    errno = 0;
+                    wrote = writer.write(path, longer);
+                    error = errno;
+                }
+                std::ifstream in(path, std::ios::binary);
+                const std::string got(std::istreambuf_iterator<char>(in), {});
+                // A writer that writes in place may fail at the flush with the new bytes
+                // there: the file is whole all the same, never cut.
+                const bool whole = got == longer;
+                if (!wrote) {
+                    EXPECT_EQ(error, f.error);
+                    EXPECT_TRUE(got == old || (whole && error == EIO && f.fault(Step::Sync, 0) != 0))
+                        << "the file holds " << got.size() << " bytes";
+                } else {
+                    EXPECT_TRUE(whole) << "written, but the file holds " << got.size() << " bytes";
+                }
+                EXPECT_EQ(entriesOf(d.path), std::vector<std::string>{"protocol.out"});
+            }
+        }
+    }
+}
+
+// A limit that lets the reservation pass and stops the write past it (a limit on the
+// size of a file): the program's own file, cut short, is none; it goes rather than pass
+// for a whole one.
+TEST(Files, AnOwnFileCutShortIsNotLeftBehind)
+{
+    TempDir d;
+    const std::string path = (d.path / "protocol.out").string();
+    writeFile(path, "what stood before\n");
+    bool wrote = true;
+    int error = 0;
+    {
+        const zubtest::FileSizeLimit full(4096);
+        wrote = writeFileBytes(path, std::string(100000, 'n'));
+        error = errno;
+    }
+    EXPECT_FALSE(wrote);
+    EXPECT_TRUE(diskFullError(error)) << error;
+    EXPECT_TRUE(entriesOf(d.path).empty());
+}
+
+// What has come to stand at the name since the writer looked (a FIFO, a link), met by
+// the exchange that puts the new file in place: given back to its name even where the
+// exchange back is refused, or never replaced where the file system cannot exchange and
+// the writer renames instead. Nothing of the writer is left beside it.
+TEST(Files, AnEntryPutAtTheNameMeanwhileIsNeverLost)
+{
+    using filesinternal::Step;
+    using zubtest::Foreign;
+    const struct {
+        const char* what;
+        int exchange, exchangeBack;
+    } refusals[] = {
+        {"exchanged, the exchange back refused", 0, EIO},
+        {"no exchange on this file system", EINVAL, 0},
+        {"no exchange across these layers", EXDEV, 0},
+    };
+    for (const auto& r : refusals) {
+        for (const Foreign kind : {Foreign::Fifo, Foreign::Link}) {
+            for (const WholeWriter& writer : kWholeWriters) {
+                SCOPED_TRACE(std::string(r.what) + ", " + zubtest::foreignName(kind) + ", " + writer.what);
+                TempDir d;
+                const fs::path path = d.path / "protocol.out", outside = d.path / "elsewhere" / "mine.txt";
+                fs::create_directories(outside.parent_path());
+                writeFile(path, "what stood before\n");
+                std::optional<zubtest::ForeignEntry> entry;
+                bool wrote = false;
+                {
+                    const StepFaults failing([&](Step step, int) {
+                        if (step == Step::Exchange) {
+                            // Put there after the writer looked at the name.
+                            fs::remove(path);
+                            entry.emplace(kind, path, outside);
+                            return r.exchange;
+                        }
+                        if (step == Step::Reserve)
+                            return EOPNOTSUPP;  // written beside, then exchanged
+                        return step == Step::ExchangeBack ? r.exchangeBack : 0;
+                    });
+                    wrote = writer.write(path.string(), "new\n");
+                }
+                if (!entry)
+                    continue;  // this writer reaches no exchange
+                EXPECT_FALSE(wrote);
+                struct stat st{};
+                ASSERT_EQ(::lstat(path.c_str(), &st), 0) << "the entry is gone from its name";
+                EXPECT_EQ(kind == Foreign::Fifo ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode), true);
+                if (kind == Foreign::Link) {
+                    std::ifstream in(outside, std::ios::binary);
+                    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), zubtest::ForeignEntry::kOutsideText);
+                }
+                EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"elsewhere", "protocol.out"}));
+            }
+        }
+    }
+}
+
 // A target that is not a regular file is never replaced, directly or through a link:
 // a device, a FIFO, a socket, a folder. Nothing is written, errno says why, the message
 // made of it names the thing as what it is, and the thing stays what it was with nothing
@@ -898,8 +1165,8 @@ TEST(Files, AFileWithAnotherNameIsNeitherWrittenThroughNorRemoved)
         {"writeFileAtomic of an own file", [](const std::string& dir) {
              return writeFileAtomic(pathForNewFile(dir, "results1.out"), "text\n", Links::Refuse);
          }, false},
-        {"writeOwnFileWhole", [](const std::string& dir) {
-             return writeOwnFileWhole(joinPath(dir, "results1.out"), "text\n");
+        {"writeFileBytes of the name as given", [](const std::string& dir) {
+             return writeFileBytes(joinPath(dir, "results1.out"), "text\n");
          }, false},
         {"removeFileNoCase", [](const std::string& dir) {
              removeFileNoCase(dir, "RESULTS1.out");

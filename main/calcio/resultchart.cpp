@@ -253,5 +253,5 @@ bool SaveChartSvg(QChart* chart, const QString& path, zub::Links links)
     const std::string file = QFile::encodeName(path).toStdString();
     const std::string_view bytes(picture.constData(), static_cast<std::size_t>(picture.size()));
     return links == zub::Links::WriteThrough ? zub::writeFileAtomic(file, bytes, links)
-                                             : zub::writeOwnFileWhole(file, bytes);
+                                             : zub::writeFileBytes(file, bytes);
 }

@@ -157,8 +157,8 @@ bool WriteDrawingMetafiles(const TJointData& joint)
         // Whole or not at all: the printed sheet never picks up half a drawing. Written
         // only as a file of the program's own: never through a link, into a FIFO or over
         // whatever else stands at the name.
-        if (!zub::writeOwnFileWhole(DrawingMetafilePath(n),
-                                    std::string_view(picture.constData(), static_cast<std::size_t>(picture.size()))))
+        if (!zub::writeFileBytes(DrawingMetafilePath(n),
+                                 std::string_view(picture.constData(), static_cast<std::size_t>(picture.size()))))
             ok = false;
     }
     return ok;
