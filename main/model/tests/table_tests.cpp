@@ -2,7 +2,7 @@
 // transactions, and what a second connection or process sees.
 #include "model/table.h"
 #include "tempdir.h"
-#include "unreadablefiles.h"
+#include "common/tests/unreadablefiles.h"
 
 #include "common/tests/foreignentry.h"
 

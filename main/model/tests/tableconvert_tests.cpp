@@ -12,7 +12,7 @@
 #include "olddbf.h"
 #include "fuzz/oldtableseeds.h"
 #include "tempdir.h"
-#include "unreadablefiles.h"
+#include "common/tests/unreadablefiles.h"
 
 #include "common/tests/foreignentry.h"
 
