@@ -1,7 +1,8 @@
-// Files put where the program reads a settings or project file that it must not read:
-// a FIFO (opening it for reading would wait for a writer without end), a link to a
-// device that never ends, and a regular file far too large for its kind. Each case
-// makes its file at a path and names what the refusal says.
+// Files put where the program reads a file (a table, a report, a settings or project
+// file) that it must not read: a FIFO (opening it for reading would wait for a writer
+// without end), a link to one, a link to a device that never ends, and a regular file
+// far too large for a settings or project file. Each case makes its file at a path and
+// names what the refusal says.
 #pragma once
 
 #include <chrono>
