@@ -53,15 +53,42 @@ int filesinternal::openRegularFile(const std::string& path, struct stat& st)
     return fd;
 }
 
+namespace {
+
+FileRead refusalOfOpen(int error)
+{
+    return error == ENOENT || error == ENOTDIR ? FileRead::Missing
+           : error == kNotARegularFile         ? FileRead::NotAFile
+                                               : FileRead::Failed;
+}
+
+}  // namespace
+
+std::FILE* openRegularStream(const std::string& path, FileRead& result)
+{
+    struct stat st{};
+    const int fd = openRegularFile(path, st);
+    if (fd < 0) {
+        result = refusalOfOpen(errno);
+        return nullptr;
+    }
+    std::FILE* stream = ::fdopen(fd, "rb");
+    if (!stream) {
+        ::close(fd);
+        result = FileRead::Failed;
+        return nullptr;
+    }
+    result = FileRead::Read;
+    return stream;
+}
+
 FileRead readRegularFile(const std::string& path, std::size_t limit, std::string& bytes)
 {
     bytes.clear();
     struct stat st{};
     const int fd = openRegularFile(path, st);
     if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing
-               : errno == kNotARegularFile         ? FileRead::NotAFile
-                                                   : FileRead::Failed;
+        return refusalOfOpen(errno);
     FileRead result = FileRead::Read;
     if (static_cast<std::uintmax_t>(st.st_size) > limit)
         result = FileRead::TooLarge;

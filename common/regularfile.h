@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 namespace zub {
@@ -34,6 +35,11 @@ inline constexpr std::size_t kDataFileLimit = std::size_t(1) << 20;
 /// Reads the regular file `path` whole when it holds at most `limit` bytes; `bytes` is
 /// empty unless the result is Read.
 FileRead readRegularFile(const std::string& path, std::size_t limit, std::string& bytes);
+
+/// Opens the regular file `path` for reading by the same rules, for a reader that takes
+/// only what it needs of a file or hands it to a library that reads a `FILE*`; nullptr
+/// with `result` Missing, NotAFile or Failed when it is refused. The caller closes it.
+std::FILE* openRegularStream(const std::string& path, FileRead& result);
 
 /// The user's message for a read that `readRegularFile` refused ("" for Read).
 std::string fileReadProblem(const std::string& path, FileRead result, std::size_t limit);

@@ -1,6 +1,7 @@
 #include "rtfreader.h"
 
 #include "common/codepage.h"
+#include "common/regularfile.h"
 
 #include <QColor>
 #include <QFile>
@@ -746,13 +747,12 @@ void LoadRtfIntoDocument(QTextDocument& document, QByteArrayView rtf)
 
 bool LoadRtfFileIntoDocument(QTextDocument& document, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A report lies in a folder others may write in: only a regular file is read (a FIFO
+    // put there is never waited on, a device never read without end).
+    std::string bytes;
+    if (zub::readRegularFile(QFile::encodeName(path).toStdString(), kReadFileLimit, bytes) != FileRead::Read)
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    LoadRtfIntoDocument(document, bytes);
+    LoadRtfIntoDocument(document, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     return true;
 }
 

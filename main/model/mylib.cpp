@@ -3,6 +3,7 @@
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/numtext.h"
+#include "common/regularfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -667,7 +668,9 @@ std::string GetVersionInfoItem(const std::string& fileName, int item)
 {
     if (fileName.empty())
         return {};
-    if (FILE* f = std::fopen(fileName.c_str(), "rb"))
+    // Only a regular file counts: a FIFO at the name is never waited on.
+    zub::FileRead opened = zub::FileRead::Failed;
+    if (std::FILE* f = zub::openRegularStream(fileName, opened))
         std::fclose(f);
     else
         return {};

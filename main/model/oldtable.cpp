@@ -4,6 +4,7 @@
 #include "table.h"
 
 #include "common/numtext.h"
+#include "common/regularfile.h"
 
 // pxlib's header declares its functions without C linkage for C++.
 extern "C" {
@@ -12,11 +13,13 @@ extern "C" {
 #include <shapefil.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 // ------------------------------------------------------------------ old records
 
@@ -85,16 +88,43 @@ std::string TOldRecord::AsString(std::string_view name) const
 
 namespace {
 
+// An old table opened for a look at its bytes. Only a regular file is opened: a FIFO
+// put at the name is never waited on, a device never read.
+class OpenedFile {
+public:
+    explicit OpenedFile(const std::string& path) : file_(zub::openRegularStream(path, result_)) {}
+    ~OpenedFile()
+    {
+        if (file_)
+            std::fclose(file_);
+    }
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+
+    zub::FileRead result() const { return result_; }
+    std::uintmax_t size() const
+    {
+        struct stat st{};
+        return file_ && ::fstat(::fileno(file_), &st) == 0 ? static_cast<std::uintmax_t>(st.st_size) : 0;
+    }
+    bool readAt(std::uintmax_t offset, void* to, std::size_t count)
+    {
+        return file_ && ::fseeko(file_, static_cast<off_t>(offset), SEEK_SET) == 0 &&
+               std::fread(to, 1, count, file_) == count;
+    }
+    /// The stream, handed over to whoever closes it.
+    std::FILE* release() { return std::exchange(file_, nullptr); }
+
+private:
+    zub::FileRead result_ = zub::FileRead::Failed;
+    std::FILE* file_ = nullptr;
+};
+
 bool readHead(const std::string& path, unsigned char* head, size_t size, std::uintmax_t* fileSize)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return false;
-    *fileSize = std::filesystem::file_size(path, ec);
-    if (ec || *fileSize < size)
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(head), static_cast<std::streamsize>(size)));
+    OpenedFile in(path);
+    *fileSize = in.size();
+    return *fileSize >= size && in.readAt(0, head, size);
 }
 
 unsigned word(const unsigned char* p) { return p[0] | (p[1] << 8u); }
@@ -110,7 +140,7 @@ bool blockChainEnds(const std::string& path, const unsigned char* head, unsigned
         return false;
     // A last block cut short still counts: reading it reports the lost records.
     const std::uintmax_t blocks = (size - headerSize + blockSize - 1) / blockSize;
-    std::ifstream in(path, std::ios::binary);
+    OpenedFile in(path);
     unsigned block = word(head + 0x0E);  // firstBlock
     const unsigned recordSize = word(head);
     if (records)
@@ -121,8 +151,7 @@ bool blockChainEnds(const std::string& path, const unsigned char* head, unsigned
         // A block's head: the next block, the previous one, and the offset of its last
         // record (one record's size less than none for an empty block).
         unsigned char blockHead[6] = {};
-        in.seekg(static_cast<std::streamoff>(headerSize + std::uintmax_t(block - 1) * blockSize));
-        if (!in.read(reinterpret_cast<char*>(blockHead), 6))
+        if (!in.readAt(headerSize + std::uintmax_t(block - 1) * blockSize, blockHead, 6))
             return false;
         if (records) {
             const int lastOffset = static_cast<short>(word(blockHead + 4));
@@ -189,8 +218,8 @@ bool fieldListFits(const std::string& path, const unsigned char* head, unsigned 
     if (pos + std::size_t(fields) > headerSize)  // at least the zero byte of each name
         return false;
     std::vector<char> header(headerSize);
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(header.data(), static_cast<std::streamsize>(headerSize)))
+    OpenedFile in(path);
+    if (!in.readAt(0, header.data(), headerSize))
         return false;
     // pxlib cuts a name at 299 characters and goes on with the next byte.
     for (int f = 0; f < fields; ++f) {
@@ -287,8 +316,12 @@ bool endsWithNoCase(std::string_view text, std::string_view end)
 
 SAFile openGivenFile(const char* filename, const char* access)
 {
-    if (dbfPath && endsWithNoCase(filename, ".dbf"))
-        return defaultOpen(dbfPath->c_str(), access);
+    if (dbfPath && endsWithNoCase(filename, ".dbf")) {
+        OpenedFile file(*dbfPath);
+        if (file.result() != zub::FileRead::Read)
+            dbfError = zub::fileReadProblem(*dbfPath, file.result(), 0);
+        return reinterpret_cast<SAFile>(file.release());
+    }
     if (dbfPath && endsWithNoCase(filename, ".cpg"))
         return nullptr;  // texts are kept as the bytes they are
     return defaultOpen(filename, access);
@@ -324,6 +357,7 @@ void pxFree(pxdoc_t*, void* mem) { std::free(mem); }
 struct ParadoxDoc {
     PxErrors errors;
     pxdoc_t* doc = nullptr;
+    std::FILE* file = nullptr;  // pxlib closes only a file it opened itself
     bool open = false;
     ParadoxDoc()
     {
@@ -341,12 +375,18 @@ struct ParadoxDoc {
                 PX_close(doc);
             PX_delete(doc);
         }
+        if (file)
+            std::fclose(file);
     }
     ParadoxDoc(const ParadoxDoc&) = delete;
     ParadoxDoc& operator=(const ParadoxDoc&) = delete;
     bool Open(const std::string& path)
     {
-        open = doc && PX_open_file(doc, path.c_str()) >= 0;
+        OpenedFile opened(path);
+        if (opened.result() != zub::FileRead::Read)
+            errors.last = zub::fileReadProblem(path, opened.result(), 0);
+        file = opened.release();
+        open = doc && file && PX_open_fp(doc, file) >= 0;
         return open;
     }
 };
@@ -376,6 +416,9 @@ TOldTableKind DetectOldTableKind(const std::string& path)
 
 std::string OldTableHeaderFault(const std::string& path)
 {
+    if (const zub::FileRead read = OpenedFile(path).result();
+        read != zub::FileRead::Read && read != zub::FileRead::Missing)
+        return zub::fileReadProblem(path, read, 0);
     if (TTable::IsTableFile(path))
         return {};
     if (const HeaderLook px = lookAtParadox(path); px.marked && !px.fault.empty())
@@ -481,17 +524,16 @@ private:
     // that is too short shifts every value into another column.
     std::string headerFault() const
     {
-        std::ifstream in(path_, std::ios::binary);
+        OpenedFile in(path_);
         unsigned char head[12] = {};
-        if (!in.read(reinterpret_cast<char*>(head), sizeof head))
+        if (!in.readAt(0, head, sizeof head))
             return "it is cut short";
         const unsigned headerSize = word(head + 8);
         // The column descriptions of 32 bytes each, up to their end mark; a dBase table
         // has at most a few hundred columns.
         std::size_t columns = 0;
         for (char mark = 0;; ++columns) {
-            in.seekg(static_cast<std::streamoff>(32 + 32 * columns));
-            if (columns > 4096 || !in.get(mark))
+            if (columns > 4096 || !in.readAt(32 + 32 * columns, &mark, 1))
                 return "its column list has no end";
             if (mark == '\x0D')
                 break;
@@ -516,16 +558,15 @@ private:
     // word. Behind the last record a file may hold its end mark, one byte.
     std::string lengthFault() const
     {
-        std::ifstream in(path_, std::ios::binary);
+        OpenedFile in(path_);
         unsigned char head[12] = {};
-        if (!in.read(reinterpret_cast<char*>(head), sizeof head))
+        if (!in.readAt(0, head, sizeof head))
             return {};
         const unsigned long long count = longWord(head + 4);
         const unsigned long long headerSize = word(head + 8);
         const unsigned long long recordSize = word(head + 10);
-        std::error_code ec;
-        const unsigned long long size = std::filesystem::file_size(path_, ec);
-        if (ec || recordSize == 0 || headerSize > size)
+        const unsigned long long size = in.size();
+        if (recordSize == 0 || headerSize > size)
             return {};
         const unsigned long long whole = (size - headerSize) / recordSize;
         if (count > whole)
@@ -654,8 +695,6 @@ public:
             offset += field.width;
         }
         buffer_.assign(static_cast<size_t>(recordSize), '\0');
-        std::error_code ec;
-        fileSize_ = std::filesystem::file_size(path_, ec);
         // The count that the header claims is the one the library reads by: a count
         // other than the records that the data blocks hold would drop joints, or read
         // records that are none.

@@ -5,6 +5,7 @@
 #include "common/codepage.h"
 #include "common/files.h"
 #include "common/numtext.h"
+#include "common/regularfile.h"
 #include "common/rounding.h"
 
 #include <sqlite3.h>
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include <sys/stat.h>
@@ -116,13 +116,18 @@ TFieldDef defFromDeclared(std::string name, std::string_view declared)
     return def;
 }
 
-bool hasSqliteHeader(const std::string& path)
+// Whether the file begins as an SQLite database. Only a regular file is looked at (a
+// FIFO or a device put at a table's name is never waited on or read); `read` says why
+// another was not.
+bool hasSqliteHeader(const std::string& path, zub::FileRead& read)
 {
-    std::ifstream in(path, std::ios::binary);
-    char header[16] = {};
-    if (!in.read(header, sizeof header))
+    std::FILE* in = zub::openRegularStream(path, read);
+    if (!in)
         return false;
-    return std::memcmp(header, "SQLite format 3", 16) == 0;  // 15 letters and a zero byte
+    char header[16] = {};
+    const bool whole = std::fread(header, 1, sizeof header, in) == sizeof header;
+    std::fclose(in);
+    return whole && std::memcmp(header, "SQLite format 3", 16) == 0;  // 15 letters and a zero byte
 }
 
 // A connection of its own that only answers questions about a file.
@@ -450,8 +455,8 @@ void TTable::SetFileName(std::string path)
 
 bool TTable::IsTableFile(const std::string& path)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec) || !hasSqliteHeader(path))
+    zub::FileRead read = zub::FileRead::Read;
+    if (!hasSqliteHeader(path, read))
         return false;
     Probe probe(path);
     return isOurTable(probe);
@@ -561,10 +566,13 @@ void TTable::Open()
     if (const int refusal = zub::ownFileRefusal(path_);
         refusal == zub::kLinkNotFollowed || refusal == zub::kOtherName)
         writeFailed(path_, refusal);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path_, ec))
+    zub::FileRead read = zub::FileRead::Read;
+    const bool sqlite = hasSqliteHeader(path_, read);
+    if (read == zub::FileRead::Missing)
         throw EDatabaseError("Table not found: " + path_);
-    if (!hasSqliteHeader(path_))
+    if (read != zub::FileRead::Read)
+        throw EDatabaseError(zub::fileReadProblem(path_, read, 0));
+    if (!sqlite)
         throw EDatabaseError("Not a joint table: " + path_);
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";

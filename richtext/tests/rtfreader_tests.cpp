@@ -3,6 +3,8 @@
 #include "richtext/rtfreader.h"
 #include "richtext/tests/guiapp.h"
 
+#include "common/tests/unreadablefiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -13,6 +15,10 @@
 #include <QTextFragment>
 #include <QFontMetricsF>
 #include <QTextLayout>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <random>
@@ -319,4 +325,34 @@ TEST(RtfReader, RendersLikeTheReference)
                 ++differing;
         }
     EXPECT_LT(differing, image.width() * image.height() / 200) << differing << " pixels differ";
+}
+
+// A report file's name where something else was swapped in (a FIFO with no writer, a link
+// to one, a link to a device) is not read, at once, and the document stays as it was; the
+// ordinary file at that name is read.
+TEST(RtfReader, FileThatIsNoRegularFileIsNotRead)
+{
+    for (const unreadable::Case& c : unreadable::NotFiles()) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir(QDir::tempPath() + "/rtfXXXXXX");
+        ASSERT_TRUE(dir.isValid());
+        const std::string path = (dir.path() + "/result1.rtf").toStdString();
+        ASSERT_TRUE(c.make(path));
+        QTextDocument document;
+        document.setPlainText("before");
+        bool read = true;
+        EXPECT_TRUE(unreadable::ReadsAtOnce(
+            [&] { read = zub::LoadRtfFileIntoDocument(document, QString::fromStdString(path)); }, path));
+        EXPECT_FALSE(read);
+        EXPECT_EQ(document.toPlainText(), "before");
+    }
+    QTemporaryDir dir(QDir::tempPath() + "/rtfXXXXXX");
+    const QString path = dir.path() + "/result1.rtf";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\\rtf1 Moment resistance}");
+    file.close();
+    QTextDocument document;
+    ASSERT_TRUE(zub::LoadRtfFileIntoDocument(document, path));
+    EXPECT_EQ(document.toPlainText(), "Moment resistance");
 }

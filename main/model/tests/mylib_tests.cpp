@@ -1,7 +1,10 @@
 #include "model/mylib.h"
 
 #include "common/rounding.h"
+#include "tempdir.h"
 #include "testsupport.h"
+
+#include "common/tests/unreadablefiles.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +177,15 @@ TEST(VersionText, CutToParts)
     const std::string self = "/proc/self/exe";
     EXPECT_EQ(GetVersionString(self, 2), ZUB_VERSION_TEXT);
     EXPECT_EQ(GetVersionString("/nonexistent/zub", 2), "");
+    for (const unreadable::Case& c : unreadable::NotFiles()) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("zub");
+        ASSERT_TRUE(c.make(path));
+        std::string version = "?";
+        EXPECT_TRUE(unreadable::ReadsAtOnce([&] { version = GetVersionString(path, 2); }, path));
+        EXPECT_EQ(version, "");
+    }
 }
 
 TEST(KeyFilter, NumericEdits)

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "testsupport.h"
-#include "unreadablefiles.h"
+#include "common/tests/unreadablefiles.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -2,6 +2,7 @@
 // transactions, and what a second connection or process sees.
 #include "model/table.h"
 #include "tempdir.h"
+#include "common/tests/unreadablefiles.h"
 
 #include "common/tests/foreignentry.h"
 
@@ -72,6 +73,34 @@ TEST_F(TableTest, FileIsRecognisedByContentNotName)
     EXPECT_THROW(t.Open(), EDatabaseError);
     t.SetFileName(dir.file("none.zdf"));
     EXPECT_THROW(t.Open(), EDatabaseError);
+}
+
+// What is swapped in at a table's name (a FIFO, a link to one, a link to a device) is
+// neither taken for a table nor opened as one: each is refused at once, naming the file.
+TEST(TableRecognition, EntryThatIsNoFileIsRefusedAtOnce)
+{
+    for (const unreadable::Case& c : unreadable::NotFiles()) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("j.zdf");
+        ASSERT_TRUE(c.make(path));
+        bool table = true;
+        std::string said;
+        EXPECT_TRUE(unreadable::ReadsAtOnce(
+            [&] {
+                table = TTable::IsTableFile(path);
+                TTable t;
+                t.SetFileName(path);
+                try {
+                    t.Open();
+                } catch (const EDatabaseError& e) {
+                    said = e.what();
+                }
+            },
+            path));
+        EXPECT_FALSE(table);
+        EXPECT_NE(said.find(path), std::string::npos) << said;
+    }
 }
 
 TEST_F(TableTest, CreatingOverRecordsIsRefusedUnlessAsked)

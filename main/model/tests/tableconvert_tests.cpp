@@ -12,6 +12,7 @@
 #include "olddbf.h"
 #include "fuzz/oldtableseeds.h"
 #include "tempdir.h"
+#include "common/tests/unreadablefiles.h"
 
 #include "common/tests/foreignentry.h"
 
@@ -945,6 +946,39 @@ TEST(TableConvert, LeavesWhatIsNoFileOfItsOwnAtItsNames)
                 EXPECT_EQ(filesIn(dir.path()), left);
             }
         }
+    }
+}
+
+// What is swapped in at an old table's name (a FIFO, a link to one, a link to a device)
+// is neither waited on nor read, by the look at its kind or by either library's reader:
+// each says it is no regular file.
+TEST(TableConvert, EntryThatIsNoFileIsRefusedAtOnce)
+{
+    for (const unreadable::Case& c : unreadable::NotFiles()) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("old.zdb");
+        ASSERT_TRUE(c.make(path));
+        TOldTableKind kind = TOldTableKind::Current;
+        std::vector<std::string> said;
+        EXPECT_TRUE(unreadable::ReadsAtOnce(
+            [&] {
+                kind = DetectOldTableKind(path);
+                said.push_back(OldTableHeaderFault(path));
+                for (const TOldTableKind forced : {TOldTableKind::DBase, TOldTableKind::Paradox}) {
+                    TTable own;
+                    try {
+                        OpenOldTable(path, forced, own);
+                        said.push_back("opened");
+                    } catch (const EDatabaseError& e) {
+                        said.push_back(e.what());
+                    }
+                }
+            },
+            path));
+        EXPECT_EQ(kind, TOldTableKind::None);
+        for (const std::string& text : said)
+            EXPECT_NE(text.find(c.said), std::string::npos) << text;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "common/numtext.h"
+#include "common/regularfile.h"
 
 #include <cstdio>
 #include <csetjmp>
@@ -29,7 +30,9 @@ void stayQuiet(j_common_ptr) {}
 
 QImage LoadJpegPicture(const std::string& path)
 {
-    FILE* in = std::fopen(path.c_str(), "rb");
+    // Only a regular file is decoded: a FIFO at the name is never waited on.
+    zub::FileRead opened = zub::FileRead::Failed;
+    FILE* in = zub::openRegularStream(path, opened);
     if (!in)
         return {};
     jpeg_decompress_struct info{};

@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "main/model/tests/unreadablefiles.h"
+#include "common/tests/unreadablefiles.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,7 @@
 #include "common/ini.h"
 #include "calcio/runcalculation.h"
 #include "common/files.h"
+#include "common/tests/unreadablefiles.h"
 #include "ui/screenlanguage.h"
 
 #include <QCheckBox>
@@ -393,4 +394,13 @@ TEST(StartWindows, PicturesDecodeAndDamagedOnesAreRefused)
     folder.write("bad.jpg", "\xFF\xD8\xFF\xE0 not a picture at all");
     EXPECT_TRUE(LoadJpegPicture(folder.file("bad.jpg")).isNull());
     EXPECT_TRUE(LoadJpegPicture(folder.file("missing.jpg")).isNull());
+    int made = 0;
+    for (const unreadable::Case& c : unreadable::NotFiles()) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.file("swapped" + std::to_string(++made) + ".jpg");
+        ASSERT_TRUE(c.make(path));
+        QImage image;
+        EXPECT_TRUE(unreadable::ReadsAtOnce([&] { image = LoadJpegPicture(path); }, path));
+        EXPECT_TRUE(image.isNull());
+    }
 }

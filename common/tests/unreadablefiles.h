@@ -1,7 +1,8 @@
-// Files put where the program reads a settings or project file that it must not read:
-// a FIFO (opening it for reading would wait for a writer without end), a link to a
-// device that never ends, and a regular file far too large for its kind. Each case
-// makes its file at a path and names what the refusal says.
+// Files put where the program reads a file (a table, a report, a settings or project
+// file) that it must not read: a FIFO (opening it for reading would wait for a writer
+// without end), a link to one, a link to a device that never ends, and a regular file
+// far too large for a settings or project file. Each case makes its file at a path and
+// names what the refusal says.
 #pragma once
 
 #include <chrono>
@@ -24,12 +25,27 @@ struct Case {
     const char* said;                              //!< part of the refusal's message
 };
 
-inline std::vector<Case> Cases()
+/// What may be swapped in at a name the program reads: a FIFO with no writer, a link to
+/// one, and a link to a device that never ends.
+inline std::vector<Case> NotFiles()
 {
     return {
         {"FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, "not a regular file"},
+        {"link to a FIFO",
+         [](const std::string& p) {
+             const std::string fifo = p + ".fifo";
+             return ::mkfifo(fifo.c_str(), 0600) == 0 && ::symlink(fifo.c_str(), p.c_str()) == 0;
+         },
+         "not a regular file"},
         {"link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()) == 0; },
          "not a regular file"},
+    };
+}
+
+inline std::vector<Case> Cases()
+{
+    std::vector<Case> cases = NotFiles();
+    cases.push_back(
         {"too large",
          [](const std::string& p) {
              std::ofstream{p};
@@ -37,8 +53,8 @@ inline std::vector<Case> Cases()
              std::filesystem::resize_file(p, 5u << 20, ec);
              return !ec;
          },
-         "larger than 4 MB"},
-    };
+         "larger than 4 MB"});
+    return cases;
 }
 
 /// Runs `read` and waits at most five seconds for it. A reader that waits on the FIFO
