@@ -74,6 +74,10 @@ TFrameCleat::TFrameCleat(QWidget* parent) : QWidget(parent)
     TabCtrl->setObjectName("TabCtrl");
     TabCtrl->addTab(QString());
     TabCtrl->addTab(QString());
+    // The legs' names whole, side by side: an elided bar laid out at its least showed
+    // "Le…" twice. The bar's least width is then its texts', and the page widens to it.
+    TabCtrl->setElideMode(Qt::ElideNone);
+    TabCtrl->setUsesScrollButtons(false);
     FrameBoltData1 = new TFrameBoltData(this);
     PBoxCleat = new TJointPaintBox(this);
     PBoxCleat->setObjectName("PBoxCleat");

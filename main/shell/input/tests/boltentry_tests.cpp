@@ -23,7 +23,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QStyleOptionSlider>
+#include <QTabBar>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -876,6 +878,34 @@ TEST_F(BoltEntry, ReopenedCleatShowsTheLegItsGridHolds)
         ASSERT_TRUE(F().Commit());
     }
     Project().SetDesignCode(1);
+}
+
+// Double web cleats at the form's least size, in English and German: each leg's tab
+// shows its whole name inside the bar (it showed "Le…" twice).
+TEST_F(BoltEntry, CleatLegTabsShowWholeNamesAtTheFormsLeastSize)
+{
+    struct English {  // again after the test, however it ends
+        ~English() { SetProgramLanguage("UK"); }
+    } english;
+    for (const char* language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        SetProgramLanguage(language);
+        Fresh();
+        NewRecord();
+        Open();
+        ChooseKind(1, 1, 12);
+        ShowSheet(F().SheetCleat2);
+        F().resize(1, 1);
+        QApplication::processEvents();
+        const QTabBar* bar = F().FrameCleat2->TabCtrl;
+        ASSERT_TRUE(bar->isVisible());
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString name = bar->tabText(i);
+            EXPECT_EQ(name, FromWin1252(LangText("Cleat", i == 0 ? "Leg1" : "Leg2")));
+            EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(name)) << name.toStdString();
+            EXPECT_LE(bar->tabRect(i).right(), bar->width()) << name.toStdString();
+        }
+    }
 }
 
 // A new joint with double web cleats: the legs' counts show one column and one row, and
