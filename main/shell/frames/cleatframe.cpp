@@ -229,6 +229,8 @@ void TFrameCleat::TabChanged()
     TBoltData* other = beamLeg ? cleat_->ColumnBolts.get() : cleat_->BeamBolts.get();
     // The other leg's group no longer refreshes this frame.
     other->OnRefresh = nullptr;
+    // What the status line said of the leg left behind is not this leg's.
+    FrameBoltData1->Unsay();
     FrameBoltData1->Attach(shown, ChkBoxConstPitches, designCode_);
     shown->ShownInFrame = true;
     other->ShownInFrame = false;

@@ -908,6 +908,31 @@ TEST_F(BoltEntry, CleatLegTabsShowWholeNamesAtTheFormsLeastSize)
     }
 }
 
+// An entry of the leg on the supporting member gave way, and the status line says so;
+// the leg on the beam chosen by its tab, the line no longer speaks of the other leg.
+TEST_F(BoltEntry, CleatLegTabLeavesTheOtherLegsStatusBehind)
+{
+    NewRecord();
+    Open();
+    ChooseKind(1, 1, 12);
+    ShowSheet(F().SheetCleat2);
+    TFrameCleat* cleat = F().FrameCleat2;
+    ASSERT_TRUE(userinput::Choose(cleat->CoBoxSizeCl, "90x90x10"));
+    TypeNumber(cleat->EditLCl, 200);
+    ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, 0));
+    TFrameBoltData* bolts = cleat->FrameBoltData1;
+    ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 2));
+    TypeEntry(bolts, gridVertical, 1, 50);
+    TypeEntry(bolts, gridVertical, 2, 100);
+    TypeEntry(bolts, gridVertical, 1, 60);
+    ASSERT_EQ(Entries(bolts, gridVertical), (std::vector<double>{60, 100, 40}));
+    const QString gaveWay = FromWin1252(LangFormat("Endplate", "GaveWay", {GridEntryName(gridVertical, 2, 2), "40"}));
+    ASSERT_EQ(F().StatusBar->currentMessage(), gaveWay);
+    ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, 1));
+    EXPECT_NE(F().StatusBar->currentMessage(), gaveWay);
+    EXPECT_TRUE(F().StatusBar->currentMessage().isEmpty()) << F().StatusBar->currentMessage().toStdString();
+}
+
 // A new joint with double web cleats: the legs' counts show one column and one row, and
 // that is what the joint holds, so the check asks for no count, the leg on the beam
 // before its tab was ever shown as well; under BS 5950-1 with two rows typed on the leg
