@@ -507,8 +507,8 @@ TEST_F(BoltEntry, RequiredEdgeDistanceTypedClearsTheFinding)
 
 // A copy of a stored joint whose end plate is 240 wide with its columns 50 + 140 + 50
 // (nothing typed yet, M24 bolts in holes of 26), typed through the visible grid: no
-// sequence locks it, and what gives way is said each time. e2 35: the gauge follows
-// (170); p1 130: e2 is all else there is and was typed, it gives way, (240 - 130) / 2 =
+// sequence locks it, and what gives way is said each time, with the mirror of an edge
+// that changed with it. e2 35: the gauge follows (170), e2n with e2; p1 130: e2 is all else there is and was typed, it gives way, (240 - 130) / 2 =
 // 55; 0 in e2n, e2 and p1 gives each back to the grid, said with what it then takes; at
 // last a gauge of 300 is refused naming e2, which would have to give way and even at its
 // least (the hole's radius, 13) leaves 13 + 300 + 13 = 326 of the 240: the gauge at most
@@ -533,14 +533,19 @@ TEST_F(BoltEntry, CopiedPlateGridGivesWayAsTyped)
         std::vector<double> shows;
         std::string status;  // the status line after it
     };
+    // The mirror of the edge typed, or of the edge that gave way, changes with it and is
+    // named too.
+    const auto with = [&across](const char* entry, const char* now) {
+        return " " + LangFormat("Endplate", "ChangedWith", {across + entry, now});
+    };
     const Typing typings[] = {
-        {1, 35, {35, 170, 35}, LangFormat("Endplate", "GaveWay", {across + "p1", "170"})},
-        {2, 130, {55, 130, 55}, LangFormat("Endplate", "TypedGaveWay", {across + "e2", "55"})},
+        {1, 35, {35, 170, 35}, LangFormat("Endplate", "GaveWay", {across + "p1", "170"}) + with("e2n", "35")},
+        {2, 130, {55, 130, 55}, LangFormat("Endplate", "TypedGaveWay", {across + "e2", "55"}) + with("e2n", "55")},
         {3, 0, {55, 130, 55}, LangFormat("Endplate", "GivenBack", {across + "e2n", "55"})},
         {1, 0, {55, 130, 55}, LangFormat("Endplate", "GivenBack", {across + "e2", "55"})},
         {2, 0, {55, 130, 55}, LangFormat("Endplate", "GivenBack", {across + "p1", "130"})},
-        {3, 45, {45, 150, 45}, LangFormat("Endplate", "GaveWay", {across + "p1", "150"})},  // given back
-        {2, 160, {40, 160, 40}, LangFormat("Endplate", "TypedGaveWay", {across + "e2n", "40"})},
+        {3, 45, {45, 150, 45}, LangFormat("Endplate", "GaveWay", {across + "p1", "150"}) + with("e2", "45")},
+        {2, 160, {40, 160, 40}, LangFormat("Endplate", "TypedGaveWay", {across + "e2n", "40"}) + with("e2", "40")},
     };
     for (const Typing& t : typings) {
         SCOPED_TRACE(std::to_string(t.row) + ": " + std::to_string(t.value));
