@@ -65,6 +65,15 @@ protected:
         ShowSheet(F().SheetEndPlate);
         return F().FrameEndPlate;
     }
+    /// A new record's double web cleats, their page shown.
+    TFrameCleat* NewWebCleatPage()
+    {
+        NewRecord();
+        Open();
+        ChooseKind(1, 1, 12);
+        ShowSheet(F().SheetCleat2);
+        return F().FrameCleat2;
+    }
     static std::vector<double> Shown(const TFrameBoltData* bolts, int grid)
     {
         std::vector<double> s;
@@ -896,13 +905,9 @@ TEST_F(BoltEntry, CleatLegTabsShowWholeNamesAtTheFormsLeastSize)
         SCOPED_TRACE(language);
         SetProgramLanguage(language);
         Fresh();
-        NewRecord();
-        Open();
-        ChooseKind(1, 1, 12);
-        ShowSheet(F().SheetCleat2);
+        const QTabBar* bar = NewWebCleatPage()->TabCtrl;
         F().resize(1, 1);
         QApplication::processEvents();
-        const QTabBar* bar = F().FrameCleat2->TabCtrl;
         ASSERT_TRUE(bar->isVisible());
         for (int i = 0; i < bar->count(); ++i) {
             const QString name = bar->tabText(i);
@@ -917,11 +922,7 @@ TEST_F(BoltEntry, CleatLegTabsShowWholeNamesAtTheFormsLeastSize)
 // the leg on the beam chosen by its tab, the line no longer speaks of the other leg.
 TEST_F(BoltEntry, CleatLegTabLeavesTheOtherLegsStatusBehind)
 {
-    NewRecord();
-    Open();
-    ChooseKind(1, 1, 12);
-    ShowSheet(F().SheetCleat2);
-    TFrameCleat* cleat = F().FrameCleat2;
+    TFrameCleat* cleat = NewWebCleatPage();
     ASSERT_TRUE(userinput::Choose(cleat->CoBoxSizeCl, "90x90x10"));
     TypeNumber(cleat->EditLCl, 200);
     ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, 0));
