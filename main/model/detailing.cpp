@@ -1169,8 +1169,10 @@ private:
                 missing("a");
             if (ownLength(code) && j_.l_s <= 0)
                 missing("l");
-            if (needsDistance(code) && j_.d_s <= 0)
+            if (needsDistance(code) && j_.d_s <= 0) {
                 missing("d");
+                required("d " + GE + " " + Up(leastDistance(code) - 1e-9) + withThickness());
+            }
         }
         using Q = zub::bounds::Quantity;
         if (!bounded({{"b", Q::Size, j_.b_s, true}, {"t", Q::Thickness, j_.t_s, true}, {"a", Q::Thickness, j_.a_s},
@@ -1181,7 +1183,7 @@ private:
             !(c->GetTf() > 0 && c->GetTw() > 0) || (ownLength(code) && !(j_.l_s > 0)) ||
             (needsDistance(code) && !(j_.d_s > 0)))
             return;
-        const double tfb = tfB(), hb = hB(), bb = j_.b ? j_.b->GetB() : 0.0;
+        const double tfb = tfB(), bb = j_.b ? j_.b->GetB() : 0.0;
         const double twc = c->GetTw(), tfc = c->GetTf(), bc = c->GetB(), hc = c->GetH();
         const double ts = j_.t_s, bs = j_.b_s;
         const std::string clause = ", " + See + Italic(" J.3.3.2(2)");
@@ -1210,21 +1212,10 @@ private:
         // spreads the pull over its rows, and a layout without a level at d_s has no
         // d_s at all (its page offers none): for those the distance is free.
         if (j_.Cod_Conn == 1 && needsDistance(code)) {
-            double lower, upper, target;
-            if (haunch()) {
-                const THaunch& h = *j_.hb;
-                const double cosH = h.h > 0 && h.l > 0 ? std::cos(std::atan(h.h / h.l)) : 1.0;
-                lower = (hb - 0.3 * tfb) / cosB_ + h.h - 0.5 * h.tf / cosH - ts / 2;
-                upper = (hb - 0.7 * tfb) / cosB_ + h.h - 0.5 * h.tf / cosH + ts / 2;
-                target = (hb - tfb / 2) / cosB_ + h.h;
-            } else {
-                lower = (hb - 0.8 * tfb) / cosB_ - ts / 2;
-                upper = (hb - 1.2 * tfb) / cosB_ + ts / 2;
-                target = (hb - tfb) / cosB_;
-            }
-            if (j_.d_s < lower || j_.d_s > upper) {
+            const Band band = oppositeTensionFlange();
+            if (j_.d_s < band.lower || j_.d_s > band.upper) {
                 error(text("Est5") + ", " + See + Italic(" J.3.3.2(3)"));
-                required("d = " + Near(target));
+                required("d = " + Near(band.target));
             }
         }
         // The tension stiffener beside the compression one: both plates are welded to the
@@ -1238,6 +1229,37 @@ private:
                      withThickness());
         }
         stiffenerRows(code);
+    }
+
+    /// Where the tension stiffener lies opposite the beam's tension flange: d_s from the
+    /// compression one between `lower` and `upper`, the flange's middle at `target` [mm].
+    struct Band {
+        double lower, upper, target;
+    };
+    Band oppositeTensionFlange() const
+    {
+        const double tfb = tfB(), hb = hB(), ts = j_.t_s;
+        if (haunch()) {
+            const THaunch& h = *j_.hb;
+            const double cosH = h.h > 0 && h.l > 0 ? std::cos(std::atan(h.h / h.l)) : 1.0;
+            return {(hb - 0.3 * tfb) / cosB_ + h.h - 0.5 * h.tf / cosH - ts / 2,
+                    (hb - 0.7 * tfb) / cosB_ + h.h - 0.5 * h.tf / cosH + ts / 2, (hb - tfb / 2) / cosB_ + h.h};
+        }
+        return {(hb - 0.8 * tfb) / cosB_ - ts / 2, (hb - 1.2 * tfb) / cosB_ + ts / 2, (hb - tfb) / cosB_};
+    }
+    /// The least d_s of a layout that has one [mm]: more than nothing, the two
+    /// stiffeners' welds apart where both are put in, and opposite the beam's tension
+    /// flange where that is welded to the column. Typed where none is given, it clears
+    /// the findings on d that follow.
+    double leastDistance(int code) const
+    {
+        const TStiffenerLayout layout = StiffenerLayout(code);
+        double least = 1.0;
+        if (layout.compression && layout.tension)
+            least = std::max(least, zub::holes::leastBetweenStiffeners(thicknessAsked(), j_.a_s));
+        if (j_.Cod_Conn == 1)
+            least = std::max(least, oppositeTensionFlange().lower);
+        return least;
     }
 
     /// The stiffeners' thickness the report asks for: the thickness given, or the least

@@ -395,9 +395,14 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          1, 0, Check("Est5"), "d = 289"},
         {"stiffener code against the haunch", [](TJointData& j) { j.hb->SetPresent(true); }, 1, 0, Check("Est2"),
          ""},
+        // A distance not given asks for the least that clears it: the two stiffeners'
+        // welds apart, 12 + 2 x 5 x sqrt 2 = 26.14; welded, opposite the tension flange as
+        // well, (300 - 0.8 x 10.7) - 12 / 2 = 285.44.
         {"stiffeners of both zones without their distance", [](TJointData& j) {
              j.hb->SetPresent(true), j.Cod_s = 27, j.d_s = 0;
-         }, 1, 0, Check("NotComplete") + " (d " + LE + " 0)", ""},
+         }, 1, 0, Check("NotComplete") + " (d " + LE + " 0)", "d " + GE + " 27"},
+        {"welded joint's tension stiffener without its distance", [](TJointData& j) { Welded(j, 3, 0); }, 1, 0,
+         Check("NotComplete") + " (d " + LE + " 0)", "d " + GE + " 286"},
         // Forces.
         {"positive moment of the wrong sign", [](TJointData& j) { j.Mb1 = -5; }, 1, 0,
          LangText("Results", "PosMoment") + ": M#Db1#d " + LE + " 0", ""},

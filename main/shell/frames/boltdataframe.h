@@ -37,6 +37,9 @@ public:
     std::function<void()> OnRedrawJoint;
     /// The input form's status text (a refused count).
     std::function<void(const std::string&)> OnStatusText;
+    /// Empties the status line: what it said no longer speaks of the group shown (a
+    /// cleat's other leg brought in front).
+    void Unsay() { say(std::string(), false); }
 
     TBoltData* Group() const { return grid_.Group(); }
     const TBoltGrid& Rules() const { return grid_; }

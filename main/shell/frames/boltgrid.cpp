@@ -255,13 +255,22 @@ void TBoltGrid::Complete()
         deriveExtent(grid, done[grid - 1]);
 }
 
-void TBoltGrid::finishEntry(int grid, int row, const TCompletion& c)
+void TBoltGrid::finishEntry(int grid, int row, const TCompletion& c, const std::array<double, 12>& before)
 {
     editedRow_ = row;
     editedGrid_ = grid;
     const int other = grid == gridHorizontal ? gridVertical : gridHorizontal;
     const TCompletion o = completeDirection(other, -1, false);
     noteGaveWay(grid, c);
+    // An entry that had a value and changed with the one typed (the mirror of a paired
+    // entry) is named too: the grid shows it changed, and the line says why.
+    const int n = std::clamp(Count(grid), 1, TBoltData::MaxBolts);
+    for (int k = 0; k <= n; ++k) {
+        const double was = before[static_cast<size_t>(k)];
+        if (k == row - 1 || k == c.giveWay.entry || !(was > 0) || std::fabs(Entry(grid, k) - was) <= kSame)
+            continue;
+        note(LangFormat("Endplate", "ChangedWith", {GridEntryName(grid, k, n), FrameNumberText(Entry(grid, k))}));
+    }
     noteGaveWay(other, o);
     deriveExtent(grid, c);
     deriveExtent(other, o);
@@ -300,7 +309,7 @@ bool TBoltGrid::TypeEntry(int grid, int row, double value)
         }
         note(LangFormat("Endplate", kept ? "GivenBackKept" : "GivenBack",
                         {GridEntryName(grid, row - 1, n), FrameNumberText(s[k])}));
-        finishEntry(grid, row, c);
+        finishEntry(grid, row, c, before);
         return true;
     }
     s[k] = value;
@@ -317,7 +326,7 @@ bool TBoltGrid::TypeEntry(int grid, int row, double value)
         group_->ListAsRead[d] = asRead;
         return false;
     }
-    finishEntry(grid, row, c);
+    finishEntry(grid, row, c, before);
     return true;
 }
 

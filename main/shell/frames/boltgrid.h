@@ -137,9 +137,11 @@ private:
     void noteGaveWay(int grid, const TCompletion& c);
     void note(const std::string& text);
     /// After an entry of the grid's row `row` was typed (or given back) and its direction
-    /// completed as `c`: marks the entry edited, completes the other direction, and notes
-    /// what gave way and the extents derived, the typed direction first.
-    void finishEntry(int grid, int row, const TCompletion& c);
+    /// completed as `c` from the list `before`: marks the entry edited, completes the
+    /// other direction, and notes what gave way, every other entry of the typed direction
+    /// whose value changed with it (the mirror of a paired entry), and the extents
+    /// derived, the typed direction first.
+    void finishEntry(int grid, int row, const TCompletion& c, const std::array<double, 12>& before);
 
     TBoltData* group_ = nullptr;
     int editedRow_ = 0;

@@ -74,6 +74,10 @@ TFrameCleat::TFrameCleat(QWidget* parent) : QWidget(parent)
     TabCtrl->setObjectName("TabCtrl");
     TabCtrl->addTab(QString());
     TabCtrl->addTab(QString());
+    // The legs' names whole, side by side: an elided bar laid out at its least showed
+    // "Le…" twice. The bar's least width is then its texts', and the page widens to it.
+    TabCtrl->setElideMode(Qt::ElideNone);
+    TabCtrl->setUsesScrollButtons(false);
     FrameBoltData1 = new TFrameBoltData(this);
     PBoxCleat = new TJointPaintBox(this);
     PBoxCleat->setObjectName("PBoxCleat");
@@ -225,6 +229,8 @@ void TFrameCleat::TabChanged()
     TBoltData* other = beamLeg ? cleat_->ColumnBolts.get() : cleat_->BeamBolts.get();
     // The other leg's group no longer refreshes this frame.
     other->OnRefresh = nullptr;
+    // What the status line said of the leg left behind is not this leg's.
+    FrameBoltData1->Unsay();
     FrameBoltData1->Attach(shown, ChkBoxConstPitches, designCode_);
     shown->ShownInFrame = true;
     other->ShownInFrame = false;

@@ -196,11 +196,12 @@ TEST(BoltGrid, PairedColumnsBelowTheirLeastBecomeAPair)
     rules.TypeEntry(gridHorizontal, 2, 120);
     EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{40, 120, 40}));
     // The first edge typed: the gauge typed before is all else there is, it gives way
-    // (200 - 2 x 30 = 140) and is named.
+    // (200 - 2 x 30 = 140) and is named, and so is the other edge, which follows it.
     EXPECT_TRUE(rules.TypeEntry(gridHorizontal, 1, 30));
     EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{30, 140, 30}));
     EXPECT_EQ(rules.GaveWay().value_or(""),
-              LangFormat("Endplate", "TypedGaveWay", {GridEntryName(gridHorizontal, 1, 2), "140"}));
+              LangFormat("Endplate", "TypedGaveWay", {GridEntryName(gridHorizontal, 1, 2), "140"}) + " " +
+                  LangFormat("Endplate", "ChangedWith", {GridEntryName(gridHorizontal, 2, 2), "30"}));
 }
 
 }  // namespace
@@ -503,8 +504,9 @@ namespace {
 // with its new value; an entry given back by a 0), and for a refusal the figures it
 // gives. The entries of a grid add up to the plate.
 struct Said {
-    const char* key = nullptr;  // nullptr: nothing
+    const char* key = nullptr;  // nullptr: nothing (or only what changed with the entry)
     int entry = -1;             // the entry named, with its value as the grid shows it
+    std::vector<int> with{};    // then the entries that changed with the one typed
 };
 
 struct GridStep {
@@ -527,15 +529,17 @@ struct SequenceCase {
 };
 
 constexpr int H = gridHorizontal, V = gridVertical;
-const Said typedGaveWay0{"TypedGaveWay", 0}, typedGaveWay1{"TypedGaveWay", 1};
+const Said typedGaveWay0{"TypedGaveWay", 0};
 
 const SequenceCase sequenceCases[] = {
     {"a copy of a plate 240 wide, 50 + 140 + 50: no typing locks the grid", 240, 490, {50, 140, 50},
      {50, 100, 100, 100, 140},
      {
-         {H, 1, 35, {35, 170, 35}, {"GaveWay", 1}},  // the gauge, not typed, follows: 240 - 2 x 35
-         {H, 2, 130, {55, 130, 55}, typedGaveWay0},  // every other entry typed: e2 gives way, (240 - 130) / 2
-         {H, 3, 45, {45, 150, 45}, typedGaveWay1},   // the gauge typed before gives way: 240 - 90
+         // The gauge, not typed, follows: 240 - 2 x 35; e2n, the mirror, changed with it.
+         {H, 1, 35, {35, 170, 35}, {"GaveWay", 1, {2}}},
+         // Every other entry typed: e2 gives way, (240 - 130) / 2, and its mirror with it.
+         {H, 2, 130, {55, 130, 55}, {"TypedGaveWay", 0, {2}}},
+         {H, 3, 45, {45, 150, 45}, {"TypedGaveWay", 1, {0}}},  // the gauge typed before gives way: 240 - 90
          {H, 2, 0, {45, 150, 45}, {"GivenBack", 1}},  // the gauge given back: it takes the rest, 240 - 90
          {H, 0, 200, {45, 110, 45}, {"GaveWay", 1}},  // a narrower plate: the gauge, no longer typed, 200 - 90
          // Even with the edges at nothing, 300 of the 200; the gauge at most 200 less a
@@ -550,10 +554,10 @@ const SequenceCase sequenceCases[] = {
     {"a finding's values typed in its order: width 146, then e2 27", 0, 490, {0, 0, 0}, {50, 100, 100, 100, 140},
      {
          {H, 0, 100, {50, 0, 50}},  // entries without a value only take up the rest: nothing said
-         {H, 1, 20, {20, 60, 20}},  // 100 - 2 x 20
+         {H, 1, 20, {20, 60, 20}, {nullptr, -1, {2}}},  // 100 - 2 x 20; e2n, the mirror, had 50
          {H, 2, 60, {20, 60, 20}},
          {H, 0, 146, {43, 60, 43}, typedGaveWay0},  // e2 typed longest ago: (146 - 60) / 2
-         {H, 1, 27, {27, 92, 27}, typedGaveWay1},   // the gauge: 146 - 2 x 27
+         {H, 1, 27, {27, 92, 27}, {"TypedGaveWay", 1, {2}}},  // the gauge: 146 - 2 x 27
      }},
     {"four rows on a plate 400 high", 240, 400, {50, 140, 50}, {0, 0, 0, 0, 0},
      {
@@ -640,11 +644,14 @@ TEST(BoltGrid, TypingSequencesNeverLockAGrid)
             if (!refusal && step.shows.front() > 0 && step.shows.back() > 0 && step.shows[1] > 0) {
                 EXPECT_EQ(sum, rules.Extent(step.grid));
             }
-            if (step.said.key)
-                EXPECT_EQ(rules.GaveWay().value_or(""),
-                          LangFormat("Endplate", step.said.key,
-                                     {name(step.said.entry),
-                                      FrameNumberText(step.shows[static_cast<size_t>(step.said.entry)])}));
+            const auto shown = [&](int k) { return FrameNumberText(step.shows[static_cast<size_t>(k)]); };
+            std::string said =
+                step.said.key ? LangFormat("Endplate", step.said.key, {name(step.said.entry), shown(step.said.entry)})
+                              : std::string();
+            for (int k : step.said.with)
+                said += (said.empty() ? "" : " ") + LangFormat("Endplate", "ChangedWith", {name(k), shown(k)});
+            if (!said.empty())
+                EXPECT_EQ(rules.GaveWay().value_or(""), said);
             else
                 EXPECT_FALSE(rules.GaveWay()) << *rules.GaveWay();
         }

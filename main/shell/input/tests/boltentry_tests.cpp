@@ -23,7 +23,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QStyleOptionSlider>
+#include <QTabBar>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -62,6 +64,15 @@ protected:
         ChooseKind(2, 1, 2);
         ShowSheet(F().SheetEndPlate);
         return F().FrameEndPlate;
+    }
+    /// A new record's double web cleats, their page shown.
+    TFrameCleat* NewWebCleatPage()
+    {
+        NewRecord();
+        Open();
+        ChooseKind(1, 1, 12);
+        ShowSheet(F().SheetCleat2);
+        return F().FrameCleat2;
     }
     static std::vector<double> Shown(const TFrameBoltData* bolts, int grid)
     {
@@ -505,8 +516,8 @@ TEST_F(BoltEntry, RequiredEdgeDistanceTypedClearsTheFinding)
 
 // A copy of a stored joint whose end plate is 240 wide with its columns 50 + 140 + 50
 // (nothing typed yet, M24 bolts in holes of 26), typed through the visible grid: no
-// sequence locks it, and what gives way is said each time. e2 35: the gauge follows
-// (170); p1 130: e2 is all else there is and was typed, it gives way, (240 - 130) / 2 =
+// sequence locks it, and what gives way is said each time, with the mirror of an edge
+// that changed with it. e2 35: the gauge follows (170), e2n with e2; p1 130: e2 is all else there is and was typed, it gives way, (240 - 130) / 2 =
 // 55; 0 in e2n, e2 and p1 gives each back to the grid, said with what it then takes; at
 // last a gauge of 300 is refused naming e2, which would have to give way and even at its
 // least (the hole's radius, 13) leaves 13 + 300 + 13 = 326 of the 240: the gauge at most
@@ -531,14 +542,19 @@ TEST_F(BoltEntry, CopiedPlateGridGivesWayAsTyped)
         std::vector<double> shows;
         std::string status;  // the status line after it
     };
+    // The mirror of the edge typed, or of the edge that gave way, changes with it and is
+    // named too.
+    const auto with = [&across](const char* entry, const char* now) {
+        return " " + LangFormat("Endplate", "ChangedWith", {across + entry, now});
+    };
     const Typing typings[] = {
-        {1, 35, {35, 170, 35}, LangFormat("Endplate", "GaveWay", {across + "p1", "170"})},
-        {2, 130, {55, 130, 55}, LangFormat("Endplate", "TypedGaveWay", {across + "e2", "55"})},
+        {1, 35, {35, 170, 35}, LangFormat("Endplate", "GaveWay", {across + "p1", "170"}) + with("e2n", "35")},
+        {2, 130, {55, 130, 55}, LangFormat("Endplate", "TypedGaveWay", {across + "e2", "55"}) + with("e2n", "55")},
         {3, 0, {55, 130, 55}, LangFormat("Endplate", "GivenBack", {across + "e2n", "55"})},
         {1, 0, {55, 130, 55}, LangFormat("Endplate", "GivenBack", {across + "e2", "55"})},
         {2, 0, {55, 130, 55}, LangFormat("Endplate", "GivenBack", {across + "p1", "130"})},
-        {3, 45, {45, 150, 45}, LangFormat("Endplate", "GaveWay", {across + "p1", "150"})},  // given back
-        {2, 160, {40, 160, 40}, LangFormat("Endplate", "TypedGaveWay", {across + "e2n", "40"})},
+        {3, 45, {45, 150, 45}, LangFormat("Endplate", "GaveWay", {across + "p1", "150"}) + with("e2", "45")},
+        {2, 160, {40, 160, 40}, LangFormat("Endplate", "TypedGaveWay", {across + "e2n", "40"}) + with("e2", "40")},
     };
     for (const Typing& t : typings) {
         SCOPED_TRACE(std::to_string(t.row) + ": " + std::to_string(t.value));
@@ -876,6 +892,51 @@ TEST_F(BoltEntry, ReopenedCleatShowsTheLegItsGridHolds)
         ASSERT_TRUE(F().Commit());
     }
     Project().SetDesignCode(1);
+}
+
+// Double web cleats at the form's least size, in English and German: each leg's tab
+// shows its whole name inside the bar (it showed "Le…" twice).
+TEST_F(BoltEntry, CleatLegTabsShowWholeNamesAtTheFormsLeastSize)
+{
+    struct English {  // again after the test, however it ends
+        ~English() { SetProgramLanguage("UK"); }
+    } english;
+    for (const char* language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        SetProgramLanguage(language);
+        Fresh();
+        const QTabBar* bar = NewWebCleatPage()->TabCtrl;
+        F().resize(1, 1);
+        QApplication::processEvents();
+        ASSERT_TRUE(bar->isVisible());
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString name = bar->tabText(i);
+            EXPECT_EQ(name, FromWin1252(LangText("Cleat", i == 0 ? "Leg1" : "Leg2")));
+            EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(name)) << name.toStdString();
+            EXPECT_LE(bar->tabRect(i).right(), bar->width()) << name.toStdString();
+        }
+    }
+}
+
+// An entry of the leg on the supporting member gave way, and the status line says so;
+// the leg on the beam chosen by its tab, the line no longer speaks of the other leg.
+TEST_F(BoltEntry, CleatLegTabLeavesTheOtherLegsStatusBehind)
+{
+    TFrameCleat* cleat = NewWebCleatPage();
+    ASSERT_TRUE(userinput::Choose(cleat->CoBoxSizeCl, "90x90x10"));
+    TypeNumber(cleat->EditLCl, 200);
+    ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, 0));
+    TFrameBoltData* bolts = cleat->FrameBoltData1;
+    ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 2));
+    TypeEntry(bolts, gridVertical, 1, 50);
+    TypeEntry(bolts, gridVertical, 2, 100);
+    TypeEntry(bolts, gridVertical, 1, 60);
+    ASSERT_EQ(Entries(bolts, gridVertical), (std::vector<double>{60, 100, 40}));
+    const QString gaveWay = FromWin1252(LangFormat("Endplate", "GaveWay", {GridEntryName(gridVertical, 2, 2), "40"}));
+    ASSERT_EQ(F().StatusBar->currentMessage(), gaveWay);
+    ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, 1));
+    EXPECT_NE(F().StatusBar->currentMessage(), gaveWay);
+    EXPECT_TRUE(F().StatusBar->currentMessage().isEmpty()) << F().StatusBar->currentMessage().toStdString();
 }
 
 // A new joint with double web cleats: the legs' counts show one column and one row, and
