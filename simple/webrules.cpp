@@ -84,11 +84,12 @@ struct TElement {
             keys.line(joint.Section, c.Key, c.Line);
     }
     std::string placeName() const { return DesignCode == CodeBS5950 ? "e" : "z"; }
-    /// The bound of its place that puts its top at `top` [mm] below the beam's top.
-    double placeFor(double wantedTop) const
+    /// The bound of its place that puts its top at `top` [mm] below the beam's top, the
+    /// part `partLength` long (its own length where none is given).
+    double placeFor(double wantedTop, std::optional<double> partLength = {}) const
     {
         const TProfile& B = joint.Members[1].Profile;
-        return DesignCode == CodeBS5950 ? wantedTop : wantedTop + length / 2 - B.h / 2;
+        return DesignCode == CodeBS5950 ? wantedTop : wantedTop + partLength.value_or(length) / 2 - B.h / 2;
     }
     std::string lengthKey() const { return cleat ? "l" : "h"; }
 };
@@ -252,7 +253,21 @@ std::string onWebRefusal(const TElement& el)
             keys.number(beam, "t1", B.t1).number(beam, welded ? "a1" : "r", welded ? B.a1 : B.r);
         }
     };
-    // A part longer than the web left is bound by its length, any other by its place.
+    // A part longer than the web left fits nowhere on it as long as it is: it needs its
+    // length and its place both, the place at the web's top (rounded down into the web)
+    // and the length what is left below it, so that typed together they fit. Placed by
+    // its centre, the place's own rounding may move the part down by a tenth: the length
+    // leaves room for it.
+    const auto lengthAndPlace = [&](const TKeys& keys, const std::string& why, bool placeAtLeast) {
+        const double top = std::ceil(on.webTop * 10.0 - 1e-6) / 10.0;
+        const double slack = DesignCode == CodeBS5950 ? 0.0 : 0.1;
+        const double length = std::floor((on.webBottom - top - slack) * 10.0 + 1e-6) / 10.0;
+        const double place = el.placeFor(top, length);
+        const std::string placeBound =
+            placeAtLeast ? AtLeastBound(el.placeName(), place) : AtMostBound(el.placeName(), place);
+        return KeyedRefusal(keys, why,
+                            ScreenReason(reason::WithBound, {placeBound, AtMostBound(el.lengthKey(), length)}));
+    };
     if (on.inTop) {
         TKeys keys;
         el.place(keys);
@@ -261,7 +276,7 @@ std::string onWebRefusal(const TElement& el)
                                              {part, ScreenAtLeast(on.intoTop)});
         if (on.tooLong) {
             keys.number(el.c.Name, el.lengthKey(), el.length).number(beam, "h", B.h);
-            return KeyedRefusal(keys, why, AtMostBound(el.lengthKey(), on.longest()));
+            return lengthAndPlace(keys, why, true);
         }
         return KeyedRefusal(keys, why, AtLeastBound(el.placeName(), el.placeFor(on.webTop)));
     }
@@ -273,7 +288,7 @@ std::string onWebRefusal(const TElement& el)
         const std::string why = ScreenReason(on.bottomByCut ? reason::PartInBottomCut : reason::PartInBottomFlange,
                                              {part, ScreenAtLeast(on.intoBottom)});
         if (on.tooLong)
-            return KeyedRefusal(keys, why, AtMostBound(el.lengthKey(), on.longest()));
+            return lengthAndPlace(keys, why, false);
         return KeyedRefusal(keys, why, AtMostBound(el.placeName(), el.placeFor(on.webBottom - el.length)));
     }
     return {};

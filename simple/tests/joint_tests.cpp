@@ -630,6 +630,8 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
     bsCleats = withValue(withValue(bsCleats, "S235", "Caption", "S 275"), "S235", "fy", "275");
     bsCleats = withValue(bsCleats, "S235", "fu", "410");
     const std::string bsCleatsAtGap = withValue(bsCleats, "Joint1", "1", "Cleats,2,-10,0,0");
+    const std::string bsCleatsNotched =
+        withValue(withValue(withValue(bsCleatsAtGap, "Beam", "Notch", "N"), "N", "NotchType", "1"), "N", "l", "100");
     const struct {
         const char* what;
         std::string text;
@@ -741,6 +743,20 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
          "mm; e2 at least 30.0 mm"},
         {"BS supporting leg's bolts at the bound",
          withValue(bsCleatsAtGap, "Cleats", "pl2", "30,60"), ""},
+        // Notched 75 deep at the top, the web left runs from the cut at 75 to the bottom
+        // flange with its root, 300 - 10.7 - 15 = 274.3: 199.3 of it, too short for the
+        // legs 200 long wherever they stand. Both the place and the length are given: e =
+        // 75, l = 274.3 - 75 = 199.3, and typed together (the rows 100 apart about the
+        // leg's middle) they calculate.
+        {"BS web cleats longer than the web a notch leaves", withValue(bsCleatsNotched, "N", "h", "75"),
+         "[Cleats] e = 50; [N] h = 75; [Cleats] l = 200; [Beam] h = 300: the connecting element reaches 25.0 mm into "
+         "the cut of the top notch; e at least 75.0 mm; l at most 199.3 mm"},
+        {"BS web cleats at both bounds",
+         withValue(withValue(withValue(withValue(withValue(bsCleatsNotched, "N", "h", "75"), "Cleats", "e", "75"),
+                                       "Cleats", "l", "199.3"),
+                             "Cleats", "pr1", "49.65,100,49.65"),
+                   "Cleats", "pl1", "49.65,100,49.65"),
+         ""},
         // Under the other codes the cleats ask no gap, but x = 10 puts the heel 10 mm
         // beyond the beam's end: the beam 10 mm inside the column. x = 0, the end at the
         // column's face, can be built.
