@@ -259,14 +259,12 @@ std::string onWebRefusal(const TElement& el)
     // its centre, the place's own rounding may move the part down by a tenth: the length
     // leaves room for it.
     const auto lengthAndPlace = [&](const TKeys& keys, const std::string& why, bool placeAtLeast) {
-        const double top = std::ceil(on.webTop * 10.0 - 1e-6) / 10.0;
-        const double slack = DesignCode == CodeBS5950 ? 0.0 : 0.1;
-        const double length = std::floor((on.webBottom - top - slack) * 10.0 + 1e-6) / 10.0;
-        const double place = el.placeFor(top, length);
+        const sd::TPartFit fit = sd::FitOnWeb(DesignCode, on);
+        const double place = el.placeFor(fit.top, fit.length);
         const std::string placeBound =
             placeAtLeast ? AtLeastBound(el.placeName(), place) : AtMostBound(el.placeName(), place);
         return KeyedRefusal(keys, why,
-                            ScreenReason(reason::WithBound, {placeBound, AtMostBound(el.lengthKey(), length)}));
+                            ScreenReason(reason::WithBound, {placeBound, AtMostBound(el.lengthKey(), fit.length)}));
     };
     if (on.inTop) {
         TKeys keys;
