@@ -865,18 +865,33 @@ TEST(SimpleJoints, ATyingWebNarrowerThanTheGaugeIsRefusedByItsDepth)
     t = withValue(withValue(t, "S235", "Caption", "S 275"), "S235", "fy", "275");
     t = withValue(withValue(t, "S235", "fu", "410"), "Forces", "IsStructuralIntegrity", "1");
     t = withValue(t, "Forces", "F_Tie_Sd", "75");
-    {
+    // Welded, the root beside the flange is the weld's leg s_f = a / 0.7 = 7 / 0.7 = 10:
+    // d_c = 120 - 2 (15 + 10) = 70, and the least depth 80 + 50 = 130, the next tenth.
+    const struct {
+        std::string file;
+        const char* said;
+        const char* typed;
+    } cases[] = {
+        {t,
+         "[Column] h = 120; [Column] t1 = 15; [Column] r = 18: the supporting web's clear depth d_c = D - 2 (t_f + r) = "
+         "54.0 mm is no more than g = 80.0 mm, which its yield lines must span; h at least 146.1 mm\n",
+         "146.1"},
+        {withValue(withValue(t, "Column", "Profiletype", "2"), "Column", "a1", "7"),
+         "[Column] h = 120; [Column] t1 = 15; [Column] a1 = 7: the supporting web's clear depth d_c = D - 2 (t_f + "
+         "s_f) = 70.0 mm is no more than g = 80.0 mm, which its yield lines must span; h at least 130.1 mm\n",
+         "130.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        {
+            TempDir dir;
+            EXPECT_FALSE(library().run(dir, withValue(c.file, "Column", "h", "120")));
+            const std::string protocol = dir.read("protocol.out");
+            EXPECT_NE(protocol.find(std::string("could not be calculated: ") + c.said), std::string::npos) << protocol;
+        }
         TempDir dir;
-        EXPECT_FALSE(library().run(dir, withValue(t, "Column", "h", "120")));
-        const std::string protocol = dir.read("protocol.out");
-        EXPECT_NE(protocol.find("could not be calculated: [Column] h = 120; [Column] t1 = 15; [Column] r = 18: the "
-                                "supporting web's clear depth d_c = D - 2 (t_f + r) = 54.0 mm is no more than g = 80.0 "
-                                "mm, which its yield lines must span; h at least 146.1 mm\n"),
-                  std::string::npos)
-            << protocol;
+        EXPECT_TRUE(library().run(dir, withValue(c.file, "Column", "h", c.typed))) << dir.read("protocol.out");
     }
-    TempDir dir;
-    EXPECT_TRUE(library().run(dir, withValue(t, "Column", "h", "146.1"))) << dir.read("protocol.out");
 }
 
 // A tying check whose limits are not met gives no tying resistance (0): with tying asked
