@@ -632,6 +632,12 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
     const std::string bsCleatsAtGap = withValue(bsCleats, "Joint1", "1", "Cleats,2,-10,0,0");
     const std::string bsCleatsNotched =
         withValue(withValue(withValue(bsCleatsAtGap, "Beam", "Notch", "N"), "N", "NotchType", "1"), "N", "l", "100");
+    const auto twoLines = [](const char* code, const char* across) {
+        return withValue(withValue(withValue(withValue(finPlateJoint(code), "Joint1", "1", "Plate,1,65,0,0"), "Plate",
+                                             "b", "150"),
+                                   "Plate", "n2", "2"),
+                         "Plate", "p2", across);
+    };
     const struct {
         const char* what;
         std::string text;
@@ -668,6 +674,26 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
          "[Plate] p1 = 40,48.39,71.61,40; [M20] d0 = 22: pitch 1 of the fin plate's bolts is 48.3 mm, less than 2.2 d0 = 48.4 mm, "
          "the least between two bolts along the load (ENV 1993-1-1, 6.5.1.5(1)); p1 at least 48.4 mm"},
         {"EC3 bolts at the least pitch", withValue(finPlateJoint("1"), "Plate", "p1", "40,48.4,71.6,40"), ""},
+        // Two lines across on a plate 150 wide placed at x = 65 (the beam's end 75 - 65 =
+        // 10 from the support, the first line 65 - 75 + 50 = 40 from it): across the load
+        // the code's own least gauge, 3.0 d0 = 66 (DIN 18800 2.4 d0 = 52.8), the free edge
+        // what the width then leaves, 150 - 50 - 66 = 34.
+        {"EC3 bolt lines nearer than the least gauge", twoLines("1", "50,60,40"),
+         "[Plate] p2 = 50,60,40; [M20] d0 = 22: the gauge of the fin plate's bolts is 60.0 mm, less than 3.0 d0 = "
+         "66.0 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(2)); p2 = 50,66,34"},
+        {"EC3 bolt lines at the least gauge", twoLines("1", "50,66,34"), ""},
+        {"DIN bolt lines nearer than the least gauge", twoLines("2", "50,52.79,47.21"),
+         "[Plate] p2 = 50,52.79,47.21; [M20] d0 = 22: the gauge of the fin plate's bolts is 52.7 mm, less than 2.4 d0 "
+         "= 52.8 mm, the least between two bolt lines across the load (DIN 18800-1, Table 7); p2 = 50,52.8,47.2"},
+        {"DIN bolt lines at the least gauge", twoLines("2", "50,52.8,47.2"), ""},
+        // A plate 130 wide leaves the free edge 130 - 116 = 14 at that gauge, less than
+        // 26.4: the plate widens to 50 + 66 + 26.4 = 142.4 with it, typed together.
+        {"EC3 gauge with no room on the plate", withValue(twoLines("1", "50,53.6,26.4"), "Plate", "b", "130"),
+         "[Plate] p2 = 50,53.6,26.4; [M20] d0 = 22: the gauge of the fin plate's bolts is 53.6 mm, less than 3.0 d0 "
+         "= 66.0 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(2)); p2 = 50,66,26.4; "
+         "b = 142.4"},
+        {"EC3 gauge and plate typed together",
+         withValue(twoLines("1", "50,66,26.4"), "Plate", "b", "142.4"), ""},
         // The header plate 200 high with its two rows 21.9 apart: holes of 22 that overlap,
         // refused by the code's least pitch 2.2 x 22 = 48.4 (never less than the hole).
         {"EC3 header plate's holes overlapping", withValue(ec3Header, "Plate", "p1", "50,21.9,128.1"),

@@ -1270,6 +1270,39 @@ TEST_F(JointChecks, ANotchOfABeamOnAColumnFlangeKnowsTheColumn)
     }
 }
 
+// A fin plate's two bolt lines stand across the load: the code's own least gauge holds
+// them, as the simple library refuses them by (its tests). M20 in holes of 22: Eurocode 3
+// 3.0 d0 = 66, DIN 18800 2.4 d0 = 52.8, BS 5950-1 2.5 d = 50 (its pitch either way);
+// the finding names the entry and the least, the requirement the figure that clears it.
+TEST_F(JointChecks, AFinPlatesBoltLinesKeepTheCodesLeastGaugeAcrossTheLoad)
+{
+    const struct Case {
+        int code;
+        double gauge;
+        const char* formula;  // "" where the gauge passes
+        double least;
+        const char* asked;
+    } cases[] = {
+        {1, 60, "3.0 d0", 66, "66.0"}, {1, 66, "", 0, ""},        {2, 52.7, "2.4 d0", 52.8, "52.8"},
+        {2, 52.8, "", 0, ""},          {3, 60, "", 0, ""},
+    };
+    const std::string gauge = GridEntryName(gridHorizontal, 1, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << ", gauge " << c.gauge);
+        TJointData j;
+        FinPlateBS(j);
+        j.fp->SetB(140);
+        Bolts(*j.fp->Bolts, "M20", "8.8", 2, {40, c.gauge, 100 - c.gauge}, 3, {60, 70, 70, 100});
+        const Report r = RunCheck(j, c.code);
+        const bool refused = *c.formula != '\0';
+        EXPECT_EQ(r.has(Text("BoltGroup", "PitchBelowLeast").substr(0, 20)), refused);
+        if (refused) {
+            EXPECT_TRUE(r.has(LangFormat("BoltGroup", "PitchBelowLeast", {gauge, c.gauge, c.formula, c.least})));
+            EXPECT_TRUE(r.has(AtLeastText(gauge, c.asked)));
+        }
+    }
+}
+
 // Web cleats longer than the web left (UB 457x191x67: flanges with their roots 12.7 +
 // 10.2 = 22.9 from either face, the web between them 22.9 .. 453.4 - 22.9 = 430.5) fit
 // nowhere as long as they are: the check asks their place e at the web's top and the
