@@ -183,6 +183,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"row 1 at 95 on a plate 465 deep", "extended_endplate_ec3.dat", {{57, 95}, {49, 465}},
              " 1   Typed, any of these calculates: record 57 (end plate e1) at most 77.68 mm; record 52 (end plate "
              "projection ep) at least 117.32 mm together with record 49 (end plate depth) at least 466.62 mm.\n"},
+        // The edge distance's bound on a plate 221.4 wide (gauge 221.4 - 52.8 = 168.6, its
+        // holes (168.6 - 8)/2 = 80.3 from the beam's web, (168.6 - 11)/2 = 78.8 from the
+        // column's): typed alone it calculates, on the flush plate too.
+        Case{"edge 12.5 on a plate 221.4 wide", "both_signs_ec3.dat", {{55, 12.5}, {50, 221.4}},
+             " 1   Typed, any of these calculates: record 55 (end plate edge distance e) at least 26.4 mm.\n"},
+        Case{"its bound typed", "both_signs_ec3.dat", {{55, 26.4}, {50, 221.4}}, ""},
+        Case{"its bound typed on the flush plate", "flush_endplate_ec3.dat", {{55, 26.4}, {50, 221.4}}, ""},
         Case{"row 1 at 95 with both bounds typed", "extended_endplate_ec3.dat", {{57, 95}, {49, 466.62}, {52, 117.32}},
              ""},
         Case{"row 1 at 95, the plate 0.01 short", "extended_endplate_ec3.dat", {{57, 95}, {49, 466.61}, {52, 117.32}},
