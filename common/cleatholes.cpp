@@ -49,7 +49,8 @@ void add(std::vector<Fault>& faults, bool top, Hole hole, From from, Least least
                            .distance = distance,
                            .leastValue = leastValue,
                            .leastRecords = std::move(leastRecords),
-                           .bounds = std::move(bounds)});
+                           .bounds = std::move(bounds),
+                           .together = {}});
 }
 
 constexpr int kBoltHole = 132;   // the bolts in tension: on the legs on the column
@@ -114,25 +115,48 @@ void gaugeFaults(const Source& f, spacing::Code code, bool top, const GaugeRule&
     if (r.memberWidth != 0)
         highest = std::min(highest, r.memberB - 2.0 * edge);
     const bool room = up(lowest) <= down(highest);
+    // Or the gauge kept (raised to the least where it is below it) and every width too
+    // narrow for it widened, all typed together: a leg widened alone still leaves the
+    // holes past the member's flange, and a gauge raised alone past the leg's edges.
+    const double kept = std::max(r.g, lowest);
+    std::vector<Fault::Bound> widen;
+    if (below(r.g, lowest))
+        widen.push_back(atLeast(r.record, lowest));
+    if (below((legB - kept) / 2.0, edge))
+        widen.push_back(atLeast(r.legWidth, kept + 2.0 * edge));
+    if (r.memberWidth != 0 && below((r.memberB - kept) / 2.0, edge))
+        widen.push_back(atLeast(r.memberWidth, kept + 2.0 * edge));
+    const auto addWidened = [&](std::vector<Fault::Bound> bounds) {
+        std::vector<Fault::Bound> together;
+        if (widen.size() == 1)
+            bounds.push_back(widen.front());
+        else
+            together = widen;
+        faults.back().bounds = std::move(bounds);
+        faults.back().together = std::move(together);
+    };
+    const auto narrow = [&](Least least, From from, std::vector<int> records, double distance, double leastValue,
+                            std::vector<int> leastRecords) {
+        add(faults, top, r.holes, from, least, std::move(records), distance, leastValue, std::move(leastRecords), {});
+        if (room)
+            faults.back().bounds = {atLeast(r.record, lowest)};
+        else
+            addWidened({});
+    };
     if (below(r.g, pitch)) {
-        add(faults, top, r.holes, From::Apart, Least::Gauge, {r.record}, r.g, pitch, {r.hole},
-            {atLeast(r.record, lowest)});
+        narrow(Least::Gauge, From::Apart, {r.record}, r.g, pitch, {r.hole});
     } else if (r.web && below((r.g - r.web->t) / 2.0, fromWeb(*r.web, r.d0) - r.web->t / 2.0)) {
         const Web& w = *r.web;
-        add(faults, top, r.holes, r.webFrom, w.welded ? Least::Weld : Least::Root, {r.record, w.thickness},
-            (r.g - w.t) / 2.0, fromWeb(w, r.d0) - w.t / 2.0, {w.joint, r.hole}, {atLeast(r.record, lowest)});
+        narrow(w.welded ? Least::Weld : Least::Root, r.webFrom, {r.record, w.thickness}, (r.g - w.t) / 2.0,
+               fromWeb(w, r.d0) - w.t / 2.0, {w.joint, r.hole});
     }
     // Too wide for the leg, or for the member's flange: a narrower gauge (where one is left
     // between the least and the greatest) or a wider leg or flange.
     const auto tooWide = [&](int widthRecord, double b, From from) {
         if (!below((b - r.g) / 2.0, edge))
             return;
-        std::vector<Fault::Bound> bounds;
-        if (room)
-            bounds.push_back(atMost(r.record, highest));
-        bounds.push_back(atLeast(widthRecord, std::max(r.g, lowest) + 2.0 * edge));
-        add(faults, top, r.holes, from, Least::Edge, {widthRecord, r.record}, (b - r.g) / 2.0, edge, {r.hole},
-            std::move(bounds));
+        add(faults, top, r.holes, from, Least::Edge, {widthRecord, r.record}, (b - r.g) / 2.0, edge, {r.hole}, {});
+        addWidened(room ? std::vector<Fault::Bound>{atMost(r.record, highest)} : std::vector<Fault::Bound>{});
     };
     tooWide(r.legWidth, legB, From::LegEdges);
     if (r.memberWidth != 0)

@@ -30,7 +30,8 @@ class Source;
 
 /// A hole of a flange cleat's bolts that no bolt can be put in. Its reason names the
 /// hole, the distance that is too small and where it is measured to, the least
-/// distance, and the values that clear it (each alone, where there are two).
+/// distance, and the values that clear it: each alone, where there are two, or some
+/// typed together.
 struct CleatFault {
     /// The hole or holes.
     enum class Hole {
@@ -85,6 +86,11 @@ struct CleatFault {
     std::vector<int> leastRecords;
     /// One bound, or two alternatives (either alone clears the fault).
     std::vector<Bound> bounds;
+    /// Bounds that clear the fault only typed together, one more alternative after
+    /// `bounds` (the only one where that is empty): a gauge too wide for the leg and for
+    /// the member's flange both asks either width, or a gauge that no width leaves room
+    /// for asks the widths with it. Empty where each bound alone clears.
+    std::vector<Bound> together;
 };
 
 /// The flange cleats' holes of a file of these codes that no bolt can be put in, in the

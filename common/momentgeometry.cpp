@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -108,7 +109,7 @@ double cosineOfInclination(const Source& f)
 void partFaults(const Source& f, std::vector<Found>& found)
 {
     const auto add = [&](std::vector<int> texts, std::vector<Said> values, std::vector<int> inputs) {
-        found.push_back(Found{GeometryFault{std::move(texts), std::move(values), {}, std::move(inputs)}, {}});
+        found.push_back(Found{GeometryFault{std::move(texts), std::move(values), {}, std::move(inputs), {}}, {}});
     };
     const auto code = [&](int n) { return saidText(std::to_string(f.code(n))); };
     if (f.code(3) == 0)
@@ -182,7 +183,7 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, std::vector<F
                          std::vector<int> inputs) {
         std::sort(inputs.begin(), inputs.end());
         inputs.erase(std::unique(inputs.begin(), inputs.end()), inputs.end());
-        found.push_back(Found{GeometryFault{std::move(texts), std::move(values), {}, std::move(inputs)},
+        found.push_back(Found{GeometryFault{std::move(texts), std::move(values), {}, std::move(inputs), {}},
                               std::move(candidates)});
     };
     const auto up = [](double v) { return roundedBound(v, true); };
@@ -345,6 +346,48 @@ std::vector<Found> found(const Source& f, holes::DesignCode code)
 
 }  // namespace
 
+namespace {
+
+/// True when the faults of a file typed anew clear `x` and bring none the file had not.
+bool clearsAlone(const std::vector<Found>& after, const Found& x, const std::set<std::pair<int, std::string>>& keys)
+{
+    return std::all_of(after.begin(), after.end(),
+                       [&](const Found& a) { return a.key() != x.key() && keys.count(a.key()) > 0; });
+}
+
+/// Where bound `b`, typed, clears `x` but brings one fault the file had not: a bound of
+/// that fault (as the typed file has it) that, typed with `b`, clears both and brings
+/// none.
+std::optional<Bound> companionOf(const Source& typed, const std::vector<Found>& after, const Found& x, const Bound& b,
+                                 const std::set<std::pair<int, std::string>>& keys, holes::DesignCode code)
+{
+    const Found* brought = nullptr;
+    for (const Found& a : after) {
+        if (a.key() == x.key())
+            return std::nullopt;
+        if (keys.count(a.key()) == 0) {
+            if (brought)
+                return std::nullopt;
+            brought = &a;
+        }
+    }
+    if (!brought)
+        return std::nullopt;
+    for (const Bound& c : brought->candidates) {
+        if (c.record == b.record)
+            continue;
+        const Typed both(typed, c.record, c.value);
+        const std::vector<Found> then = found(both, code);
+        if (std::all_of(then.begin(), then.end(), [&](const Found& a) {
+                return a.key() != x.key() && a.key() != brought->key() && keys.count(a.key()) > 0;
+            }))
+            return c;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<GeometryFault> geometryFaults(const Source& f, holes::DesignCode code)
 {
     std::vector<Found> all = found(f, code);
@@ -354,14 +397,15 @@ std::vector<GeometryFault> geometryFaults(const Source& f, holes::DesignCode cod
     std::vector<GeometryFault> faults;
     for (Found& x : all) {
         // A bound is offered where, typed, it clears the fault and brings no other (the
-        // reason's own words give the record's own bound in any case).
+        // reason's own words give the record's own bound in any case); where it brings
+        // one, with the bound of that one that typed together clears both.
         for (const Bound& b : x.candidates) {
             const Typed typed(f, b.record, b.value);
-            bool clears = true;
-            for (const Found& after : found(typed, code))
-                clears = clears && after.key() != x.key() && keys.count(after.key()) > 0;
-            if (clears)
+            const std::vector<Found> after = found(typed, code);
+            if (clearsAlone(after, x, keys))
                 x.fault.bounds.push_back(b);
+            else if (const std::optional<Bound> with = companionOf(typed, after, x, b, keys, code))
+                x.fault.pairs.emplace_back(b, *with);
         }
         faults.push_back(std::move(x.fault));
     }

@@ -17,6 +17,7 @@
 #include "momentfile.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zub::momentfile {
@@ -68,6 +69,10 @@ struct GeometryFault {
     std::vector<Said> values;
     std::vector<Bound> bounds;
     std::vector<int> inputs;
+    /// Bounds that clear it only typed together with a second, where the first alone
+    /// breaks another rule (a wider plate past the column flange's edges) that the
+    /// second clears: typed both, they break none.
+    std::vector<std::pair<Bound, Bound>> pairs;
 };
 
 /// The protocol texts of the reasons (each reason runs on in the texts after it) and
@@ -108,6 +113,7 @@ inline constexpr int kAtLeast = 840;       // record, value
 inline constexpr int kAtMost = 841;        // record, value
 inline constexpr int kInputs = 842;        // the inputs, each 843, joined by ", "
 inline constexpr int kInput = 843;         // record, value
+inline constexpr int kTogetherWith = 966;  // a bound (840, 841), the bound typed with it
 }  // namespace geometrytext
 
 /// Every such fault of `file`, to design code `code`: first the parts the joint lacks

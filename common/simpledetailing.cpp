@@ -181,6 +181,15 @@ TPartOnWeb PartOnWeb(const TWebConnection& web)
     return on;
 }
 
+TPartFit FitOnWeb(int designCode, const TPartOnWeb& on)
+{
+    TPartFit fit;
+    fit.top = std::ceil(on.webTop * 10.0 - Tolerance) / 10.0;
+    const double slack = designCode == CodeBS5950 ? 0.0 : 0.1;
+    fit.length = std::floor((on.webBottom - fit.top - slack) * 10.0 + Tolerance) / 10.0;
+    return fit;
+}
+
 double BeyondBeamDepth(double top, double length, double depth) { return std::max(-top, top + length - depth); }
 
 std::vector<TWebFinding> WebFindings(const TWebConnection& web)

@@ -151,6 +151,16 @@ struct TPartOnWeb {
 };
 TPartOnWeb PartOnWeb(const TWebConnection& web);
 
+/// Where a part is longer than the web left (`on.tooLong`), it fits nowhere as long as it
+/// is: its top at the web's top, rounded up to the tenth into the web, and its length
+/// what is left below that top, rounded down to the tenth, which typed together fit. A
+/// part placed by its centre (z, every code but BS 5950-1) may move down by the tenth of
+/// its place's own rounding: the length leaves room for it.
+struct TPartFit {
+    double top = 0.0, length = 0.0;
+};
+TPartFit FitOnWeb(int designCode, const TPartOnWeb& on);
+
 /// How far a header plate `length` deep, its top `top` below the beam's top, reaches past
 /// the beam's depth `depth` at either edge (above its top or below its bottom); at or
 /// below 0 it stands within it. Welded across the beam's end, a plate past the beam is a

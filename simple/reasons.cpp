@@ -123,8 +123,8 @@ std::string_view EnglishReason(int text)
     static_assert(std::size(geometry) == reason::LastGeometry - reason::FirstGeometry + 1);
     static constexpr std::string_view geometryMore[] = {
         "the gauge of %s is %s mm, less than %s = %s mm, the least between two bolt lines across the load (%s)",
-        "the supporting web's clear depth d_c = D - 2 (t_f + r) = %s mm is no more than %s = %s mm, which its yield "
-        "lines must span",
+        "the supporting web's clear depth d_c = D - 2 (t_f + %s) = %s mm is no more than %s = %s mm, which its "
+        "yield lines must span",
     };
     static_assert(std::size(geometryMore) == reason::LastGeometryMore - reason::FirstGeometryMore + 1);
     if (text >= reason::First && text <= reason::Last)

@@ -97,7 +97,7 @@ inline constexpr int LastGeometry = 139;
 // Refusals of the joint's shape, after the reader's (common/simplefile.h).
 inline constexpr int FirstGeometryMore = 150;
 inline constexpr int GaugeShort = 150;          //!< bolts, gauge, formula, least, clause
-inline constexpr int WebTooShallow = 151;       //!< d_c, what spans it, its width
+inline constexpr int WebTooShallow = 151;       //!< the root (r, s_f), d_c, what spans it, its width
 inline constexpr int LastGeometryMore = 151;
 
 }  // namespace simple::reason

@@ -259,14 +259,12 @@ std::string onWebRefusal(const TElement& el)
     // its centre, the place's own rounding may move the part down by a tenth: the length
     // leaves room for it.
     const auto lengthAndPlace = [&](const TKeys& keys, const std::string& why, bool placeAtLeast) {
-        const double top = std::ceil(on.webTop * 10.0 - 1e-6) / 10.0;
-        const double slack = DesignCode == CodeBS5950 ? 0.0 : 0.1;
-        const double length = std::floor((on.webBottom - top - slack) * 10.0 + 1e-6) / 10.0;
-        const double place = el.placeFor(top, length);
+        const sd::TPartFit fit = sd::FitOnWeb(DesignCode, on);
+        const double place = el.placeFor(fit.top, fit.length);
         const std::string placeBound =
             placeAtLeast ? AtLeastBound(el.placeName(), place) : AtMostBound(el.placeName(), place);
         return KeyedRefusal(keys, why,
-                            ScreenReason(reason::WithBound, {placeBound, AtMostBound(el.lengthKey(), length)}));
+                            ScreenReason(reason::WithBound, {placeBound, AtMostBound(el.lengthKey(), fit.length)}));
     };
     if (on.inTop) {
         TKeys keys;
@@ -422,26 +420,69 @@ struct TGroup {
     std::string gaugeBound;     //!< the list that clears it (headerGaugeBound)
 };
 
-/// Two bolts of a group, down or across it, keep the code's least pitch; a header
-/// plate's gauge the code's least across the load, told here where that governs (the
-/// rules beside the webs tell it where they ask more).
+/// The key of the part's width that a list across runs over: b of a plate, br2 and bl2
+/// of the legs.
+std::string widthKeyOf(const TGroup& g)
+{
+    const std::string key = g.acrossKey;
+    return key == "pr2" ? "br2" : key == "pl2" ? "bl2" : "b";
+}
+
+/// The list across as the bound of a gauge refusal gives it, as the file lists it: gauge
+/// `i` raised to `least` (up to the tenth), the last distance, given or left out, what
+/// the part's width then leaves; where that is less than its least edge distance, the
+/// part widens too, so that typed together they calculate.
+std::string acrossListBound(const TGroup& g, int i, double least)
+{
+    std::vector<double> list = g.across;
+    const std::size_t last = static_cast<std::size_t>(std::max(g.lines, 0));
+    if (list.size() < last)
+        return AtLeastBound(g.acrossKey, least);
+    const bool lastGiven = list.size() > last && list[last] > 0.0;
+    list.resize(last + 1, 0.0);
+    const double raised = std::ceil(least * 10.0 - 1e-6) / 10.0;
+    list[static_cast<std::size_t>(i)] = raised;
+    list[last] = 0.0;
+    const double others = sd::ListSum(list);
+    const double leastEdge =
+        std::ceil(sd::LeastOwnEdgeDistance(DesignCode, g.part, g.bolts.d, holeOf(g.bolts)) * 10.0 - 1e-6) / 10.0;
+    // Written to a millionth: what the width leaves carries a binary fraction.
+    const double left = std::round((g.width - others) * 1e6) / 1e6;
+    const bool widen = sd::TooNear(left, leastEdge);
+    std::string bound = std::string(g.acrossKey) + " = ";
+    if (lastGiven || widen)
+        list[last] = widen ? leastEdge : left;
+    if (!lastGiven)
+        list.pop_back();
+    bound += listText(list);
+    if (widen)
+        bound += "; " + widthKeyOf(g) + " = " + ScreenFigure(zub::formatShortest(others + leastEdge));
+    return bound;
+}
+
+/// Two bolts of a group keep the code's least pitch along the load (down the part) and
+/// its least gauge across it; a header plate's gauge told here where the code's least
+/// governs (the rules beside the webs tell it where they ask more).
 std::string pitchRefusal(const TGroup& g)
 {
     const double least = sd::LeastPitch(DesignCode, g.bolts.d, holeOf(g.bolts));
+    const double leastAcross = sd::LeastGauge(DesignCode, g.bolts.d, holeOf(g.bolts));
     const auto check = [&](const char* key, const std::vector<double>& list, int n) -> std::string {
         for (int i = 1; i < n; ++i) {
             const double p = Entry(list, i);
             TKeys keys;
             keys.list(g.section, key, list);
             boltKey(keys, g.bolts);
-            if (&list == &g.across && i == g.gauge) {
-                const double code = sd::LeastGauge(DesignCode, g.bolts.d, holeOf(g.bolts));
-                if (!sd::TooNear(p, code) || !g.gaugeByCode)
+            // A header plate's lines across answer to its plate's rules beside the webs;
+            // its gauge only to the code's least across.
+            const bool header = g.part == sd::BoltPart::HeaderPlate;
+            if (&list == &g.across && (!header || i == g.gauge)) {
+                if (!sd::TooNear(p, leastAcross) || (i == g.gauge && !g.gaugeByCode))
                     continue;
                 const std::string why = ScreenReason(
                     reason::GaugeShort, {boltsName(g.name), ScreenAtMost(p), std::string(sd::LeastGaugeFormula(DesignCode)),
-                                         ScreenAtLeast(code), std::string(sd::LeastSpacingClause(DesignCode, true))});
-                return KeyedRefusal(keys, why, g.gaugeBound);
+                                         ScreenAtLeast(leastAcross), std::string(sd::LeastSpacingClause(DesignCode, true))});
+                return KeyedRefusal(keys, why, i == g.gauge ? g.gaugeBound : acrossListBound(g, i, leastAcross));
             }
             if (!sd::TooNear(p, least))
                 continue;

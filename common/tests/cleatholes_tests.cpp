@@ -53,7 +53,18 @@ struct Expected {
     Least least;
     double distance, leastValue;
     std::vector<Fault::Bound> bounds;
+    std::vector<Fault::Bound> together = {};
 };
+
+void expectBounds(const std::vector<Fault::Bound>& found, const std::vector<Fault::Bound>& expected)
+{
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        EXPECT_EQ(found[k].record, expected[k].record);
+        EXPECT_EQ(found[k].atLeast, expected[k].atLeast);
+        EXPECT_DOUBLE_EQ(found[k].value, expected[k].value);
+    }
+}
 
 void expectFaults(const std::vector<Fault>& found, const std::vector<Expected>& expected)
 {
@@ -67,12 +78,8 @@ void expectFaults(const std::vector<Fault>& found, const std::vector<Expected>& 
         EXPECT_EQ(f.least, e.least);
         EXPECT_NEAR(f.distance, e.distance, 1e-9);
         EXPECT_NEAR(f.leastValue, e.leastValue, 1e-9);
-        ASSERT_EQ(f.bounds.size(), e.bounds.size());
-        for (std::size_t k = 0; k < f.bounds.size(); ++k) {
-            EXPECT_EQ(f.bounds[k].record, e.bounds[k].record);
-            EXPECT_EQ(f.bounds[k].atLeast, e.bounds[k].atLeast);
-            EXPECT_DOUBLE_EQ(f.bounds[k].value, e.bounds[k].value);
-        }
+        expectBounds(f.bounds, e.bounds);
+        expectBounds(f.together, e.together);
     }
 }
 
@@ -93,11 +100,24 @@ TEST(CleatHoles, LegOnTheColumn)
         std::vector<Expected> faults;
     } cases[] = {
         // (250 - 400)/2 = -75 and (300 - 400)/2 = -50; at most 250 - 2 x 26.4 = 197.2, or
-        // a leg or flange of 400 + 52.8 = 452.8.
+        // the leg and the flange both 400 + 52.8 = 452.8 wide: either alone leaves the
+        // holes past the other's edges.
         {"gauge past the leg and the column",
          {{75, 400}},
-         {{top, From::LegEdges, Least::Edge, -75, 26.4, {{75, false, 197.2}, {73, true, 452.8}}},
-          {top, From::ColumnEdges, Least::Edge, -50, 26.4, {{75, false, 197.2}, {35, true, 452.8}}}}},
+         {{top, From::LegEdges, Least::Edge, -75, 26.4, {{75, false, 197.2}}, {{73, true, 452.8}, {35, true, 452.8}}},
+          {top, From::ColumnEdges, Least::Edge, -50, 26.4, {{75, false, 197.2}}, {{73, true, 452.8}, {35, true, 452.8}}}}},
+        {"leg and column at their bounds", {{75, 400}, {73, 452.8}, {35, 452.8}}, {}},
+        {"leg 0.01 short of its bound", {{75, 400}, {73, 452.79}, {35, 452.8}},
+         {{top, From::LegEdges, Least::Edge, 26.395, 26.4, {{75, false, 399.99}, {73, true, 452.8}}}}},
+        // (250 - 240)/2 = 5 from the leg's edges, (300 - 240)/2 = 30 from the column's:
+        // the leg's width alone, 240 + 52.8 = 292.8.
+        {"gauge past the leg alone", {{75, 240}},
+         {{top, From::LegEdges, Least::Edge, 5, 26.4, {{75, false, 197.2}, {73, true, 292.8}}}}},
+        // A leg 120 wide leaves a gauge of at most 120 - 52.8 = 67.2, below the 87 the
+        // column's web asks: the gauge 87 with a leg of 87 + 52.8 = 139.8, together.
+        {"leg too narrow for any gauge", {{73, 120}, {75, 60}},
+         {{top, From::Apart, Least::Gauge, 60, 66, {}, {{75, true, 87}, {73, true, 139.8}}}}},
+        {"narrow leg at the bounds together", {{73, 139.8}, {75, 87}}, {}},
         {"gauge at the leg's bound", {{75, 197.2}}, {}},
         {"gauge 0.01 past it", {{75, 197.21}},
          {{top, From::LegEdges, Least::Edge, 26.395, 26.4, {{75, false, 197.2}, {73, true, 250.01}}}}},

@@ -238,20 +238,20 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     const auto name1 = [&](int k) { return GridEntryName(AxesSwapped ? gridVertical : gridHorizontal, k, c1); };
     const auto name2 = [&](int k) { return GridEntryName(AxesSwapped ? gridHorizontal : gridVertical, k, c2); };
     const std::string atLeast = " " + Symbol(GreaterEqual) + " ", atMost = " " + Symbol(LessEqual) + " ";
-    // The pitches of a simple joint's group that the code's own rules leave unasked keep
-    // the least pitch the simple library refuses a data file by (a header plate's gauge
-    // answers to its plate's rules across).
-    const auto leastPitchOf = [&](const std::array<double, 12>& p, int n, const auto& name) {
+    // The gauges across a simple joint's group keep the code's least across the load, by
+    // which the simple library refuses a data file (a header plate's gauge answers to its
+    // plate's rules across).
+    const auto leastGaugeOf = [&](const std::array<double, 12>& p, int n, const auto& name) {
         if (!(joint && joint->Framing == 1) || Kind == 3)
             return;
         namespace sd = zub::simpledetailing;
         const double hole = data.DesignCode == sd::CodeBS5950 ? sd::BSHoleDiameter(Bolt.d) : Bolt.d0;
-        const double least = sd::LeastPitch(data.DesignCode, Bolt.d, hole);
+        const double least = sd::LeastGauge(data.DesignCode, Bolt.d, hole);
         for (int i = 1; i <= n - 1; ++i) {
             if (!sd::TooNear(at(p, i), least))
                 continue;
             data.AddFinding(LangFormat("BoltGroup", "PitchBelowLeast",
-                                     {name(i), at(p, i), std::string(sd::LeastPitchFormula(data.DesignCode)), least}));
+                                     {name(i), at(p, i), std::string(sd::LeastGaugeFormula(data.DesignCode)), least}));
             data.AddRequired(name(i) + atLeast + AtLeastTenth(least) + " mm");
         }
     };
@@ -338,7 +338,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         // The bolts through a simple joint's beam web keep their distance from its end.
         if (joint && joint->Framing == 1 && beamEndGroup)
             checkBeamEnd(BoltText("BeamEnd"));
-        leastPitchOf(pB, nB, nameB);
+        leastGaugeOf(pB, nB, nameB);
         return data.Clean();
     }
 
@@ -495,7 +495,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
 
     // Across a cleat leg, and a fin plate's lines where they are more than two.
     if (Kind == 1 || (Kind == 2 && c1 != 2))
-        leastPitchOf(p1, c1, name1);
+        leastGaugeOf(p1, c1, name1);
 
     // 7. Pitches between 2.5 d and 14 t (corrosive: min(200, 16 t)).
     const int m = Kind == 3 ? c1 : c2;

@@ -167,6 +167,19 @@ void CheckHeaderWithinBeam(const TJointData& joint, TCheckData& data, const std:
         data.AddRequired("e" + le + AtMostTenth(depth - plate.h) + " mm");
 }
 
+/// A part longer than the web left fits nowhere as long as it is: its place e at the
+/// web's top (at least there where it reaches into the top, at most where into the
+/// bottom) and the length left below it, together, as the simple library gives them.
+void RequirePlaceAndLength(TCheckData& data, const zub::simpledetailing::TPartOnWeb& on, bool placeAtLeast,
+                           const std::string& lengthLabel)
+{
+    const zub::simpledetailing::TPartFit fit = zub::simpledetailing::FitOnWeb(data.DesignCode, on);
+    const std::string le = " " + Symbol(LessEqual) + " ", ge = " " + Symbol(GreaterEqual) + " ";
+    // One requirement: neither alone clears it.
+    data.AddRequired("e" + (placeAtLeast ? ge : le) + Dec1(fit.top) + " mm, " + lengthLabel + le + Dec1(fit.length) +
+                     " mm");
+}
+
 void CheckPartOnFlanges(const TJointData& joint, TCheckData& data, const std::string& lengthLabel)
 {
     namespace sd = zub::simpledetailing;
@@ -183,7 +196,7 @@ void CheckPartOnFlanges(const TJointData& joint, TCheckData& data, const std::st
                              {top ? on.intoTop : on.intoBottom}));
     const std::string le = " " + Symbol(LessEqual) + " ", ge = " " + Symbol(GreaterEqual) + " ";
     if (on.tooLong)
-        data.AddRequired(lengthLabel + le + AtMostTenth(on.longest()) + " mm");
+        RequirePlaceAndLength(data, on, top, lengthLabel);
     else if (top)
         data.AddRequired("e" + ge + AtLeastTenth(on.webTop) + " mm");
     else
@@ -558,7 +571,7 @@ bool TNotch::Check(TCheckData& data)
                         data.AddError(LangText("Checkdata", "Notch3"));
                         requireDepth(std::floor(f.bottom ? b->GetH() - (w->top + w->length) - hole : w->top - hole));
                         if (on.tooLong)
-                            data.AddRequired(lengthLabel + le + AtMostTenth(on.longest()) + " mm");
+                            RequirePlaceAndLength(data, on, !f.bottom, lengthLabel);
                         else
                             requirePlace(f.bottom ? -on.intoBottom : on.intoTop);
                     }

@@ -213,17 +213,30 @@ void lineInputs(std::span<const int> records)
         protocol::lineFilled(kLevelError, {momentfile::geometrytext::kInputs}, {inputsOf(records)});
 }
 
-void lineBounds(const std::vector<ClearingBound>& bounds)
+namespace {
+
+/// The bounds, then each bound that clears only with a second, typed together.
+void lineBoundsWith(const std::vector<ClearingBound>& bounds,
+                    const std::vector<std::pair<momentfile::Bound, momentfile::Bound>>& pairs)
 {
     namespace gt = momentfile::geometrytext;
+    const auto bound = [](int record, bool atLeast, double value) {
+        return protocol::filled({atLeast ? gt::kAtLeast : gt::kAtMost}, {recordNamed(record), momentfile::millimetres(value)});
+    };
     std::string list;
     for (const ClearingBound& b : bounds)
-        list += (list.empty() ? "" : "; ") +
-                protocol::filled({b.atLeast ? gt::kAtLeast : gt::kAtMost},
-                                 {recordNamed(b.record), momentfile::millimetres(b.value)});
+        list += (list.empty() ? "" : "; ") + bound(b.record, b.atLeast, b.value);
+    for (const auto& [b, with] : pairs)
+        list += (list.empty() ? "" : "; ") + protocol::filled({gt::kTogetherWith},
+                                                             {bound(b.record, b.atLeast, b.value),
+                                                              bound(with.record, with.atLeast, with.value)});
     if (!list.empty())
         protocol::lineFilled(kLevelError, {gt::kBounds}, {list});
 }
+
+}  // namespace
+
+void lineBounds(const std::vector<ClearingBound>& bounds) { lineBoundsWith(bounds, {}); }
 
 bool checkgeometry(std::int32_t& flag)
 {
@@ -239,7 +252,7 @@ bool checkgeometry(std::int32_t& flag)
         std::vector<ClearingBound> bounds;
         for (const momentfile::Bound& b : f.bounds)
             bounds.push_back({b.record, b.atLeast, b.value});
-        lineBounds(bounds);
+        lineBoundsWith(bounds, f.pairs);
         lineInputs(f.inputs);
     }
     if (!faults.empty())

@@ -33,6 +33,11 @@ constexpr int kTextAtMost = 876;         // value
 constexpr int kTextRecordAtLeast = 877;  // record, value
 constexpr int kTextRecordAtMost = 878;   // record, value
 constexpr int kTextEither = 879;         // record, greatest value, record, least value
+constexpr int kTextOrTogether = 961;     // the one bound, the bounds typed together
+constexpr int kTextTogether = 962;       // the bounds typed together
+constexpr int kTextRecordLeast = 963;    // record, value: a bound among others
+constexpr int kTextRecordMost = 964;     // record, value
+constexpr int kTextAnd = 965;            // what joins the bounds typed together
 
 using Fault = momentfile::CleatFault;
 
@@ -66,8 +71,23 @@ std::string shortOf(double value, double distance, double least)
     return value == distance ? momentfile::millimetresShortOf(value, least) : mm(value);
 }
 
+/// "record 73 (...) at least 452.8 mm and record 35 (...) at least 452.8 mm".
+std::string togetherText(const std::vector<Fault::Bound>& bounds)
+{
+    std::string text;
+    for (const Fault::Bound& b : bounds)
+        text += (text.empty() ? "" : " " + protocol::filled({kTextAnd}) + " ") +
+                protocol::filled({b.atLeast ? kTextRecordLeast : kTextRecordMost}, {recordNamed(b.record), mm(b.value)});
+    return text;
+}
+
 std::string boundsText(const Fault& f)
 {
+    if (!f.together.empty()) {
+        if (f.bounds.empty())
+            return protocol::filled({kTextTogether}, {togetherText(f.together)});
+        return protocol::filled({kTextOrTogether}, {togetherText({f.bounds.front()}), togetherText(f.together)});
+    }
     const Fault::Bound& b = f.bounds.front();
     if (f.bounds.size() == 2) {
         const Fault::Bound& other = f.bounds.back();

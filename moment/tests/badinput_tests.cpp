@@ -979,7 +979,7 @@ TEST_F(BadInputFile, HollowMembersAreRefused)
 // the records and values that clear it, each value typed calculates (M_j,Rd above 0),
 // 0.01 mm past it is refused again. By hand (holes d0 = 22 on both legs, 1.2 d0 = 26.4):
 //   gauge on the column 400 on the leg of 250 and the column of 300: at most 250 - 2 x
-//   26.4 = 197.2;
+//   26.4 = 197.2, or the leg and the column both 400 + 52.8 = 452.8 wide;
 //   column 75 wide under the gauge of 100: at least 100 + 52.8 = 152.8 (a gauge of 22.2
 //   would lie in the column's web);
 //   leg on the beam 37.5, or pitch 240 on the leg of 150: the first row clear of the
@@ -991,8 +991,9 @@ TEST_F(BadInputFile, FlangeCleatHolesAreRefusedWithValuesThatClearThem)
 {
     const std::string gauge = "records 73, 75 place the holes of the top flange cleat's bolts on the column (b - g)/2 "
                               "= -75 mm from the edges of the leg, less than 1.2 d0 = 26.4 mm (d0 of record 132): "
-                              "record 75 (top cleat gauge on the column) at most 197.2 mm, or record 73 (top cleat "
-                              "width on the column) at least 452.8 mm.";
+                              "record 75 (top cleat gauge on the column) at most 197.2 mm, or together record 73 "
+                              "(top cleat width on the column) at least 452.8 mm and record 35 (column width) at "
+                              "least 452.8 mm.";
     const std::string column = "records 35, 75 place the holes of the top flange cleat's bolts on the column (b_c - "
                                "g)/2 = -12.5 mm from the edges of the column flange, less than 1.2 d0 = 26.4 mm (d0 "
                                "of record 132): record 35 (column width) at least 152.8 mm.";
@@ -1012,6 +1013,8 @@ TEST_F(BadInputFile, FlangeCleatHolesAreRefusedWithValuesThatClearThem)
     } cases[] = {
         {"gauge on the column 400", {{75, 400}}, gauge},
         {"gauge at its bound", {{75, 197.2}}, ""},
+        {"gauge 400 with the leg and the column it asks", {{75, 400}, {73, 452.8}, {35, 452.8}}, ""},
+        {"gauge 400 with the leg alone", {{75, 400}, {73, 452.8}}, "records 35, 75 place"},
         {"gauge 0.01 past it", {{75, 197.21}}, "records 73, 75 place"},
         // (250.02 - 197.23) / 2 = 26.395, which two decimals showed as its bound, 26.4.
         {"leg and gauge 0.005 short", {{73, 250.02}, {75, 197.23}},

@@ -135,7 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
 //   24.7487, down 24.74 (record 121 = 25: 25 x 1.41421 + 11 = 46.36);
 //   the plate's lower edge at least 2 mm into the compression flange: 490 is 30 below
 //   the beam's face; it may end 12.7 - 2 = 10.7 above it: record 49 >= 100 + 360 - 10.7 =
-//   449.3.
+//   449.3;
+//   row 1 at e1 = 95 on a plate 465 deep: the plate's top moved up, ep >= 95 + 22.3137 =
+//   117.32, leaves its lower edge 465 - 117.32 - 360 = -12.32 above the compression
+//   flange's face, short of -10.7: that bound only together with record 49 >= 117.32 +
+//   360 - 10.7 = 466.62.
 INSTANTIATE_TEST_SUITE_P(
     EndPlate, ReaderGeometry,
     ::testing::Values(
@@ -175,7 +179,21 @@ INSTANTIATE_TEST_SUITE_P(
              "compression flange: the plate reaches at least 2 mm into that flange, to t_f - 2 = 10.7 mm above its "
              "face, for the flange to bear on it.\n"
              " 1   Typed, any of these calculates: record 49 (end plate depth) at least 449.3 mm.\n"},
-        Case{"plate reaching 2 mm into the compression flange", "extended_endplate_ec3.dat", {{49, 449.3}}, ""}),
+        Case{"plate reaching 2 mm into the compression flange", "extended_endplate_ec3.dat", {{49, 449.3}}, ""},
+        Case{"row 1 at 95 on a plate 465 deep", "extended_endplate_ec3.dat", {{57, 95}, {49, 465}},
+             " 1   Typed, any of these calculates: record 57 (end plate e1) at most 77.68 mm; record 52 (end plate "
+             "projection ep) at least 117.32 mm together with record 49 (end plate depth) at least 466.62 mm.\n"},
+        // The edge distance's bound on a plate 221.4 wide (gauge 221.4 - 52.8 = 168.6, its
+        // holes (168.6 - 8)/2 = 80.3 from the beam's web, (168.6 - 11)/2 = 78.8 from the
+        // column's): typed alone it calculates, on the flush plate too.
+        Case{"edge 12.5 on a plate 221.4 wide", "both_signs_ec3.dat", {{55, 12.5}, {50, 221.4}},
+             " 1   Typed, any of these calculates: record 55 (end plate edge distance e) at least 26.4 mm.\n"},
+        Case{"its bound typed", "both_signs_ec3.dat", {{55, 26.4}, {50, 221.4}}, ""},
+        Case{"its bound typed on the flush plate", "flush_endplate_ec3.dat", {{55, 26.4}, {50, 221.4}}, ""},
+        Case{"row 1 at 95 with both bounds typed", "extended_endplate_ec3.dat", {{57, 95}, {49, 466.62}, {52, 117.32}},
+             ""},
+        Case{"row 1 at 95, the plate 0.01 short", "extended_endplate_ec3.dat", {{57, 95}, {49, 466.61}, {52, 117.32}},
+             "records 20, 49, 52 end the end plate -10.71 mm below the beam's face"}),
     [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -278,7 +278,9 @@ void RequireWebRoom(const TBStMember& S, const WebYield& w, double width, const 
     const bool rolled = S.ProfileType == 1;
     TKeys keys;
     keys.number(S.Section, "h", S.h).number(S.Section, "t1", S.t1).number(S.Section, rolled ? "r" : "a1", rolled ? S.r : S.a1);
-    const std::string why = ScreenReason(reason::WebTooShallow, {ScreenAtMost(w.dc), what, ScreenAtLeast(width)});
+    // The root beside the flange: a rolled section's radius r, a welded one's weld leg s_f.
+    const std::string why =
+        ScreenReason(reason::WebTooShallow, {rolled ? "r" : "s_f", ScreenAtMost(w.dc), what, ScreenAtLeast(width)});
     const double least = zub::simpledetailing::LeastClearingGauge(width + 2.0 * (S.t1 + w.b));
     throw TBStCalcError(KeyedRefusal(keys, why, AtLeastBound("h", least)));
 }

@@ -632,6 +632,12 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
     const std::string bsCleatsAtGap = withValue(bsCleats, "Joint1", "1", "Cleats,2,-10,0,0");
     const std::string bsCleatsNotched =
         withValue(withValue(withValue(bsCleatsAtGap, "Beam", "Notch", "N"), "N", "NotchType", "1"), "N", "l", "100");
+    const auto twoLines = [](const char* code, const char* across) {
+        return withValue(withValue(withValue(withValue(finPlateJoint(code), "Joint1", "1", "Plate,1,65,0,0"), "Plate",
+                                             "b", "150"),
+                                   "Plate", "n2", "2"),
+                         "Plate", "p2", across);
+    };
     const struct {
         const char* what;
         std::string text;
@@ -668,6 +674,26 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
          "[Plate] p1 = 40,48.39,71.61,40; [M20] d0 = 22: pitch 1 of the fin plate's bolts is 48.3 mm, less than 2.2 d0 = 48.4 mm, "
          "the least between two bolts along the load (ENV 1993-1-1, 6.5.1.5(1)); p1 at least 48.4 mm"},
         {"EC3 bolts at the least pitch", withValue(finPlateJoint("1"), "Plate", "p1", "40,48.4,71.6,40"), ""},
+        // Two lines across on a plate 150 wide placed at x = 65 (the beam's end 75 - 65 =
+        // 10 from the support, the first line 65 - 75 + 50 = 40 from it): across the load
+        // the code's own least gauge, 3.0 d0 = 66 (DIN 18800 2.4 d0 = 52.8), the free edge
+        // what the width then leaves, 150 - 50 - 66 = 34.
+        {"EC3 bolt lines nearer than the least gauge", twoLines("1", "50,60,40"),
+         "[Plate] p2 = 50,60,40; [M20] d0 = 22: the gauge of the fin plate's bolts is 60.0 mm, less than 3.0 d0 = "
+         "66.0 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(2)); p2 = 50,66,34"},
+        {"EC3 bolt lines at the least gauge", twoLines("1", "50,66,34"), ""},
+        {"DIN bolt lines nearer than the least gauge", twoLines("2", "50,52.79,47.21"),
+         "[Plate] p2 = 50,52.79,47.21; [M20] d0 = 22: the gauge of the fin plate's bolts is 52.7 mm, less than 2.4 d0 "
+         "= 52.8 mm, the least between two bolt lines across the load (DIN 18800-1, Table 7); p2 = 50,52.8,47.2"},
+        {"DIN bolt lines at the least gauge", twoLines("2", "50,52.8,47.2"), ""},
+        // A plate 130 wide leaves the free edge 130 - 116 = 14 at that gauge, less than
+        // 26.4: the plate widens to 50 + 66 + 26.4 = 142.4 with it, typed together.
+        {"EC3 gauge with no room on the plate", withValue(twoLines("1", "50,53.6,26.4"), "Plate", "b", "130"),
+         "[Plate] p2 = 50,53.6,26.4; [M20] d0 = 22: the gauge of the fin plate's bolts is 53.6 mm, less than 3.0 d0 "
+         "= 66.0 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(2)); p2 = 50,66,26.4; "
+         "b = 142.4"},
+        {"EC3 gauge and plate typed together",
+         withValue(twoLines("1", "50,66,26.4"), "Plate", "b", "142.4"), ""},
         // The header plate 200 high with its two rows 21.9 apart: holes of 22 that overlap,
         // refused by the code's least pitch 2.2 x 22 = 48.4 (never less than the hole).
         {"EC3 header plate's holes overlapping", withValue(ec3Header, "Plate", "p1", "50,21.9,128.1"),
@@ -865,18 +891,33 @@ TEST(SimpleJoints, ATyingWebNarrowerThanTheGaugeIsRefusedByItsDepth)
     t = withValue(withValue(t, "S235", "Caption", "S 275"), "S235", "fy", "275");
     t = withValue(withValue(t, "S235", "fu", "410"), "Forces", "IsStructuralIntegrity", "1");
     t = withValue(t, "Forces", "F_Tie_Sd", "75");
-    {
+    // Welded, the root beside the flange is the weld's leg s_f = a / 0.7 = 7 / 0.7 = 10:
+    // d_c = 120 - 2 (15 + 10) = 70, and the least depth 80 + 50 = 130, the next tenth.
+    const struct {
+        std::string file;
+        const char* said;
+        const char* typed;
+    } cases[] = {
+        {t,
+         "[Column] h = 120; [Column] t1 = 15; [Column] r = 18: the supporting web's clear depth d_c = D - 2 (t_f + r) = "
+         "54.0 mm is no more than g = 80.0 mm, which its yield lines must span; h at least 146.1 mm\n",
+         "146.1"},
+        {withValue(withValue(t, "Column", "Profiletype", "2"), "Column", "a1", "7"),
+         "[Column] h = 120; [Column] t1 = 15; [Column] a1 = 7: the supporting web's clear depth d_c = D - 2 (t_f + "
+         "s_f) = 70.0 mm is no more than g = 80.0 mm, which its yield lines must span; h at least 130.1 mm\n",
+         "130.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        {
+            TempDir dir;
+            EXPECT_FALSE(library().run(dir, withValue(c.file, "Column", "h", "120")));
+            const std::string protocol = dir.read("protocol.out");
+            EXPECT_NE(protocol.find(std::string("could not be calculated: ") + c.said), std::string::npos) << protocol;
+        }
         TempDir dir;
-        EXPECT_FALSE(library().run(dir, withValue(t, "Column", "h", "120")));
-        const std::string protocol = dir.read("protocol.out");
-        EXPECT_NE(protocol.find("could not be calculated: [Column] h = 120; [Column] t1 = 15; [Column] r = 18: the "
-                                "supporting web's clear depth d_c = D - 2 (t_f + r) = 54.0 mm is no more than g = 80.0 "
-                                "mm, which its yield lines must span; h at least 146.1 mm\n"),
-                  std::string::npos)
-            << protocol;
+        EXPECT_TRUE(library().run(dir, withValue(c.file, "Column", "h", c.typed))) << dir.read("protocol.out");
     }
-    TempDir dir;
-    EXPECT_TRUE(library().run(dir, withValue(t, "Column", "h", "146.1"))) << dir.read("protocol.out");
 }
 
 // A tying check whose limits are not met gives no tying resistance (0): with tying asked

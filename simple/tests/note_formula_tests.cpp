@@ -334,14 +334,15 @@ std::string cleats(const char* code, const char* config)
                        {"Cleats", "Boltsl", "M20"}, {"Cleats", "Boltsr", "M20"}});
 }
 
-/// A fin plate 200 x 140 x 10 on a column flange: three rows at 60 mm, two columns 60 mm
-/// apart, the first 40 mm from the weld; the weld 10 mm before the beam's end.
+/// A fin plate 200 x 140 x 10 on a column flange: three rows at 60 mm, two columns 70 mm
+/// apart (at least 3.0 d0 = 66 across the load), the first 40 mm from the weld; the weld
+/// 10 mm before the beam's end.
 std::string finPlate(const char* code)
 {
     return withValues(fixture(code), {{"Joints", "1", "Joint1,3,13"}, {"Joint1", "1", "Plate,1,60,0,0"},
                                       {"Plate", "b", "140"}, {"Plate", "n1", "3"},
                                       {"Plate", "p1", "40,60,60,40"}, {"Plate", "n2", "2"},
-                                      {"Plate", "p2", "40,60,40"}});
+                                      {"Plate", "p2", "40,70,30"}});
 }
 
 std::string notched(std::string t, const char* type)
@@ -489,8 +490,8 @@ std::map<std::pair<int, int>, std::map<std::string, double>> boltBlocks(const st
 // same way in every check, rows from the top and columns from the first edge of the
 // bolt data, and the note says so. Hand geometry of the fin plate below (DIN 18800):
 // rows 40, 100 and 160 mm from the plate's top, its bottom edge 50 mm below the last
-// row; two columns, the first 40 mm from the weld, the second 60 mm further, 40 mm from
-// the plate's free end.
+// row; two columns, the first 40 mm from the weld, the second 60 mm further (at least
+// 2.4 d0 = 52.8 across the load), 40 mm from the plate's free end.
 //  - the plate under the vertical force bears towards its bottom edge: row 3 takes that
 //    edge (e_1 = 50), rows 1 and 2 the pitch of 60 to the row below;
 //  - under the horizontal force it bears towards its free end: column 2 takes that edge
@@ -501,7 +502,8 @@ std::map<std::pair<int, int>, std::map<std::string, double>> boltBlocks(const st
 //    the horizontal force row 1 has no edge across it either, only half the pitch of 60.
 TEST(SimpleNoteBoltRows, EveryBearingCheckCountsRowsFromTheTopAndColumnsFromTheFirstEdge)
 {
-    const std::string file = withValues(finPlate("2"), {{"Plate", "p1", "40,60,60,50"}, {"Plate", "h", "210"}});
+    const std::string file =
+        withValues(finPlate("2"), {{"Plate", "p1", "40,60,60,50"}, {"Plate", "h", "210"}, {"Plate", "p2", "40,60,40"}});
     TempDir dir;
     ASSERT_TRUE(library().run(dir, file)) << dir.read("protocol.out");
     const std::vector<std::string> note = zub::splitLines(dir.read("calcnote1.out"));

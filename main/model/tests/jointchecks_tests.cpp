@@ -826,11 +826,11 @@ TEST_F(JointChecks, BeamOnBeamThatCannotBeBuiltFails)
                 ADD_FAILURE() << l;
         EXPECT_TRUE(r.has(Text("CheckData", "Notch3")));  // the plate from 50 to 250
         EXPECT_TRUE(r.has(Text("CheckData", "Notch4")));  // rows at 90, 150, 210
-        // The notch no deeper than the plate's top, or the plate no longer than the 34 mm
-        // of web the cuts leave: below the top cut alone it would reach into the bottom
-        // one.
+        // The notch no deeper than the plate's top, or the plate at the web's top and no
+        // longer than the 34 mm of web the cuts leave, both together (a tenth left for its
+        // place by its centre): below the top cut alone it would reach into the bottom one.
         EXPECT_TRUE(r.has(AtMostText("H", "50")));
-        EXPECT_TRUE(r.has(AtMostText(Text("Plate", "Height"), "34.0")));
+        EXPECT_TRUE(r.has(AtLeastText("e", "133.0") + ", " + AtMostText(Text("Plate", "Height"), "33.9")));
         EXPECT_FALSE(r.has(AtLeastText("e", "133")));
         for (const auto& l : r.lines)
             EXPECT_EQ(l.find(Text("CheckData", "Notch1")), std::string::npos) << l;
@@ -1268,6 +1268,96 @@ TEST_F(JointChecks, ANotchOfABeamOnAColumnFlangeKnowsTheColumn)
         r = RunCheck(j, code);
         EXPECT_TRUE(r.has(Text("Checkdata", "Notch3"))) << code;
     }
+}
+
+// A fin plate's two bolt lines stand across the load: the code's own least gauge holds
+// them, as the simple library refuses them by (its tests). M20 in holes of 22: Eurocode 3
+// 3.0 d0 = 66, DIN 18800 2.4 d0 = 52.8, BS 5950-1 2.5 d = 50 (its pitch either way);
+// the finding names the entry and the least, the requirement the figure that clears it.
+TEST_F(JointChecks, AFinPlatesBoltLinesKeepTheCodesLeastGaugeAcrossTheLoad)
+{
+    const struct Case {
+        int code;
+        double gauge;
+        const char* formula;  // "" where the gauge passes
+        double least;
+        const char* asked;
+    } cases[] = {
+        {1, 60, "3.0 d0", 66, "66.0"}, {1, 66, "", 0, ""},        {2, 52.7, "2.4 d0", 52.8, "52.8"},
+        {2, 52.8, "", 0, ""},          {3, 60, "", 0, ""},
+    };
+    const std::string gauge = GridEntryName(gridHorizontal, 1, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << ", gauge " << c.gauge);
+        TJointData j;
+        FinPlateBS(j);
+        j.fp->SetB(140);
+        Bolts(*j.fp->Bolts, "M20", "8.8", 2, {40, c.gauge, 100 - c.gauge}, 3, {60, 70, 70, 100});
+        const Report r = RunCheck(j, c.code);
+        const bool refused = *c.formula != '\0';
+        EXPECT_EQ(r.has(Text("BoltGroup", "PitchBelowLeast").substr(0, 20)), refused);
+        if (refused) {
+            EXPECT_TRUE(r.has(LangFormat("BoltGroup", "PitchBelowLeast", {gauge, c.gauge, c.formula, c.least})));
+            EXPECT_TRUE(r.has(AtLeastText(gauge, c.asked)));
+        }
+    }
+}
+
+// Web cleats longer than the web left (UB 457x191x67: flanges with their roots 12.7 +
+// 10.2 = 22.9 from either face, the web between them 22.9 .. 453.4 - 22.9 = 430.5) fit
+// nowhere as long as they are: the check asks their place e at the web's top and the
+// length left below it together, as the simple library does (its tests), and typed
+// together (the rows kept, the last distance what the leg leaves) they clear it. Placed
+// by its centre in the data file (not BS 5950-1), the length leaves a tenth for the
+// place's rounding.
+//   Notched 155 deep at the top: the web 155 .. 430.5, 275.5 long; the cleats 280 long
+//   from 30 stand in the cut: e >= 155.0 with l <= 275.5 (275.4).
+//   No notch, 410 long from 30: past the bottom flange's root (440 > 430.5), the web
+//   407.6 long: e <= 22.9 with l <= 407.6 (407.5).
+TEST_F(JointChecks, APartLongerThanTheWebLeftAsksItsPlaceAndLengthTogether)
+{
+    const struct Case {
+        const char* name;
+        double notch, length;
+        const char* finding;
+        bool placeAtLeast;
+        double e, lBS, lOther;
+        const char *eText, *lBSText, *lOtherText;
+    } cases[] = {
+        {"in the top notch's cut", 155, 280, "Notch3", true, 155.0, 275.5, 275.4, "155.0", "275.5", "275.4"},
+        {"past the bottom flange", 0, 410, "PartInBottomFlange", false, 22.9, 407.6, 407.5, "22.9", "407.6", "407.5"},
+    };
+    for (const Case& c : cases)
+        for (const int code : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", code " << code);
+            TJointData j;
+            WebCleatsBS(j);
+            if (c.notch > 0) {
+                TNotch& notch = *j.b->Notch;
+                notch.SetPresent(true);
+                notch.SetType(1);
+                notch.SetL(100);
+                notch.SetH(c.notch);
+                notch.SetR(0);
+            }
+            const auto legs = [&j](double length) {
+                j.cl2->Angle->SetL(length);
+                for (TBoltData* g : {j.cl2->ColumnBolts.get(), j.cl2->BeamBolts.get()})
+                    g->p2 = {50, 90, 90, length - 230};
+            };
+            legs(c.length);
+            const double l = code == 3 ? c.lBS : c.lOther;
+            const std::string asked = (c.placeAtLeast ? AtLeastText("e", c.eText) : AtMostText("e", c.eText)) + ", " +
+                                      AtMostText(Text("Cleat", "Length"), code == 3 ? c.lBSText : c.lOtherText);
+            const Report refused = RunCheck(j, code);
+            EXPECT_TRUE(refused.has(LangText("Checkdata", c.finding).substr(0, 20)));
+            EXPECT_TRUE(refused.has(asked)) << asked;
+            j.cl2->SetE(c.e);
+            legs(l);
+            const Report typed = RunCheck(j, code);
+            EXPECT_FALSE(typed.has(LangText("Checkdata", c.finding).substr(0, 20)));
+            EXPECT_EQ(typed.errors, 0) << ::testing::PrintToString(typed.lines);
+        }
 }
 
 namespace {
