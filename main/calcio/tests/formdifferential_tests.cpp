@@ -7,8 +7,11 @@
 #include "calciotest.h"
 #include "calcio/runcalculation.h"
 #include "model/checkdata.h"
+#include "model/checkreport.h"
 #include "model/interfaceread.h"
 #include "model/jointtable.h"
+#include "model/project.h"
+#include "model/simplefileproject.h"
 
 #include "calcio/interfacefile.h"
 #include "calcio/interfacewriter.h"
@@ -70,8 +73,12 @@ struct Verdicts {
     bool checkClean = false;
     bool calculated = false;
     std::vector<std::string> protocol;  //!< of a refused calculation
+    std::string check;                  //!< the check's report, as the check window shows it
 };
-Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function<bool(TJointData&)>& takeIn)
+/// `inputs`: the check is run as the form runs it before a calculation (`CheckJoint`,
+/// with the project's factors); without, the joint's own check alone.
+Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function<bool(TJointData&)>& takeIn,
+                        const TCheckInputs* inputs = nullptr)
 {
     Verdicts v;
     TJointData joint;
@@ -88,9 +95,15 @@ Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function
     env.table.Post();
     TJointData formJoint;
     LoadJointFromTable(env.table, formJoint);
-    TCheckData data(&formJoint, code);
-    formJoint.Check(data);
-    v.checkClean = data.ErrorCount == 0;
+    if (inputs) {
+        const TCheckReport report = CheckJoint(formJoint, code, "all", *inputs);
+        v.checkClean = report.Errors == 0;
+        v.check = report.Text;
+    } else {
+        TCheckData data(&formJoint, code);
+        formJoint.Check(data);
+        v.checkClean = data.ErrorCount == 0;
+    }
     env.store(formJoint, /*forcesGiven=*/true);
     try {
         WriteInterfaceFile(env.table, formJoint, InterfaceFilePath());
@@ -105,6 +118,36 @@ Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function
     return v;
 }
 
+/// The project a start makes from the caller's file `text` (its [Project] values as the
+/// library reads them), opened as the program's project `name` of the working directory.
+void openProjectMadeFrom(const std::string& text, const std::string& name)
+{
+    ASSERT_TRUE(CreateProjectFile(WorkDir, name));
+    const std::string file = ProjectFileOf(WorkDir, name, ".zpf");
+    zub::IniFile project;
+    ASSERT_TRUE(project.load(file));
+    ProjectFromSimpleFile(text, project);
+    ASSERT_TRUE(project.save(file));
+    Project().SetName("");
+    Project().SetName(name, /*sayProblems=*/false);
+}
+
+/// The keys of the caller's [Project] that the library names in its refusal ("[Project]
+/// GammaM0 = 0: ..."), each once.
+std::set<std::string> projectKeysNamed(const std::vector<std::string>& protocol)
+{
+    std::set<std::string> keys;
+    constexpr std::string_view section = "[Project] ";
+    for (const std::string& line : protocol)
+        for (auto at = line.find(section); at != std::string::npos; at = line.find(section, at + 1)) {
+            std::size_t end = at + section.size();
+            while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_'))
+                ++end;
+            keys.insert(line.substr(at + section.size(), end - at - section.size()));
+        }
+    return keys;
+}
+
 class FormAndLibrary : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
@@ -113,38 +156,45 @@ TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
     std::string text;
     ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/simple/") + example, text));
     CalcEnv env;
-    // A project of its own, with the factors a new project takes.
     const std::string projectName = Project().Name(), tableName = JointTableName;
-    const int projectCode = Project().DesignCode();
-    Project().SetName("Differential hall");
     const std::string caller = env.work.file("caller.ini");
-    int variants = 0, refusedByBoth = 0;
+    int variants = 0, refusedByBoth = 0, projectVariants = 0, projectRefused = 0;
     for (const simpletest::Variant& v : simpletest::variantsOf(text)) {
-        // The project's code and factors are the project's, which the start makes from
-        // the file and the project manager checks; the form's check is the joint's.
-        if (v.section == "Project")
-            continue;
         const std::string which = "[" + v.section + "] " + v.key + " = " + v.now;
         SCOPED_TRACE(example + ": " + which + " (was " + v.was + ")");
         ASSERT_TRUE(zub::writeFileBytes(caller, v.text));
-        zub::IniFile ini;
-        ASSERT_TRUE(ini.load(caller));
-        const int code = static_cast<int>(zub::parseReal(ini.readString("Project", "DesignCode")).value_or(1));
-        Project().SetDesignCode(code);
-        const Verdicts verdicts = formAndLibrary(env, 1, code, [&caller, &env](TJointData& joint) {
-            return ImportSimpleInterfaceFile(joint, caller, &env.table);
-        });
+        // The project is the one the start makes from the file, its code and factors
+        // checked as the form checks them before Calculate.
+        openProjectMadeFrom(v.text, "Differential hall");
+        const int code = Project().DesignCode();
+        TCheckInputs inputs;
+        inputs.ForcesGiven = true;
+        inputs.DesignCodeAssumed = Project().DesignCodeAssumed();
+        inputs.Factors = CalculationFactors(Project(), /*momentJoint=*/false);
+        const Verdicts verdicts = formAndLibrary(
+            env, 1, code, [&caller, &env](TJointData& joint) { return ImportSimpleInterfaceFile(joint, caller, &env.table); },
+            &inputs);
         variants += verdicts.taken;
-        if (!verdicts.taken || verdicts.calculated || !verdicts.checkClean) {
-            refusedByBoth += verdicts.taken && !verdicts.calculated;
+        projectVariants += verdicts.taken && v.section == "Project";
+        if (!verdicts.taken || verdicts.calculated)
+            continue;
+        projectRefused += v.section == "Project";
+        // A factor or code of the project the library refuses: the check names its key.
+        for (const std::string& key : projectKeysNamed(verdicts.protocol))
+            EXPECT_NE(verdicts.check.find(key), std::string::npos)
+                << "the library names [Project] " << key << ", the check does not:\n" << verdicts.check;
+        if (!verdicts.checkClean) {
+            ++refusedByBoth;
             continue;
         }
         if (kKnownDifferences.count(example + ": " + which))
             continue;
         ADD_FAILURE() << "the check passed it, the library refused it:\n" << ::testing::PrintToString(verdicts.protocol);
     }
-    Project().SetName(projectName), Project().SetDesignCode(projectCode), JointTableName = tableName;
+    Project().SetName(projectName), JointTableName = tableName;
     EXPECT_GT(variants, 40);
+    EXPECT_GE(projectVariants, 5);
+    EXPECT_GT(projectRefused, 0);
     EXPECT_GT(refusedByBoth, 0);
 }
 
