@@ -3,7 +3,9 @@
 // the program takes a caller's file, checked as the form checks it, then written and
 // calculated as Calculate does. Whenever the library refuses, the check holds an error;
 // whenever the check is clean, the library calculates. A joint the check passes and the
-// library refuses is one the user learns of only after Calculate.
+// library refuses is one the user learns of only after Calculate. Of a simple joint, each
+// bound the library's refusal gives stands in the check beside the field the form shows
+// it in, with the same value, and a project key the refusal names is named by the check.
 #include "calciotest.h"
 #include "calcio/runcalculation.h"
 #include "model/checkdata.h"
@@ -11,6 +13,7 @@
 #include "model/interfaceread.h"
 #include "model/jointtable.h"
 #include "model/project.h"
+#include "model/simplefields.h"
 #include "model/simplefileproject.h"
 
 #include "calcio/interfacefile.h"
@@ -26,12 +29,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iostream>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
+#include <regex>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -74,6 +82,7 @@ struct Verdicts {
     bool calculated = false;
     std::vector<std::string> protocol;  //!< of a refused calculation
     std::string check;                  //!< the check's report, as the check window shows it
+    std::shared_ptr<TJointData> joint;  //!< as the form holds it
 };
 /// `inputs`: the check is run as the form runs it before a calculation (`CheckJoint`,
 /// with the project's factors); without, the joint's own check alone.
@@ -93,7 +102,8 @@ Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function
         return v;
     }
     env.table.Post();
-    TJointData formJoint;
+    v.joint = std::make_shared<TJointData>();
+    TJointData& formJoint = *v.joint;
     LoadJointFromTable(env.table, formJoint);
     if (inputs) {
         const TCheckReport report = CheckJoint(formJoint, code, "all", *inputs);
@@ -148,6 +158,163 @@ std::set<std::string> projectKeysNamed(const std::vector<std::string>& protocol)
     return keys;
 }
 
+/// A bound that the library's refusal gives ("...; e1 at least 26.4 mm"): the file's key,
+/// at least or at most, the value; `across` where the refusal is of bolt lines across the
+/// load (a gauge), whose pitches the form lists across.
+struct LibraryBound {
+    std::string key;
+    bool atLeast = true;
+    double value = 0.0;
+    bool across = false;
+    std::string section;  //!< where the refusal names the key's value ("[Notch2] h = 80")
+    std::string text;     //!< "e1 at least 26.4"
+};
+std::vector<LibraryBound> boundsOf(const std::vector<std::string>& protocol)
+{
+    static const std::regex bound(R"((?:; |: )([A-Za-z][A-Za-z0-9_]*) at (least|most) (-?[0-9]+(?:\.[0-9]+)?))");
+    std::vector<LibraryBound> bounds;
+    for (const std::string& line : protocol) {
+        const bool across = line.find("across the load") != std::string::npos;
+        for (auto m = std::sregex_iterator(line.begin(), line.end(), bound); m != std::sregex_iterator(); ++m) {
+            const std::string key = (*m)[1];
+            // The section whose key it bounds: the connecting element's where the refusal
+            // names the key there too ("[Notch2] h = 160; [Plate1] h = 250: ...; h at most
+            // 221.5"), else the first that it names it in.
+            std::string section;
+            const std::regex value(R"(\[([A-Za-z0-9_]+)\] )" + key + " = ");
+            for (auto n = std::sregex_iterator(line.begin(), line.end(), value); n != std::sregex_iterator(); ++n)
+                if (section.empty() || (*n)[1].str().starts_with("Plate") || (*n)[1].str().starts_with("Cleat")) {
+                    const bool element = section.starts_with("Plate") || section.starts_with("Cleat");
+                    if (!element)
+                        section = (*n)[1];
+                }
+            bounds.push_back({key, (*m)[2] == "least", std::stod((*m)[3]), across, section,
+                              key + " at " + (*m)[2].str() + " " + (*m)[3].str()});
+        }
+    }
+    return bounds;
+}
+
+/// The check's report with its signs as the reader sees them ("e >= 74.3 mm"), blanks
+/// single.
+std::string checkAsRead(const std::string& report)
+{
+    std::string text = report;
+    const std::pair<std::string, std::string> signs[] = {
+        {"\\f3 \xB3\\f0 ", ">="}, {"\\f3 \xA3\\f0 ", "<="}, {"#S\xB3", ">="}, {"#S\xA3", "<="}};
+    for (const auto& [from, to] : signs)
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), " " + to + " ");
+    std::string single;
+    for (const char c : text)
+        if (!(c == ' ' && !single.empty() && single.back() == ' '))
+            single += c;
+    return single;
+}
+
+/// Whether the check states the bound beside its field: "label >= value" (or "<="), the
+/// value as the form prints it (to a tenth, or whole where it is whole).
+bool checkStates(const std::string& read, const TFormBound& b)
+{
+    std::string label;
+    for (const char c : b.label)
+        label += std::string(std::isalnum(static_cast<unsigned char>(c)) ? "" : "\\") + c;
+    const std::regex stated("(^|[^A-Za-z0-9])" + label + " (>=|<=) (-?[0-9]+(\\.[0-9]+)?)");
+    for (auto m = std::sregex_iterator(read.begin(), read.end(), stated); m != std::sregex_iterator(); ++m)
+        if (((*m)[2] == ">=") == b.atLeast && std::abs(std::stod((*m)[3]) - b.value) < 0.05)
+            return true;
+    return false;
+}
+/// The bound as the form would state it, for the failure's message.
+std::string formStated(const TFormBound& b)
+{
+    return b.label + (b.atLeast ? " >= " : " <= ") + zub::formatFixed(std::round(b.value * 10) / 10 + 0.0, 1);
+}
+
+/// Keys of the library's bounds that the form has no field for: the supporting column's
+/// flange width comes with its section.
+const std::set<std::string> kNoFormField = {"b2"};
+
+/// Bounds that the library gives and the check does not state beside the same field with
+/// the same value, not yet mended ("file: [section] key = value: bound"), each group with
+/// its reason.
+const std::map<std::string, const char*> kKnownBoundDifferences = [] {
+    std::map<std::string, const char*> known;
+    const auto add = [&known](std::initializer_list<const char*> cases, const char* why) {
+        for (const char* c : cases)
+            known[c] = why;
+    };
+    add({"cleats-din.ini: [Cleats] pl1 = 0: e1 at least 26.4",
+         "cleats-din.ini: [Cleats] pl1 = 12.5: e1 at least 26.4",
+         "cleats-din.ini: [Cleats] pl1 = 25: e1 at least 26.4",
+         "cleats-din.ini: [Cleats] pl1 = 25: p1 at least 48.4",
+         "cleats-din.ini: [Cleats] pl2 = 0: e2 at least 30.0",
+         "cleats-din.ini: [Cleats] pl2 = 80: e2n at least 26.4",
+         "cleats-din.ini: [Cleats] pr1 = 0: e1 at least 26.4",
+         "cleats-din.ini: [Cleats] pr1 = 12.5: e1 at least 26.4",
+         "cleats-din.ini: [Cleats] pr1 = 25: e1 at least 26.4",
+         "cleats-din.ini: [Cleats] pr1 = 25: p1 at least 48.4",
+         "finplate-ec3.ini: [FinPlate] p1 = 0: e1 at least 26.4",
+         "finplate-ec3.ini: [FinPlate] p1 = 10: e1 at least 26.4",
+         "finplate-ec3.ini: [FinPlate] p1 = 20: e1 at least 26.4",
+         "finplate-ec3.ini: [FinPlate] p1 = 15: p1 at least 48.4",
+         "finplate-ec3.ini: [FinPlate] p1 = 30: p1 at least 48.4",
+         "finplate-ec3.ini: [FinPlate] p1 = 15: p2 at least 48.4",
+         "finplate-ec3.ini: [FinPlate] p1 = 30: p2 at least 48.4",
+         "finplate-ec3.ini: [FinPlate] p2 = 12.5: e2 at least 26.4",
+         "finplate-ec3.ini: [FinPlate] p2 = 25: e2 at least 26.4",
+         "headerplate-ec3.ini: [HeaderPlate] p1 = 0: e1 at least 26.4",
+         "headerplate-ec3.ini: [HeaderPlate] p1 = 12.5: e1 at least 26.4",
+         "headerplate-ec3.ini: [HeaderPlate] p1 = 25: e1 at least 26.4",
+         "headerplate-ec3.ini: [HeaderPlate] p1 = 25: p1 at least 48.4",
+         "headerplate-ec3.ini: [HeaderPlate] p2 = 0: e2 at least 26.4",
+         "headerplate-ec3.ini: [HeaderPlate] p2 = 8.75: e2 at least 26.4",
+         "headerplate-ec3.ini: [HeaderPlate] p2 = 17.5: e2 at least 26.4"},
+        "an edge distance or pitch of a bolt list below the code's least: the form states "
+        "its own requirement, rounded up to the whole millimetre (Vertical e1 >= 27 mm for "
+        "26.4), or only the finding of another rule of its own that fires first (a distance of "
+        "0 not complete, holes that overlap, a list that does not add up to the part)");
+    add({"cleats-din.ini: [Joint1] 1 = -40: x at least -23.6",
+         "finplate-bs5950.ini: [JointB] 1 = 0: x at least 40.0",
+         "finplate-bs5950.ini: [JointB] 1 = 10: x at least 40.0",
+         "finplate-bs5950.ini: [JointB] 1 = 20: x at least 40.0",
+         "finplate-bs5950.ini: [JointB] 1 = 80: x at most 40.0",
+         "finplate-bs5950.ini: [JointB] 1 = 160: x at most 40.0",
+         "finplate-bs5950.ini: [Fin] b = 25: x at most 2.5",
+         "finplate-bs5950.ini: [Fin] b = 50: x at most 15.0",
+         "finplate-ec3.ini: [Joint1] 1 = 0: x at least 26.4",
+         "finplate-ec3.ini: [Joint1] 1 = 10: x at least 26.4",
+         "finplate-ec3.ini: [Joint1] 1 = 20: x at least 26.4"},
+        "the bolts' distance from the beam's end and the least gap (the element's place x): the "
+        "form asks for Horizontal e2 or e2n of the bolt list, or says the BS 5950-1 gap in a "
+        "text of its own (gap >= 10 mm), not the bound of its Gap field");
+    add({"cleats-din.ini: [Cleats] l = 400: z at most -0.1",
+         "cleats-din.ini: [Cleats] l = 400: l at most 248.5",
+         "cleats-din.ini: [Cleats] l = 800: z at most -0.1",
+         "cleats-din.ini: [Cleats] l = 800: l at most 248.5",
+         "finplate-bs5950.ini: [Fin] h = 500: e at most 40.0",
+         "finplate-bs5950.ini: [Fin] h = 500: h at most 341.5",
+         "finplate-bs5950.ini: [Fin] h = 1000: e at most 40.0",
+         "finplate-bs5950.ini: [Fin] h = 1000: h at most 341.5",
+         "finplate-ec3.ini: [FinPlate] h = 400: z at most -0.1",
+         "finplate-ec3.ini: [FinPlate] h = 400: h at most 248.5",
+         "finplate-ec3.ini: [FinPlate] h = 800: z at most -0.1",
+         "finplate-ec3.ini: [FinPlate] h = 800: h at most 248.5",
+         "headerplate-ec3.ini: [HeaderPlate] h = 400: h at most 300.0",
+         "headerplate-ec3.ini: [HeaderPlate] h = 800: h at most 300.0"},
+        "a part longer than the web between the flanges or a plate beyond the beam's depth: "
+        "the form's finding that the bolt list does not add up to the part holds the page's "
+        "data incomplete, and the rule of the part on the flanges waits for it (notch and "
+        "part-on-web bounds are being reworked with their common rules)");
+    add({"cleats-din.ini: [Cleats] nr1 = 1: nr1 at least 2"},
+        "a leg of a single bolt (its list still of two): the form finds the list not adding up "
+        "to the leg and does not yet ask for two rows");
+    add({"finplate-bs5950.ini: [NotchB] h = 160: e at least 160.0"},
+        "a plate reaching into the notch's cut: the form asks for the bolt row's distance from "
+        "the cut (e >= 133) and the notch's depth, not the plate's place below the cut");
+    return known;
+}();
+
 class FormAndLibrary : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
@@ -183,6 +350,26 @@ TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
         for (const std::string& key : projectKeysNamed(verdicts.protocol))
             EXPECT_NE(verdicts.check.find(key), std::string::npos)
                 << "the library names [Project] " << key << ", the check does not:\n" << verdicts.check;
+        // Each bound the library gives stands in the check beside the field the form
+        // shows it in, with the same value.
+        const std::string read = checkAsRead(verdicts.check);
+        for (const LibraryBound& b : boundsOf(verdicts.protocol)) {
+            if (kNoFormField.count(b.key))
+                continue;
+            const std::optional<TFormBound> field = FormBoundOfSimpleKey(*verdicts.joint, b.key, b.atLeast, b.value, b.section, b.across);
+            if (!field) {
+                ADD_FAILURE() << "the form has no field for " << b.text;
+                continue;
+            }
+            if (checkStates(read, *field))
+                continue;
+            const std::string stated = formStated(*field);
+            const std::string what = example + ": " + which + ": " + b.text;
+            if (getenv("ZUB_LIST_BOUNDS"))
+                std::cout << "        \"" << what << "\",  // " << stated << "\n";
+            if (!kKnownBoundDifferences.count(what))
+                ADD_FAILURE() << "the library asks " << b.text << ", the check does not say " << stated << ":\n" << read;
+        }
         if (!verdicts.checkClean) {
             ++refusedByBoth;
             continue;
