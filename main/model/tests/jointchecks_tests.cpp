@@ -354,7 +354,7 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         {"no column size", MomentEC3, 1, [](TJointData& j) { j.c->SectionSize.clear(); }, true,
          Text("MainInput", "Column") + ": " + Text("MainInput", "SectionSize") + " not selected", ""},
         {"BS gap below 10 mm", FinPlateBS, 3, [](TJointData& j) { j.b->gap = 8; }, true,
-         Text("Member", "Chk_BS_Simple1"), "gap >=  10 mm"},
+         Text("Member", "Chk_BS_Simple1"), AtLeastText(Text("Connection", "Gap"), "10.0")},
         // A part whose grade gives no strength for its thickness: a web left without a
         // grade, a flange thicker than the grade's last range (S 235 ends at 250 mm).
         {"beam web without a grade", MomentEC3, 1,
