@@ -263,7 +263,16 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         const double distance = at(p1, k) - gapOfBeam;
         if (zub::simpledetailing::TooNear(distance, least)) {
             data.AddFinding(finding + " (" + Dec1(distance) + " mm < " + Dec1(least) + " mm)");
-            data.AddRequired(name1(k) + " " + Symbol(GreaterEqual) + " " + Ceil(least + gapOfBeam) + " mm");
+            std::string need = name1(k) + " " + Symbol(GreaterEqual) + " " + Ceil(least + gapOfBeam) + " mm";
+            // Or the beam's end moves nearer the support, as far as the code's least gap
+            // lets it: the bound the simple library gives on the element's place.
+            const double widestGap = at(p1, k) - least;
+            const double leastGap =
+                zub::simpledetailing::LeastBeamGap(data.DesignCode, Kind == 2, joint && joint->b ? joint->b->GetH() : 0.0);
+            if (joint && joint->b && !zub::simpledetailing::TooNear(widestGap, leastGap))
+                need += "   " + LangText("CheckData", "Or") + "   " + LangText("Connection", "Gap") + " " +
+                        Symbol(LessEqual) + " " + AtMostTenth(widestGap) + " mm";
+            data.AddRequired(need);
         }
     };
 

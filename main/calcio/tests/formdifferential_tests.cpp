@@ -274,20 +274,6 @@ const std::map<std::string, const char*> kKnownBoundDifferences = [] {
         "its own requirement, rounded up to the whole millimetre (Vertical e1 >= 27 mm for "
         "26.4), or only the finding of another rule of its own that fires first (a distance of "
         "0 not complete, holes that overlap, a list that does not add up to the part)");
-    add({"cleats-din.ini: [Joint1] 1 = -40: x at least -23.6",
-         "finplate-bs5950.ini: [JointB] 1 = 0: x at least 40.0",
-         "finplate-bs5950.ini: [JointB] 1 = 10: x at least 40.0",
-         "finplate-bs5950.ini: [JointB] 1 = 20: x at least 40.0",
-         "finplate-bs5950.ini: [JointB] 1 = 80: x at most 40.0",
-         "finplate-bs5950.ini: [JointB] 1 = 160: x at most 40.0",
-         "finplate-bs5950.ini: [Fin] b = 25: x at most 2.5",
-         "finplate-bs5950.ini: [Fin] b = 50: x at most 15.0",
-         "finplate-ec3.ini: [Joint1] 1 = 0: x at least 26.4",
-         "finplate-ec3.ini: [Joint1] 1 = 10: x at least 26.4",
-         "finplate-ec3.ini: [Joint1] 1 = 20: x at least 26.4"},
-        "the bolts' distance from the beam's end and the least gap (the element's place x): the "
-        "form asks for Horizontal e2 or e2n of the bolt list, or says the BS 5950-1 gap in a "
-        "text of its own (gap >= 10 mm), not the bound of its Gap field");
     add({"cleats-din.ini: [Cleats] l = 400: z at most -0.1",
          "cleats-din.ini: [Cleats] l = 400: l at most 248.5",
          "cleats-din.ini: [Cleats] l = 800: z at most -0.1",
@@ -326,6 +312,7 @@ TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
     const std::string projectName = Project().Name(), tableName = JointTableName;
     const std::string caller = env.work.file("caller.ini");
     int variants = 0, refusedByBoth = 0, projectVariants = 0, projectRefused = 0;
+    std::set<std::string> stillDiffering;
     for (const simpletest::Variant& v : simpletest::variantsOf(text)) {
         const std::string which = "[" + v.section + "] " + v.key + " = " + v.now;
         SCOPED_TRACE(example + ": " + which + " (was " + v.was + ")");
@@ -367,7 +354,9 @@ TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
             const std::string what = example + ": " + which + ": " + b.text;
             if (getenv("ZUB_LIST_BOUNDS"))
                 std::cout << "        \"" << what << "\",  // " << stated << "\n";
-            if (!kKnownBoundDifferences.count(what))
+            if (kKnownBoundDifferences.count(what))
+                stillDiffering.insert(what);
+            else
                 ADD_FAILURE() << "the library asks " << b.text << ", the check does not say " << stated << ":\n" << read;
         }
         if (!verdicts.checkClean) {
@@ -379,6 +368,9 @@ TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
         ADD_FAILURE() << "the check passed it, the library refused it:\n" << ::testing::PrintToString(verdicts.protocol);
     }
     Project().SetName(projectName), JointTableName = tableName;
+    for (const auto& [what, why] : kKnownBoundDifferences)
+        if (what.starts_with(example + ": ") && !stillDiffering.count(what))
+            ADD_FAILURE() << "the check now states it, take it off the list: " << what;
     EXPECT_GT(variants, 40);
     EXPECT_GE(projectVariants, 5);
     EXPECT_GT(projectRefused, 0);
