@@ -307,6 +307,9 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         const auto clause = [&](const char* number) {
             return data.DesignCode == 1 ? ", " + data.See + Ital(number) : std::string();
         };
+        // A simple joint's least to the tenth, as the simple library gives it (typed in, it
+        // clears both); the moment joint's rows keep their whole millimetres up.
+        const auto least = [&](double x) { return joint && joint->Framing == 1 ? AtLeastTenth(x) : Ceil(x); };
         // Each finding's own requirement, or on the end plate's rows the one after them.
         std::vector<std::string> own;
         const auto require = [&](const std::string& need) {
@@ -327,13 +330,13 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
                                      : f.edge == Edge::Bottom ? nameA(nA)
                                                               : nameB(acrossAt(f.edge));
             data.AddFinding(name + " < " + times12 + Sub("0") + clause(along ? " 6.5.1.2(1)" : " 6.5.1.3(1)"));
-            require(name + " " + Symbol(GreaterEqual) + " " + Ceil(f.least) + " mm");
+            require(name + " " + Symbol(GreaterEqual) + " " + least(f.least) + " mm");
         }
         for (int i = 1; i <= nA - 1; ++i) {
             if (PitchTooShort(at(pA, i), d0)) {
                 const std::string p = nameA(i);
                 data.AddFinding(p + " < " + times22 + Sub("0") + clause(" 6.5.1.5(1)"));
-                require(p + " " + Symbol(GreaterEqual) + " " + Ceil(2.2 * d0) + " mm");
+                require(p + " " + Symbol(GreaterEqual) + " " + least(2.2 * d0) + " mm");
             }
         }
         if (!own.empty()) {

@@ -245,35 +245,15 @@ const std::map<std::string, const char*> kKnownBoundDifferences = [] {
             known[c] = why;
     };
     add({"cleats-din.ini: [Cleats] pl1 = 0: e1 at least 26.4",
-         "cleats-din.ini: [Cleats] pl1 = 12.5: e1 at least 26.4",
-         "cleats-din.ini: [Cleats] pl1 = 25: e1 at least 26.4",
-         "cleats-din.ini: [Cleats] pl1 = 25: p1 at least 48.4",
          "cleats-din.ini: [Cleats] pl2 = 0: e2 at least 30.0",
          "cleats-din.ini: [Cleats] pl2 = 80: e2n at least 26.4",
          "cleats-din.ini: [Cleats] pr1 = 0: e1 at least 26.4",
-         "cleats-din.ini: [Cleats] pr1 = 12.5: e1 at least 26.4",
-         "cleats-din.ini: [Cleats] pr1 = 25: e1 at least 26.4",
-         "cleats-din.ini: [Cleats] pr1 = 25: p1 at least 48.4",
          "finplate-ec3.ini: [FinPlate] p1 = 0: e1 at least 26.4",
-         "finplate-ec3.ini: [FinPlate] p1 = 10: e1 at least 26.4",
-         "finplate-ec3.ini: [FinPlate] p1 = 20: e1 at least 26.4",
-         "finplate-ec3.ini: [FinPlate] p1 = 15: p1 at least 48.4",
-         "finplate-ec3.ini: [FinPlate] p1 = 30: p1 at least 48.4",
-         "finplate-ec3.ini: [FinPlate] p1 = 15: p2 at least 48.4",
-         "finplate-ec3.ini: [FinPlate] p1 = 30: p2 at least 48.4",
-         "finplate-ec3.ini: [FinPlate] p2 = 12.5: e2 at least 26.4",
-         "finplate-ec3.ini: [FinPlate] p2 = 25: e2 at least 26.4",
          "headerplate-ec3.ini: [HeaderPlate] p1 = 0: e1 at least 26.4",
-         "headerplate-ec3.ini: [HeaderPlate] p1 = 12.5: e1 at least 26.4",
-         "headerplate-ec3.ini: [HeaderPlate] p1 = 25: e1 at least 26.4",
-         "headerplate-ec3.ini: [HeaderPlate] p1 = 25: p1 at least 48.4",
-         "headerplate-ec3.ini: [HeaderPlate] p2 = 0: e2 at least 26.4",
-         "headerplate-ec3.ini: [HeaderPlate] p2 = 8.75: e2 at least 26.4",
-         "headerplate-ec3.ini: [HeaderPlate] p2 = 17.5: e2 at least 26.4"},
-        "an edge distance or pitch of a bolt list below the code's least: the form states "
-        "its own requirement, rounded up to the whole millimetre (Vertical e1 >= 27 mm for "
-        "26.4), or only the finding of another rule of its own that fires first (a distance of "
-        "0 not complete, holes that overlap, a list that does not add up to the part)");
+         "headerplate-ec3.ini: [HeaderPlate] p2 = 0: e2 at least 26.4"},
+        "an edge distance of 0, which the form finds not given and asks no least of, or a "
+        "bolt line beyond the leg's toe, for which the form asks the range of the first "
+        "distance (11 <= Horizontal e2 <= 79 mm), not the least of the last");
     add({"cleats-din.ini: [Cleats] l = 400: z at most -0.1",
          "cleats-din.ini: [Cleats] l = 400: l at most 248.5",
          "cleats-din.ini: [Cleats] l = 800: z at most -0.1",
