@@ -7,6 +7,7 @@
 // bound the library's refusal gives stands in the check beside the field the form shows
 // it in, with the same value, and a project key the refusal names is named by the check.
 #include "calciotest.h"
+#include "calcio/handover.h"
 #include "calcio/runcalculation.h"
 #include "model/checkdata.h"
 #include "model/checkreport.h"
@@ -281,6 +282,203 @@ const std::map<std::string, const char*> kKnownBoundDifferences = [] {
     return known;
 }();
 
+/// The value of `key` in `section` of the simple file `text` (up to its "!" comment); none
+/// when the file does not hold it.
+std::optional<std::string> fileValue(const std::string& text, const std::string& section, const std::string& key)
+{
+    std::string in;
+    for (const std::string& line : zub::splitLines(text)) {
+        const std::string_view l = zub::trim(line);
+        if (l.starts_with("[")) {
+            in = std::string(l.substr(1, l.find(']') - 1));
+        } else if (in == section && l.starts_with(key + "=")) {
+            const std::string_view value = l.substr(key.size() + 1);
+            return std::string(zub::trim(value.substr(0, value.find('!'))));
+        }
+    }
+    return std::nullopt;
+}
+
+/// `text` with `key` of `section` set to `value`, its comment kept.
+std::string withFileValue(const std::string& text, const std::string& section, const std::string& key,
+                          const std::string& value)
+{
+    std::string in, out;
+    for (const std::string& line : zub::splitLines(text)) {
+        const std::string_view l = zub::trim(line);
+        if (l.starts_with("["))
+            in = std::string(l.substr(1, l.find(']') - 1));
+        if (in == section && l.starts_with(key + "=")) {
+            const std::size_t bang = l.find('!');
+            out += key + "=" + value + (bang == std::string_view::npos ? "" : "   " + std::string(l.substr(bang))) + "\n";
+        } else {
+            out += line + "\n";
+        }
+    }
+    return out;
+}
+
+/// The items of a list value, as numbers.
+std::vector<double> itemsOf(const std::string& value)
+{
+    std::vector<double> items;
+    for (const std::string_view item : zub::splitItems(value, ','))
+        items.push_back(zub::parseReal(item).value_or(0.0));
+    return items;
+}
+std::string listText(const std::vector<double>& items)
+{
+    std::string text;
+    for (const double x : items)
+        text += (text.empty() ? "" : ",") + zub::formatShortest(x + 0.0);
+    return text;
+}
+
+/// The file the form wrote (`written`) with every bound of the library's refusal of it
+/// typed in, as the user types what the refusal asks: a key of a section to its bound;
+/// the element's place x or z in its line; a bolt list's edge distance or pitch in the
+/// list the refusal names, its last distance (its first, for the last) giving or taking
+/// the difference so the list keeps the part's extent; a whole list where the refusal
+/// gives one. None where a bound names nothing the refusal says where to type it.
+std::optional<std::string> boundsTypedIn(std::string written, const std::vector<std::string>& protocol)
+{
+    static const std::regex bound(R"((?:; |: )([A-Za-z][A-Za-z0-9_]*) at (?:least|most) (-?[0-9]+(?:\.[0-9]+)?))");
+    static const std::regex list(R"(; ([A-Za-z][A-Za-z0-9_]*) = ([-0-9.]+(?:,[-0-9.]+)+)$)");
+    static const std::regex edge(R"((e[12]n?|p[0-9]+))");
+    bool any = false;
+    for (const std::string& line : protocol) {
+        // "[Section] key = " where the refusal names `key`: the connecting element's
+        // section where it names it there too.
+        const auto sectionOf = [&line](const std::string& key) {
+            std::string section;
+            const std::regex named(R"(\[([A-Za-z0-9_]+)\] )" + key + " = ");
+            for (auto n = std::sregex_iterator(line.begin(), line.end(), named); n != std::sregex_iterator(); ++n)
+                if (section.empty() || (!section.starts_with("Plate") && !section.starts_with("Cleat") &&
+                                        ((*n)[1].str().starts_with("Plate") || (*n)[1].str().starts_with("Cleat"))))
+                    section = (*n)[1];
+            return section;
+        };
+        std::smatch whole;
+        if (std::regex_search(line, whole, list)) {
+            const std::string section = sectionOf(whole[1]);
+            if (section.empty())
+                return std::nullopt;
+            written = withFileValue(written, section, whole[1], whole[2]);
+            any = true;
+        }
+        for (auto m = std::sregex_iterator(line.begin(), line.end(), bound); m != std::sregex_iterator(); ++m) {
+            const std::string key = (*m)[1];
+            const double value = std::stod((*m)[2]);
+            any = true;
+            if (key == "x" || key == "z") {
+                // The element's line "name, type, x, y, z" of the joint's section.
+                const std::regex element(R"(\[([A-Za-z0-9_]+)\] ([0-9]+) = )");
+                std::smatch e;
+                if (!std::regex_search(line, e, element))
+                    return std::nullopt;
+                const auto now = fileValue(written, e[1], e[2]);
+                if (!now)
+                    return std::nullopt;
+                std::vector<std::string> items;
+                for (const std::string_view item : zub::splitItems(*now, ','))
+                    items.emplace_back(zub::trim(item));
+                const std::size_t at = key == "x" ? 2 : 4;
+                if (items.size() <= at)
+                    return std::nullopt;
+                items[at] = zub::formatShortest(value);
+                std::string text;
+                for (const std::string& item : items)
+                    text += (text.empty() ? "" : ",") + item;
+                written = withFileValue(written, e[1], e[2], text);
+                continue;
+            }
+            if (std::regex_match(key, edge)) {
+                // The list the refusal names: down for e1 and the pitches along the load,
+                // across for e2 and a gauge.
+                const bool across = key[0] == 'e' ? key[1] == '2' : line.find("across the load") != std::string::npos;
+                const std::regex lists(across ? R"(\[([A-Za-z0-9_]+)\] (p2|pl2|pr2) = )" : R"(\[([A-Za-z0-9_]+)\] (p1|pl1|pr1) = )");
+                std::smatch l;
+                if (!std::regex_search(line, l, lists))
+                    return std::nullopt;
+                std::vector<double> items = itemsOf(fileValue(written, l[1], l[2]).value_or(""));
+                if (items.size() < 2)
+                    return std::nullopt;
+                std::size_t at = key[0] == 'p' ? std::stoul(key.substr(1)) : key.back() == 'n' ? items.size() - 1 : 0;
+                // An edge distance is the item of the value the refusal says it is ("e2 =
+                // 12.5 mm": a fin plate's list runs from its free edge).
+                std::smatch said;
+                if (key[0] == 'e' && std::regex_search(line, said, std::regex("[:;] " + key + R"( = (-?[0-9.]+) mm)")))
+                    for (const std::size_t i : {at, items.size() - 1 - at})
+                        if (std::abs(items[i] - std::stod(said[1])) < 0.05) {
+                            at = i;
+                            break;
+                        }
+                const std::size_t giving = at == items.size() - 1 ? 0 : items.size() - 1;
+                if (at >= items.size())
+                    return std::nullopt;
+                items[giving] -= value - items[at];
+                items[at] = value;
+                written = withFileValue(written, l[1], l[2], listText(items));
+                continue;
+            }
+            const std::string section = sectionOf(key);
+            if (section.empty())
+                return std::nullopt;
+            // A part's length or width typed, its bolt lists along it end with the rest, as
+            // the form's grids do.
+            const double was = zub::parseReal(fileValue(written, section, key).value_or("")).value_or(value);
+            written = withFileValue(written, section, key, zub::formatShortest(value));
+            const bool cleat = section.starts_with("Cleat"), plate = section.starts_with("Plate");
+            std::vector<std::string> along;
+            if (cleat && key == "l")
+                along = {"pl1", "pr1"};
+            else if (plate && key == "h")
+                along = {"p1"};
+            else if (plate && key == "b")
+                along = {"p2"};
+            for (const std::string& listKey : along) {
+                std::vector<double> items = itemsOf(fileValue(written, section, listKey).value_or(""));
+                if (items.size() < 2)
+                    continue;
+                items.back() += value - was;
+                written = withFileValue(written, section, listKey, listText(items));
+            }
+        }
+    }
+    if (!any)
+        return std::nullopt;
+    return written;
+}
+
+/// Refusals whose bounds, typed in together, the library still refuses ("file: [section]
+/// key = value" of the variant), each group with its reason.
+const std::map<std::string, const char*> kKnownNotClearing = [] {
+    std::map<std::string, const char*> known;
+    const auto add = [&known](std::initializer_list<const char*> cases, const char* why) {
+        for (const char* c : cases)
+            known[c] = why;
+    };
+    add({"cleats-din.ini: [Cleats] l = 400", "cleats-din.ini: [Cleats] l = 800", "finplate-ec3.ini: [FinPlate] h = 400",
+         "finplate-ec3.ini: [FinPlate] h = 800"},
+        "a part longer than the web between the flanges: the place it gives (z at most -0.1) is "
+        "rounded for the length as it stands, and with the length it gives (the web's) the "
+        "part's top reaches 0.1 mm into the top flange's root");
+    add({"headerplate-ec3.ini: [HeaderPlate] h = 400", "headerplate-ec3.ini: [HeaderPlate] h = 800"},
+        "a header plate beyond the beam's depth: the refusal gives the height alone, and at the "
+        "beam's depth the plate's place must move too (z at most 0.0), told only after");
+    add({"cleats-din.ini: [Cleats] nr1 = 1"},
+        "a leg of a single bolt: two rows need a list of three distances, which the refusal "
+        "does not give");
+    add({"finplate-bs5950.ini: [NotchB] h = 160"},
+        "a plate reaching into the notch's cut: its place and height typed, its last row stands "
+        "nearer its bottom edge than the code's least (e1n 26.5 mm < 40 mm), which the refusal "
+        "does not say");
+    add({"finplate-bs5950.ini: [Fin] p1 = 0"},
+        "a first row at the plate's top edge below a notch: the refusal gives the notch's depth, "
+        "the edge distance of 0 is refused only after");
+    return known;
+}();
+
 class FormAndLibrary : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
@@ -293,6 +491,7 @@ TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
     const std::string caller = env.work.file("caller.ini");
     int variants = 0, refusedByBoth = 0, projectVariants = 0, projectRefused = 0;
     std::set<std::string> stillDiffering;
+    int clearedByBounds = 0;
     for (const simpletest::Variant& v : simpletest::variantsOf(text)) {
         const std::string which = "[" + v.section + "] " + v.key + " = " + v.now;
         SCOPED_TRACE(example + ": " + which + " (was " + v.was + ")");
@@ -317,6 +516,21 @@ TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
         for (const std::string& key : projectKeysNamed(verdicts.protocol))
             EXPECT_NE(verdicts.check.find(key), std::string::npos)
                 << "the library names [Project] " << key << ", the check does not:\n" << verdicts.check;
+        // The bounds the refusal gives, typed in together, calculate.
+        std::string written;
+        if (zub::readFileBytes(InterfaceFilePath(), written))
+            if (const auto typed = boundsTypedIn(written, verdicts.protocol)) {
+                const std::string still = SimpleFileRefusal(env.work.file("typed.ini"), *typed);
+                clearedByBounds += still.empty();
+                const std::string what = example + ": " + which;
+                if (!still.empty() && getenv("ZUB_LIST_BOUNDS"))
+                    std::cout << "        \"" << what << "\",  // " << still << "\n";
+                if (!still.empty() && kKnownNotClearing.count(what))
+                    stillDiffering.insert(what);
+                else if (!still.empty())
+                    ADD_FAILURE() << "the refusal's bounds typed in are refused:" << still << "\nrefused first:\n"
+                                  << ::testing::PrintToString(verdicts.protocol);
+            }
         // Each bound the library gives stands in the check beside the field the form
         // shows it in, with the same value.
         const std::string read = checkAsRead(verdicts.check);
@@ -348,11 +562,13 @@ TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
         ADD_FAILURE() << "the check passed it, the library refused it:\n" << ::testing::PrintToString(verdicts.protocol);
     }
     Project().SetName(projectName), JointTableName = tableName;
-    for (const auto& [what, why] : kKnownBoundDifferences)
-        if (what.starts_with(example + ": ") && !stillDiffering.count(what))
-            ADD_FAILURE() << "the check now states it, take it off the list: " << what;
+    for (const auto* known : {&kKnownBoundDifferences, &kKnownNotClearing})
+        for (const auto& [what, why] : *known)
+            if (what.starts_with(example + ": ") && !stillDiffering.count(what))
+                ADD_FAILURE() << "no longer a difference, take it off its list: " << what;
     EXPECT_GT(variants, 40);
     EXPECT_GE(projectVariants, 5);
+    EXPECT_GT(clearedByBounds, 0);
     EXPECT_GT(projectRefused, 0);
     EXPECT_GT(refusedByBoth, 0);
 }
