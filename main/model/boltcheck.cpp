@@ -263,7 +263,16 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         const double distance = at(p1, k) - gapOfBeam;
         if (zub::simpledetailing::TooNear(distance, least)) {
             data.AddFinding(finding + " (" + Dec1(distance) + " mm < " + Dec1(least) + " mm)");
-            data.AddRequired(name1(k) + " " + Symbol(GreaterEqual) + " " + Ceil(least + gapOfBeam) + " mm");
+            std::string need = name1(k) + " " + Symbol(GreaterEqual) + " " + Ceil(least + gapOfBeam) + " mm";
+            // Or the beam's end moves nearer the support, as far as the code's least gap
+            // lets it: the bound the simple library gives on the element's place.
+            const double widestGap = at(p1, k) - least;
+            const double leastGap =
+                zub::simpledetailing::LeastBeamGap(data.DesignCode, Kind == 2, joint && joint->b ? joint->b->GetH() : 0.0);
+            if (joint && joint->b && !zub::simpledetailing::TooNear(widestGap, leastGap))
+                need += "   " + LangText("CheckData", "Or") + "   " + LangText("Connection", "Gap") + " " +
+                        Symbol(LessEqual) + " " + AtMostTenth(widestGap) + " mm";
+            data.AddRequired(need);
         }
     };
 
@@ -298,6 +307,9 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         const auto clause = [&](const char* number) {
             return data.DesignCode == 1 ? ", " + data.See + Ital(number) : std::string();
         };
+        // A simple joint's least to the tenth, as the simple library gives it (typed in, it
+        // clears both); the moment joint's rows keep their whole millimetres up.
+        const auto least = [&](double x) { return joint && joint->Framing == 1 ? AtLeastTenth(x) : Ceil(x); };
         // Each finding's own requirement, or on the end plate's rows the one after them.
         std::vector<std::string> own;
         const auto require = [&](const std::string& need) {
@@ -318,13 +330,13 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
                                      : f.edge == Edge::Bottom ? nameA(nA)
                                                               : nameB(acrossAt(f.edge));
             data.AddFinding(name + " < " + times12 + Sub("0") + clause(along ? " 6.5.1.2(1)" : " 6.5.1.3(1)"));
-            require(name + " " + Symbol(GreaterEqual) + " " + Ceil(f.least) + " mm");
+            require(name + " " + Symbol(GreaterEqual) + " " + least(f.least) + " mm");
         }
         for (int i = 1; i <= nA - 1; ++i) {
             if (PitchTooShort(at(pA, i), d0)) {
                 const std::string p = nameA(i);
                 data.AddFinding(p + " < " + times22 + Sub("0") + clause(" 6.5.1.5(1)"));
-                require(p + " " + Symbol(GreaterEqual) + " " + Ceil(2.2 * d0) + " mm");
+                require(p + " " + Symbol(GreaterEqual) + " " + least(2.2 * d0) + " mm");
             }
         }
         if (!own.empty()) {

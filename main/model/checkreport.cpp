@@ -50,7 +50,7 @@ TCheckReport CheckJoint(TJointData& joint, int designCode, const std::string& fi
     if (filter == "all") {
         using zub::bounds::Quantity;
         if (designCode < 1 || designCode > 3)
-            data.AddError(data.CheckText("NoDesignCode"));
+            data.AddError(LangFormat("CheckData", "ProjectNoDesignCode", {"DesignCode"}));
         for (const TProjectFactor& f : inputs.Factors)
             if (!zub::bounds::within(Quantity::Factor, f.value) || !zub::bounds::notBelowLeast(Quantity::Factor, f.value))
                 data.AddError(LangFormat("CheckData", "ProjectFactorOutside",

@@ -394,6 +394,9 @@ bool TMember::Check(TCheckData& data)
     // beam never stands inside the supporting member under any code).
     namespace sd = zub::simpledetailing;
     const double leastGap = joint ? sd::LeastBeamGap(data.DesignCode, IsUsed(joint->fp), GetH()) : 0.0;
+    // Named as the connection page labels the field, with the least the library gives.
+    const std::string gapField = LangText("Connection", "Gap");
+    const std::string gapAtLeast = gapField + " " + Symbol(GreaterEqual) + " " + AtLeastTenth(leastGap) + " mm";
     if (IsBeam && data.SheetErrorCount == 0 && SimpleBS(data) && !IsUsed(joint->ep)) {
         const double H = GetH();
         if (H > 610 && IsUsed(joint->fp)) {
@@ -403,21 +406,19 @@ bool TMember::Check(TCheckData& data)
             }
             if (sd::TooNear(gap, leastGap)) {
                 data.AddError(LangText("Member", "Chk_BS_Simple3"));
-                data.AddRequired("gap >= " + Dec0(leastGap) + " mm");
+                data.AddRequired(gapAtLeast);
             }
             const TBoltData& g = *joint->fp->Bolts;
             if (zub::RoundHalfEven(g.p2[1] * (g.n2 - 1)) > 530)
                 data.AddError(LangText("Member", "Chk_BS_Simple4"));
         } else if (sd::TooNear(gap, leastGap)) {
             data.AddError(LangText("Member", "Chk_BS_Simple1"));
-            data.AddRequired("gap >=  " + Dec0(leastGap) + " mm");
+            data.AddRequired(gapAtLeast);
         }
     } else if (IsBeam && data.SheetErrorCount == 0 && joint && joint->Framing == 1 &&
                (IsUsed(joint->fp) || IsUsed(joint->cl2)) && sd::TooNear(gap, leastGap)) {
-        // Named as the connection page labels the field.
-        const std::string field = LangText("Connection", "Gap");
-        data.AddError(LangFormat("Member", "GapBelowLeast", {field, gap, leastGap}));
-        data.AddRequired(field + " " + Symbol(GreaterEqual) + " " + AtLeastTenth(leastGap) + " mm");
+        data.AddError(LangFormat("Member", "GapBelowLeast", {gapField, gap, leastGap}));
+        data.AddRequired(gapAtLeast);
     }
 
     if (Notch)

@@ -3,12 +3,19 @@
 // the program takes a caller's file, checked as the form checks it, then written and
 // calculated as Calculate does. Whenever the library refuses, the check holds an error;
 // whenever the check is clean, the library calculates. A joint the check passes and the
-// library refuses is one the user learns of only after Calculate.
+// library refuses is one the user learns of only after Calculate. Of a simple joint, each
+// bound the library's refusal gives stands in the check beside the field the form shows
+// it in, with the same value, and a project key the refusal names is named by the check.
 #include "calciotest.h"
+#include "calcio/handover.h"
 #include "calcio/runcalculation.h"
 #include "model/checkdata.h"
+#include "model/checkreport.h"
 #include "model/interfaceread.h"
 #include "model/jointtable.h"
+#include "model/project.h"
+#include "model/simplefields.h"
+#include "model/simplefileproject.h"
 
 #include "calcio/interfacefile.h"
 #include "calcio/interfacewriter.h"
@@ -23,12 +30,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iostream>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
+#include <regex>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -70,8 +82,13 @@ struct Verdicts {
     bool checkClean = false;
     bool calculated = false;
     std::vector<std::string> protocol;  //!< of a refused calculation
+    std::string check;                  //!< the check's report, as the check window shows it
+    std::shared_ptr<TJointData> joint;  //!< as the form holds it
 };
-Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function<bool(TJointData&)>& takeIn)
+/// `inputs`: the check is run as the form runs it before a calculation (`CheckJoint`,
+/// with the project's factors); without, the joint's own check alone.
+Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function<bool(TJointData&)>& takeIn,
+                        const TCheckInputs* inputs = nullptr)
 {
     Verdicts v;
     TJointData joint;
@@ -86,11 +103,18 @@ Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function
         return v;
     }
     env.table.Post();
-    TJointData formJoint;
+    v.joint = std::make_shared<TJointData>();
+    TJointData& formJoint = *v.joint;
     LoadJointFromTable(env.table, formJoint);
-    TCheckData data(&formJoint, code);
-    formJoint.Check(data);
-    v.checkClean = data.ErrorCount == 0;
+    if (inputs) {
+        const TCheckReport report = CheckJoint(formJoint, code, "all", *inputs);
+        v.checkClean = report.Errors == 0;
+        v.check = report.Text;
+    } else {
+        TCheckData data(&formJoint, code);
+        formJoint.Check(data);
+        v.checkClean = data.ErrorCount == 0;
+    }
     env.store(formJoint, /*forcesGiven=*/true);
     try {
         WriteInterfaceFile(env.table, formJoint, InterfaceFilePath());
@@ -105,6 +129,356 @@ Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function
     return v;
 }
 
+/// The project a start makes from the caller's file `text` (its [Project] values as the
+/// library reads them), opened as the program's project `name` of the working directory.
+void openProjectMadeFrom(const std::string& text, const std::string& name)
+{
+    ASSERT_TRUE(CreateProjectFile(WorkDir, name));
+    const std::string file = ProjectFileOf(WorkDir, name, ".zpf");
+    zub::IniFile project;
+    ASSERT_TRUE(project.load(file));
+    ProjectFromSimpleFile(text, project);
+    ASSERT_TRUE(project.save(file));
+    Project().SetName("");
+    Project().SetName(name, /*sayProblems=*/false);
+}
+
+/// The keys of the caller's [Project] that the library names in its refusal ("[Project]
+/// GammaM0 = 0: ..."), each once.
+std::set<std::string> projectKeysNamed(const std::vector<std::string>& protocol)
+{
+    std::set<std::string> keys;
+    constexpr std::string_view section = "[Project] ";
+    for (const std::string& line : protocol)
+        for (auto at = line.find(section); at != std::string::npos; at = line.find(section, at + 1)) {
+            std::size_t end = at + section.size();
+            while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_'))
+                ++end;
+            keys.insert(line.substr(at + section.size(), end - at - section.size()));
+        }
+    return keys;
+}
+
+/// A bound that the library's refusal gives ("...; e1 at least 26.4 mm"): the file's key,
+/// at least or at most, the value; `across` where the refusal is of bolt lines across the
+/// load (a gauge), whose pitches the form lists across.
+struct LibraryBound {
+    std::string key;
+    bool atLeast = true;
+    double value = 0.0;
+    bool across = false;
+    std::string section;  //!< where the refusal names the key's value ("[Notch2] h = 80")
+    std::string text;     //!< "e1 at least 26.4"
+};
+std::vector<LibraryBound> boundsOf(const std::vector<std::string>& protocol)
+{
+    static const std::regex bound(R"((?:; |: )([A-Za-z][A-Za-z0-9_]*) at (least|most) (-?[0-9]+(?:\.[0-9]+)?))");
+    std::vector<LibraryBound> bounds;
+    for (const std::string& line : protocol) {
+        const bool across = line.find("across the load") != std::string::npos;
+        for (auto m = std::sregex_iterator(line.begin(), line.end(), bound); m != std::sregex_iterator(); ++m) {
+            const std::string key = (*m)[1];
+            // The section whose key it bounds: the connecting element's where the refusal
+            // names the key there too ("[Notch2] h = 160; [Plate1] h = 250: ...; h at most
+            // 221.5"), else the first that it names it in.
+            std::string section;
+            const std::regex value(R"(\[([A-Za-z0-9_]+)\] )" + key + " = ");
+            for (auto n = std::sregex_iterator(line.begin(), line.end(), value); n != std::sregex_iterator(); ++n)
+                if (section.empty() || (*n)[1].str().starts_with("Plate") || (*n)[1].str().starts_with("Cleat")) {
+                    const bool element = section.starts_with("Plate") || section.starts_with("Cleat");
+                    if (!element)
+                        section = (*n)[1];
+                }
+            bounds.push_back({key, (*m)[2] == "least", std::stod((*m)[3]), across, section,
+                              key + " at " + (*m)[2].str() + " " + (*m)[3].str()});
+        }
+    }
+    return bounds;
+}
+
+/// The check's report with its signs as the reader sees them ("e >= 74.3 mm"), blanks
+/// single.
+std::string checkAsRead(const std::string& report)
+{
+    std::string text = report;
+    const std::pair<std::string, std::string> signs[] = {
+        {"\\f3 \xB3\\f0 ", ">="}, {"\\f3 \xA3\\f0 ", "<="}, {"#S\xB3", ">="}, {"#S\xA3", "<="}};
+    for (const auto& [from, to] : signs)
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), " " + to + " ");
+    std::string single;
+    for (const char c : text)
+        if (!(c == ' ' && !single.empty() && single.back() == ' '))
+            single += c;
+    return single;
+}
+
+/// Whether the check states the bound beside its field: "label >= value" (or "<="), the
+/// value as the form prints it (to a tenth, or whole where it is whole).
+bool checkStates(const std::string& read, const TFormBound& b)
+{
+    std::string label;
+    for (const char c : b.label)
+        label += std::string(std::isalnum(static_cast<unsigned char>(c)) ? "" : "\\") + c;
+    const std::regex stated("(^|[^A-Za-z0-9])" + label + " (>=|<=) (-?[0-9]+(\\.[0-9]+)?)");
+    for (auto m = std::sregex_iterator(read.begin(), read.end(), stated); m != std::sregex_iterator(); ++m)
+        if (((*m)[2] == ">=") == b.atLeast && std::abs(std::stod((*m)[3]) - b.value) < 0.05)
+            return true;
+    return false;
+}
+/// The bound as the form would state it, for the failure's message.
+std::string formStated(const TFormBound& b)
+{
+    return b.label + (b.atLeast ? " >= " : " <= ") + zub::formatFixed(std::round(b.value * 10) / 10 + 0.0, 1);
+}
+
+/// Keys of the library's bounds that the form has no field for: the supporting column's
+/// flange width comes with its section.
+const std::set<std::string> kNoFormField = {"b2"};
+
+/// Bounds that the library gives and the check does not state beside the same field with
+/// the same value, not yet mended ("file: [section] key = value: bound"), each group with
+/// its reason.
+const std::map<std::string, const char*> kKnownBoundDifferences = [] {
+    std::map<std::string, const char*> known;
+    const auto add = [&known](std::initializer_list<const char*> cases, const char* why) {
+        for (const char* c : cases)
+            known[c] = why;
+    };
+    add({"cleats-din.ini: [Cleats] pl1 = 0: e1 at least 26.4",
+         "cleats-din.ini: [Cleats] pl2 = 0: e2 at least 30.0",
+         "cleats-din.ini: [Cleats] pl2 = 80: e2n at least 26.4",
+         "cleats-din.ini: [Cleats] pr1 = 0: e1 at least 26.4",
+         "finplate-ec3.ini: [FinPlate] p1 = 0: e1 at least 26.4",
+         "headerplate-ec3.ini: [HeaderPlate] p1 = 0: e1 at least 26.4",
+         "headerplate-ec3.ini: [HeaderPlate] p2 = 0: e2 at least 26.4"},
+        "an edge distance of 0, which the form finds not given and asks no least of, or a "
+        "bolt line beyond the leg's toe, for which the form asks the range of the first "
+        "distance (11 <= Horizontal e2 <= 79 mm), not the least of the last");
+    add({"cleats-din.ini: [Cleats] l = 400: z at most -0.1",
+         "cleats-din.ini: [Cleats] l = 400: l at most 248.5",
+         "cleats-din.ini: [Cleats] l = 800: z at most -0.1",
+         "cleats-din.ini: [Cleats] l = 800: l at most 248.5",
+         "finplate-bs5950.ini: [Fin] h = 500: e at most 40.0",
+         "finplate-bs5950.ini: [Fin] h = 500: h at most 341.5",
+         "finplate-bs5950.ini: [Fin] h = 1000: e at most 40.0",
+         "finplate-bs5950.ini: [Fin] h = 1000: h at most 341.5",
+         "finplate-ec3.ini: [FinPlate] h = 400: z at most -0.1",
+         "finplate-ec3.ini: [FinPlate] h = 400: h at most 248.5",
+         "finplate-ec3.ini: [FinPlate] h = 800: z at most -0.1",
+         "finplate-ec3.ini: [FinPlate] h = 800: h at most 248.5",
+         "headerplate-ec3.ini: [HeaderPlate] h = 400: h at most 300.0",
+         "headerplate-ec3.ini: [HeaderPlate] h = 800: h at most 300.0"},
+        "a part longer than the web between the flanges or a plate beyond the beam's depth: "
+        "the form's finding that the bolt list does not add up to the part holds the page's "
+        "data incomplete, and the rule of the part on the flanges waits for it (notch and "
+        "part-on-web bounds are being reworked with their common rules)");
+    add({"cleats-din.ini: [Cleats] nr1 = 1: nr1 at least 2"},
+        "a leg of a single bolt (its list still of two): the form finds the list not adding up "
+        "to the leg and does not yet ask for two rows");
+    add({"finplate-bs5950.ini: [NotchB] h = 160: e at least 160.0"},
+        "a plate reaching into the notch's cut: the form asks for the bolt row's distance from "
+        "the cut (e >= 133) and the notch's depth, not the plate's place below the cut");
+    return known;
+}();
+
+/// The value of `key` in `section` of the simple file `text` (up to its "!" comment); none
+/// when the file does not hold it.
+std::optional<std::string> fileValue(const std::string& text, const std::string& section, const std::string& key)
+{
+    std::string in;
+    for (const std::string& line : zub::splitLines(text)) {
+        const std::string_view l = zub::trim(line);
+        if (l.starts_with("[")) {
+            in = std::string(l.substr(1, l.find(']') - 1));
+        } else if (in == section && l.starts_with(key + "=")) {
+            const std::string_view value = l.substr(key.size() + 1);
+            return std::string(zub::trim(value.substr(0, value.find('!'))));
+        }
+    }
+    return std::nullopt;
+}
+
+/// `text` with `key` of `section` set to `value`, its comment kept.
+std::string withFileValue(const std::string& text, const std::string& section, const std::string& key,
+                          const std::string& value)
+{
+    std::string in, out;
+    for (const std::string& line : zub::splitLines(text)) {
+        const std::string_view l = zub::trim(line);
+        if (l.starts_with("["))
+            in = std::string(l.substr(1, l.find(']') - 1));
+        if (in == section && l.starts_with(key + "=")) {
+            const std::size_t bang = l.find('!');
+            out += key + "=" + value + (bang == std::string_view::npos ? "" : "   " + std::string(l.substr(bang))) + "\n";
+        } else {
+            out += line + "\n";
+        }
+    }
+    return out;
+}
+
+/// The items of a list value, as numbers.
+std::vector<double> itemsOf(const std::string& value)
+{
+    std::vector<double> items;
+    for (const std::string_view item : zub::splitItems(value, ','))
+        items.push_back(zub::parseReal(item).value_or(0.0));
+    return items;
+}
+std::string listText(const std::vector<double>& items)
+{
+    std::string text;
+    for (const double x : items)
+        text += (text.empty() ? "" : ",") + zub::formatShortest(x + 0.0);
+    return text;
+}
+
+/// The file the form wrote (`written`) with every bound of the library's refusal of it
+/// typed in, as the user types what the refusal asks: a key of a section to its bound;
+/// the element's place x or z in its line; a bolt list's edge distance or pitch in the
+/// list the refusal names, its last distance (its first, for the last) giving or taking
+/// the difference so the list keeps the part's extent; a whole list where the refusal
+/// gives one. None where a bound names nothing the refusal says where to type it.
+std::optional<std::string> boundsTypedIn(std::string written, const std::vector<std::string>& protocol)
+{
+    static const std::regex bound(R"((?:; |: )([A-Za-z][A-Za-z0-9_]*) at (?:least|most) (-?[0-9]+(?:\.[0-9]+)?))");
+    static const std::regex list(R"(; ([A-Za-z][A-Za-z0-9_]*) = ([-0-9.]+(?:,[-0-9.]+)+)$)");
+    static const std::regex edge(R"((e[12]n?|p[0-9]+))");
+    bool any = false;
+    for (const std::string& line : protocol) {
+        // "[Section] key = " where the refusal names `key`: the connecting element's
+        // section where it names it there too.
+        const auto sectionOf = [&line](const std::string& key) {
+            std::string section;
+            const std::regex named(R"(\[([A-Za-z0-9_]+)\] )" + key + " = ");
+            for (auto n = std::sregex_iterator(line.begin(), line.end(), named); n != std::sregex_iterator(); ++n)
+                if (section.empty() || (!section.starts_with("Plate") && !section.starts_with("Cleat") &&
+                                        ((*n)[1].str().starts_with("Plate") || (*n)[1].str().starts_with("Cleat"))))
+                    section = (*n)[1];
+            return section;
+        };
+        std::smatch whole;
+        if (std::regex_search(line, whole, list)) {
+            const std::string section = sectionOf(whole[1]);
+            if (section.empty())
+                return std::nullopt;
+            written = withFileValue(written, section, whole[1], whole[2]);
+            any = true;
+        }
+        for (auto m = std::sregex_iterator(line.begin(), line.end(), bound); m != std::sregex_iterator(); ++m) {
+            const std::string key = (*m)[1];
+            const double value = std::stod((*m)[2]);
+            any = true;
+            if (key == "x" || key == "z") {
+                // The element's line "name, type, x, y, z" of the joint's section.
+                const std::regex element(R"(\[([A-Za-z0-9_]+)\] ([0-9]+) = )");
+                std::smatch e;
+                if (!std::regex_search(line, e, element))
+                    return std::nullopt;
+                const auto now = fileValue(written, e[1], e[2]);
+                if (!now)
+                    return std::nullopt;
+                std::vector<std::string> items;
+                for (const std::string_view item : zub::splitItems(*now, ','))
+                    items.emplace_back(zub::trim(item));
+                const std::size_t at = key == "x" ? 2 : 4;
+                if (items.size() <= at)
+                    return std::nullopt;
+                items[at] = zub::formatShortest(value);
+                std::string text;
+                for (const std::string& item : items)
+                    text += (text.empty() ? "" : ",") + item;
+                written = withFileValue(written, e[1], e[2], text);
+                continue;
+            }
+            if (std::regex_match(key, edge)) {
+                // The list the refusal names: down for e1 and the pitches along the load,
+                // across for e2 and a gauge.
+                const bool across = key[0] == 'e' ? key[1] == '2' : line.find("across the load") != std::string::npos;
+                const std::regex lists(across ? R"(\[([A-Za-z0-9_]+)\] (p2|pl2|pr2) = )" : R"(\[([A-Za-z0-9_]+)\] (p1|pl1|pr1) = )");
+                std::smatch l;
+                if (!std::regex_search(line, l, lists))
+                    return std::nullopt;
+                std::vector<double> items = itemsOf(fileValue(written, l[1], l[2]).value_or(""));
+                if (items.size() < 2)
+                    return std::nullopt;
+                std::size_t at = key[0] == 'p' ? std::stoul(key.substr(1)) : key.back() == 'n' ? items.size() - 1 : 0;
+                // An edge distance is the item of the value the refusal says it is ("e2 =
+                // 12.5 mm": a fin plate's list runs from its free edge).
+                std::smatch said;
+                if (key[0] == 'e' && std::regex_search(line, said, std::regex("[:;] " + key + R"( = (-?[0-9.]+) mm)")))
+                    for (const std::size_t i : {at, items.size() - 1 - at})
+                        if (std::abs(items[i] - std::stod(said[1])) < 0.05) {
+                            at = i;
+                            break;
+                        }
+                const std::size_t giving = at == items.size() - 1 ? 0 : items.size() - 1;
+                if (at >= items.size())
+                    return std::nullopt;
+                items[giving] -= value - items[at];
+                items[at] = value;
+                written = withFileValue(written, l[1], l[2], listText(items));
+                continue;
+            }
+            const std::string section = sectionOf(key);
+            if (section.empty())
+                return std::nullopt;
+            // A part's length or width typed, its bolt lists along it end with the rest, as
+            // the form's grids do.
+            const double was = zub::parseReal(fileValue(written, section, key).value_or("")).value_or(value);
+            written = withFileValue(written, section, key, zub::formatShortest(value));
+            const bool cleat = section.starts_with("Cleat"), plate = section.starts_with("Plate");
+            std::vector<std::string> along;
+            if (cleat && key == "l")
+                along = {"pl1", "pr1"};
+            else if (plate && key == "h")
+                along = {"p1"};
+            else if (plate && key == "b")
+                along = {"p2"};
+            for (const std::string& listKey : along) {
+                std::vector<double> items = itemsOf(fileValue(written, section, listKey).value_or(""));
+                if (items.size() < 2)
+                    continue;
+                items.back() += value - was;
+                written = withFileValue(written, section, listKey, listText(items));
+            }
+        }
+    }
+    if (!any)
+        return std::nullopt;
+    return written;
+}
+
+/// Refusals whose bounds, typed in together, the library still refuses ("file: [section]
+/// key = value" of the variant), each group with its reason.
+const std::map<std::string, const char*> kKnownNotClearing = [] {
+    std::map<std::string, const char*> known;
+    const auto add = [&known](std::initializer_list<const char*> cases, const char* why) {
+        for (const char* c : cases)
+            known[c] = why;
+    };
+    add({"cleats-din.ini: [Cleats] l = 400", "cleats-din.ini: [Cleats] l = 800", "finplate-ec3.ini: [FinPlate] h = 400",
+         "finplate-ec3.ini: [FinPlate] h = 800"},
+        "a part longer than the web between the flanges: the place it gives (z at most -0.1) is "
+        "rounded for the length as it stands, and with the length it gives (the web's) the "
+        "part's top reaches 0.1 mm into the top flange's root");
+    add({"headerplate-ec3.ini: [HeaderPlate] h = 400", "headerplate-ec3.ini: [HeaderPlate] h = 800"},
+        "a header plate beyond the beam's depth: the refusal gives the height alone, and at the "
+        "beam's depth the plate's place must move too (z at most 0.0), told only after");
+    add({"cleats-din.ini: [Cleats] nr1 = 1"},
+        "a leg of a single bolt: two rows need a list of three distances, which the refusal "
+        "does not give");
+    add({"finplate-bs5950.ini: [NotchB] h = 160"},
+        "a plate reaching into the notch's cut: its place and height typed, its last row stands "
+        "nearer its bottom edge than the code's least (e1n 26.5 mm < 40 mm), which the refusal "
+        "does not say");
+    add({"finplate-bs5950.ini: [Fin] p1 = 0"},
+        "a first row at the plate's top edge below a notch: the refusal gives the notch's depth, "
+        "the edge distance of 0 is refused only after");
+    return known;
+}();
+
 class FormAndLibrary : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
@@ -113,38 +487,89 @@ TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
     std::string text;
     ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/simple/") + example, text));
     CalcEnv env;
-    // A project of its own, with the factors a new project takes.
     const std::string projectName = Project().Name(), tableName = JointTableName;
-    const int projectCode = Project().DesignCode();
-    Project().SetName("Differential hall");
     const std::string caller = env.work.file("caller.ini");
-    int variants = 0, refusedByBoth = 0;
+    int variants = 0, refusedByBoth = 0, projectVariants = 0, projectRefused = 0;
+    std::set<std::string> stillDiffering;
+    int clearedByBounds = 0;
     for (const simpletest::Variant& v : simpletest::variantsOf(text)) {
-        // The project's code and factors are the project's, which the start makes from
-        // the file and the project manager checks; the form's check is the joint's.
-        if (v.section == "Project")
-            continue;
         const std::string which = "[" + v.section + "] " + v.key + " = " + v.now;
         SCOPED_TRACE(example + ": " + which + " (was " + v.was + ")");
         ASSERT_TRUE(zub::writeFileBytes(caller, v.text));
-        zub::IniFile ini;
-        ASSERT_TRUE(ini.load(caller));
-        const int code = static_cast<int>(zub::parseReal(ini.readString("Project", "DesignCode")).value_or(1));
-        Project().SetDesignCode(code);
-        const Verdicts verdicts = formAndLibrary(env, 1, code, [&caller, &env](TJointData& joint) {
-            return ImportSimpleInterfaceFile(joint, caller, &env.table);
-        });
+        // The project is the one the start makes from the file, its code and factors
+        // checked as the form checks them before Calculate.
+        openProjectMadeFrom(v.text, "Differential hall");
+        const int code = Project().DesignCode();
+        TCheckInputs inputs;
+        inputs.ForcesGiven = true;
+        inputs.DesignCodeAssumed = Project().DesignCodeAssumed();
+        inputs.Factors = CalculationFactors(Project(), /*momentJoint=*/false);
+        const Verdicts verdicts = formAndLibrary(
+            env, 1, code, [&caller, &env](TJointData& joint) { return ImportSimpleInterfaceFile(joint, caller, &env.table); },
+            &inputs);
         variants += verdicts.taken;
-        if (!verdicts.taken || verdicts.calculated || !verdicts.checkClean) {
-            refusedByBoth += verdicts.taken && !verdicts.calculated;
+        projectVariants += verdicts.taken && v.section == "Project";
+        if (!verdicts.taken || verdicts.calculated)
+            continue;
+        projectRefused += v.section == "Project";
+        // A factor or code of the project the library refuses: the check names its key.
+        for (const std::string& key : projectKeysNamed(verdicts.protocol))
+            EXPECT_NE(verdicts.check.find(key), std::string::npos)
+                << "the library names [Project] " << key << ", the check does not:\n" << verdicts.check;
+        // The bounds the refusal gives, typed in together, calculate.
+        std::string written;
+        if (zub::readFileBytes(InterfaceFilePath(), written))
+            if (const auto typed = boundsTypedIn(written, verdicts.protocol)) {
+                const std::string still = SimpleFileRefusal(env.work.file("typed.ini"), *typed);
+                clearedByBounds += still.empty();
+                const std::string what = example + ": " + which;
+                if (!still.empty() && getenv("ZUB_LIST_BOUNDS"))
+                    std::cout << "        \"" << what << "\",  // " << still << "\n";
+                if (!still.empty() && kKnownNotClearing.count(what))
+                    stillDiffering.insert(what);
+                else if (!still.empty())
+                    ADD_FAILURE() << "the refusal's bounds typed in are refused:" << still << "\nrefused first:\n"
+                                  << ::testing::PrintToString(verdicts.protocol);
+            }
+        // Each bound the library gives stands in the check beside the field the form
+        // shows it in, with the same value.
+        const std::string read = checkAsRead(verdicts.check);
+        for (const LibraryBound& b : boundsOf(verdicts.protocol)) {
+            if (kNoFormField.count(b.key))
+                continue;
+            const std::optional<TFormBound> field = FormBoundOfSimpleKey(*verdicts.joint, b.key, b.atLeast, b.value, b.section, b.across);
+            if (!field) {
+                ADD_FAILURE() << "the form has no field for " << b.text;
+                continue;
+            }
+            if (checkStates(read, *field))
+                continue;
+            const std::string stated = formStated(*field);
+            const std::string what = example + ": " + which + ": " + b.text;
+            if (getenv("ZUB_LIST_BOUNDS"))
+                std::cout << "        \"" << what << "\",  // " << stated << "\n";
+            if (kKnownBoundDifferences.count(what))
+                stillDiffering.insert(what);
+            else
+                ADD_FAILURE() << "the library asks " << b.text << ", the check does not say " << stated << ":\n" << read;
+        }
+        if (!verdicts.checkClean) {
+            ++refusedByBoth;
             continue;
         }
         if (kKnownDifferences.count(example + ": " + which))
             continue;
         ADD_FAILURE() << "the check passed it, the library refused it:\n" << ::testing::PrintToString(verdicts.protocol);
     }
-    Project().SetName(projectName), Project().SetDesignCode(projectCode), JointTableName = tableName;
+    Project().SetName(projectName), JointTableName = tableName;
+    for (const auto* known : {&kKnownBoundDifferences, &kKnownNotClearing})
+        for (const auto& [what, why] : *known)
+            if (what.starts_with(example + ": ") && !stillDiffering.count(what))
+                ADD_FAILURE() << "no longer a difference, take it off its list: " << what;
     EXPECT_GT(variants, 40);
+    EXPECT_GE(projectVariants, 5);
+    EXPECT_GT(clearedByBounds, 0);
+    EXPECT_GT(projectRefused, 0);
     EXPECT_GT(refusedByBoth, 0);
 }
 

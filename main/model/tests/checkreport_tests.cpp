@@ -249,7 +249,8 @@ TEST_F(CheckReport, WhatTheLibrariesWouldRefuseStopsTheCalculationNamed)
         {"negative shear of 1e6 kN", [](TJointData& j, int&, TCheckInputs&) { j.Vb1neg = -1e6; },
          neg + "V#Db1#d = -1e+06 kN lies beyond 99999 kN"},
         {"no design code", [](TJointData&, int& code, TCheckInputs&) { code = 0; },
-         "The project names no design code: choose one in the project manager (F2)"},
+         "The project names no design code (DesignCode: 1 Eurocode 3, 2 DIN 18800, 3 BS 5950-1): choose one in the "
+         "project manager (F2)"},
         {"factor 0 not given", [](TJointData&, int&, TCheckInputs& in) { in.Factors = {{"GammaM0", 0.0}, {"GammaMb", 1.25}}; },
          "The project's partial safety factor GammaM0 = 0 lies outside 1 to 10"},
         {"factor 1e308", [](TJointData&, int&, TCheckInputs& in) { in.Factors = {{"GammaMb", 1e308}}; },

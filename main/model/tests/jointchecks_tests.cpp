@@ -354,7 +354,7 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         {"no column size", MomentEC3, 1, [](TJointData& j) { j.c->SectionSize.clear(); }, true,
          Text("MainInput", "Column") + ": " + Text("MainInput", "SectionSize") + " not selected", ""},
         {"BS gap below 10 mm", FinPlateBS, 3, [](TJointData& j) { j.b->gap = 8; }, true,
-         Text("Member", "Chk_BS_Simple1"), "gap >=  10 mm"},
+         Text("Member", "Chk_BS_Simple1"), AtLeastText(Text("Connection", "Gap"), "10.0")},
         // A part whose grade gives no strength for its thickness: a web left without a
         // grade, a flange thicker than the grade's last range (S 235 ends at 250 mm).
         {"beam web without a grade", MomentEC3, 1,
@@ -553,11 +553,16 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
 // from the free edge (e2) to the weld (e2n), and the line stands e2n - gap from the end.
 // BS 5950-1 with e2 50 / e2n 40 and gap 10 leaves 30 mm, less than 2d = 40 (the message
 // says so, and asks e2n >= 50); e2 40 / e2n 50 leaves 40. Eurocode 3 and DIN 18800 ask
-// 1.2 d0 = 26.4 mm: e2n 35 leaves 25, e2n 37 leaves 27.
+// 1.2 d0 = 26.4 mm: e2n 35 leaves 25, e2n 37 leaves 27. Or the beam's end comes nearer:
+// a gap of 35 - 26.4 = 8.6 clears it, where the code asks no gap; under BS 5950-1 the 40 -
+// 40 = 0 it would take is less than the least gap of 10 mm, and no gap is offered.
 TEST_F(JointChecks, BoltsKeepTheirDistanceFromTheBeamsEnd)
 {
     const auto required = [](double e2n) {
         return Text("Endplate", "Horiz") + " e2n \\f3 " + '\xB3' + "\\f0  " + std::to_string(static_cast<int>(e2n)) + " mm";
+    };
+    const auto orGap = [](const char* gap) {
+        return Text("CheckData", "Or") + "   " + Text("Connection", "Gap") + " \\f3 " + '\xA3' + "\\f0  " + gap + " mm";
     };
     {
         TJointData j;
@@ -567,6 +572,7 @@ TEST_F(JointChecks, BoltsKeepTheirDistanceFromTheBeamsEnd)
         Report r = RunCheck(j, 3);
         EXPECT_TRUE(r.has(Text("BoltGroup", "Chk_BS_Simple7") + " (30.0 mm < 40.0 mm)"));
         EXPECT_TRUE(r.has(required(50)));
+        EXPECT_FALSE(r.has(Text("Connection", "Gap") + " \\f3 " + '\xA3'));
         Bolts(*j.fp->Bolts, "M20", "8.8", 1, {40, 50}, 3, {60, 70, 70, 100});
         r = RunCheck(j, 3);
         EXPECT_FALSE(r.has(Text("BoltGroup", "Chk_BS_Simple7")));
@@ -577,7 +583,7 @@ TEST_F(JointChecks, BoltsKeepTheirDistanceFromTheBeamsEnd)
         Bolts(*j.fp->Bolts, "M20", "8.8", 1, {65, 35}, 3, {60, 70, 70, 100});
         const Report r = RunCheck(j, code);
         EXPECT_TRUE(r.has(Text("BoltGroup", "BeamEnd") + " (25.0 mm < 26.4 mm)")) << code;
-        EXPECT_TRUE(r.has(required(37))) << code;
+        EXPECT_TRUE(r.has(required(37) + "   " + orGap("8.6"))) << code;
         Bolts(*j.fp->Bolts, "M20", "8.8", 1, {63, 37}, 3, {60, 70, 70, 100});
         EXPECT_FALSE(RunCheck(j, code).has(Text("BoltGroup", "BeamEnd"))) << code;
     }

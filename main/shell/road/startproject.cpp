@@ -6,6 +6,7 @@
 #include "model/jointtable.h"
 #include "model/mylib.h"
 #include "model/project.h"
+#include "model/simplefileproject.h"
 #include "model/table.h"
 #include "model/tableconvert.h"
 
@@ -13,7 +14,6 @@
 #include "common/ini.h"
 #include "common/momentfile.h"
 #include "common/numtext.h"
-#include "common/simplefile.h"
 
 #include <filesystem>
 
@@ -28,25 +28,6 @@ bool exists(const std::string& path)
 void setReal(zub::IniFile& project, const char* key, double value)
 {
     project.setValue("CalcMod", key, FloatToDotStr(value));
-}
-
-/// The project's values from a simple interface file's [Project] section, each read as
-/// the simple library reads it (a value up to its first "!"; a missing or unreadable
-/// number is 0).
-void fromSimpleFile(const std::string& bytes, zub::IniFile& project)
-{
-    namespace sf = zub::simplefile;
-    zub::IniFile file;
-    sf::Parse(bytes, file);
-    const auto raw = [&file](const char* key) { return sf::RawValue(file, "Project", key).value_or(""); };
-    const std::pair<const char*, const char*> texts[] = {
-        {"Caption", "Title1"}, {"Subtitle1", "Title2"}, {"Client", "Client"},
-        {"Engineer", "Engineer"}, {"Date", "Date"}};
-    for (const auto& [from, to] : texts)
-        project.setValue("Project", to, std::string(zub::trim(raw(from))));
-    project.setInteger("Project", "DesignCode", sf::IntegerRule(raw("DesignCode")).value_or(0));
-    for (const char* key : {"GammaM0", "GammaM1", "GammaM2", "GammaMb", "GammaMw"})
-        setReal(project, key, sf::NumberRule(raw(key)).value_or(0.0));
 }
 
 /// The project's values from a moment interface file, read as the moment library reads
@@ -108,7 +89,7 @@ std::string CreateInterfaceProject(const std::string& dir, const std::string& na
         zub::IniFile project;
         project.load(zpf);
         if (form == TInterfaceForm::Simple)
-            fromSimpleFile(bytes, project);
+            ProjectFromSimpleFile(bytes, project);
         else
             fromMomentFile(bytes, project);
         if (!project.save(zpf, zub::Links::Refuse))

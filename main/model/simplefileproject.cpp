@@ -1,0 +1,23 @@
+#include "simplefileproject.h"
+
+#include "mylib.h"
+
+#include "common/ini.h"
+#include "common/numtext.h"
+#include "common/simplefile.h"
+
+void ProjectFromSimpleFile(const std::string& bytes, zub::IniFile& project)
+{
+    namespace sf = zub::simplefile;
+    zub::IniFile file;
+    sf::Parse(bytes, file);
+    const auto raw = [&file](const char* key) { return sf::RawValue(file, "Project", key).value_or(""); };
+    const std::pair<const char*, const char*> texts[] = {
+        {"Caption", "Title1"}, {"Subtitle1", "Title2"}, {"Client", "Client"},
+        {"Engineer", "Engineer"}, {"Date", "Date"}};
+    for (const auto& [from, to] : texts)
+        project.setValue("Project", to, std::string(zub::trim(raw(from))));
+    project.setInteger("Project", "DesignCode", sf::IntegerRule(raw("DesignCode")).value_or(0));
+    for (const char* key : {"GammaM0", "GammaM1", "GammaM2", "GammaMb", "GammaMw"})
+        project.setValue("CalcMod", key, FloatToDotStr(sf::NumberRule(raw(key)).value_or(0.0)));
+}
