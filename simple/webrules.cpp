@@ -417,7 +417,7 @@ struct TGroup {
     int name;  //!< the reason naming the bolts
     int gauge = -1;             //!< the pitch across that a header plate's webs stand in, -1 none
     bool gaugeByCode = false;   //!< its least is the code's, not the webs' beside it
-    std::string gaugeBound;     //!< the list that clears it (headerGaugeBound)
+    std::string gaugeBound{};   //!< the list that clears it (headerGaugeBound)
 };
 
 /// The key of the part's width that a list across runs over: b of a plate, br2 and bl2

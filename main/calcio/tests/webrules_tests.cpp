@@ -140,8 +140,9 @@ TEST(WebRules, ACleatInTheBottomFlangeIsRefusedByTheCheckAndTheLibraryAlike)
         EXPECT_EQ(hasLine(lines, "e \\f3 \xA3\\f0  74.3 mm"), refused) << ::testing::PrintToString(lines);
         std::vector<std::string> protocol;
         EXPECT_EQ(calculated(env, j, protocol), !refused) << ::testing::PrintToString(protocol);
-        if (refused)
+        if (refused) {
             EXPECT_TRUE(hasLine(protocol, "reaches 5.7 mm into the bottom flange")) << ::testing::PrintToString(protocol);
+        }
     }
 }
 

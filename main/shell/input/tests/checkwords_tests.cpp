@@ -317,8 +317,9 @@ TEST_F(CheckWords, EndPlateFindingsNameTheShortEntryAsItsGridShowsIt)
         ShowSheet(F().SheetEndPlate);
         TFramePlate* plate = F().FrameEndPlate;
         TFrameBoltData* bolts = plate->FrameBoltData1;
-        if (c.grid != 0)
+        if (c.grid != 0) {
             ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(c.grid), c.row, 1, QString::number(c.value)));
+        }
         const std::set<QString> words = PageWords(F().SheetEndPlate);
         for (const QString& label : c.labels)
             EXPECT_TRUE(words.count(label)) << label.toStdString() << " is no label of the page";
