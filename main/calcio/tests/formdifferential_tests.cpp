@@ -271,14 +271,10 @@ const std::map<std::string, const char*> kKnownBoundDifferences = [] {
          "headerplate-ec3.ini: [HeaderPlate] h = 800: h at most 300.0"},
         "a part longer than the web between the flanges or a plate beyond the beam's depth: "
         "the form's finding that the bolt list does not add up to the part holds the page's "
-        "data incomplete, and the rule of the part on the flanges waits for it (notch and "
-        "part-on-web bounds are being reworked with their common rules)");
+        "data incomplete, and the rule of the part on the flanges waits for it");
     add({"cleats-din.ini: [Cleats] nr1 = 1: nr1 at least 2"},
         "a leg of a single bolt (its list still of two): the form finds the list not adding up "
         "to the leg and does not yet ask for two rows");
-    add({"finplate-bs5950.ini: [NotchB] h = 160: e at least 160.0"},
-        "a plate reaching into the notch's cut: the form asks for the bolt row's distance from "
-        "the cut (e >= 133) and the notch's depth, not the plate's place below the cut");
     return known;
 }();
 
