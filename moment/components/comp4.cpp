@@ -23,6 +23,7 @@
 #include "components/alf.h"
 #include "components/moderuine.h"
 #include "components/contraintesnormales.h"
+#include "common/sectionrules.h"
 #include "engine/checkbounds.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
@@ -712,8 +713,10 @@ void weldedResistance(const Flange& f) {
     fyb2 = general(125);
   }
   const double gM0 = gamma(1);
-  const double kw = std::min(1.0, f.tfc * f.fyfc / (tfb2 * fyb2));
-  const double beff = 2 * f.s + f.twc + 7 * kw * f.tfc;
+  // s = colonne(9), the root radius or the weld leg, as the rule takes a root radius.
+  const sections::WeldedColumnFlange flange =
+      sections::weldedColumnFlange({0.0, f.bc, f.tfc, f.twc, f.s, 0.0, false}, f.fyfc, bb2, tfb2, fyb2);
+  const double kw = flange.k, beff = flange.beff;
   double F = std::min(beff * tfb2 * fyb2 / gM0, bb2 * tfb2 * fyb2 / gM0);
   double F07 = 0.7 * bb2 * tfb2 * fyb2 / gM0;
   const double alpha = general(91);
