@@ -100,9 +100,16 @@ void CheckWeakAxisTable(const TJointData& joint, TCheckData& data)
     data.EndSheet(LangText("MainInput", "General"));
 }
 
-bool TensionStiffener(const TJointData& joint)
+/// The column flange of a welded joint is checked unstiffened in the pass of the
+/// positive moment when its layout has no tension stiffener. The negative moment alone
+/// is calculated with the layout turned upside down, which the library works out: with
+/// stiffeners, the check leaves that pass to it.
+bool FlangeCheckedUnstiffened(const TJointData& joint)
 {
-    return joint.flag_st && zub::stiffeners::layoutOf(joint.Cod_s).tension;
+    const bool stiffened = joint.flag_st && joint.Cod_s != 0;
+    if (joint.MomentSign == 2)
+        return !stiffened;
+    return !(stiffened && zub::stiffeners::layoutOf(joint.Cod_s).tension);
 }
 
 }  // namespace
@@ -150,7 +157,7 @@ void CheckMomentSections(const TJointData& joint, TCheckData& data)
     // A beam welded to the column flange: the flange takes the beam's tension flange
     // unstiffened, under each moment sign calculated.
     const bool welded = !(joint.ep && joint.ep->Present) && c.strong && beam.Material;
-    if (welded && Given(s) && !TensionStiffener(joint)) {
+    if (welded && Given(s) && FlangeCheckedUnstiffened(joint)) {
         const double alpha = beam.al_deg * std::numbers::pi / 180.0;
         const double tfb = beam.GetTf() / (std::fabs(std::cos(alpha)) > 0 ? std::cos(alpha) : 1.0);
         const sr::WeldedColumnFlange f = sr::weldedColumnFlange(
