@@ -78,7 +78,7 @@ std::string jointNumbersHeld(const std::string& tableText)
             break;
         held += (held.empty() ? "" : ", ") + std::to_string(*t->number);
     }
-    return held;
+    return held.empty() ? "-" : held;
 }
 
 }  // namespace zub::weakaxis

@@ -30,7 +30,7 @@ struct WeakAxisLookup {
 WeakAxisLookup lookUpWeakAxisStiffness(const std::string& tableText, int joint);
 
 /// The joint numbers the table holds, in its order, up to its first line that cannot
-/// be read (what a refusal offers).
+/// be read (what a refusal offers); "-" for none.
 std::string jointNumbersHeld(const std::string& tableText);
 
 }  // namespace zub::weakaxis

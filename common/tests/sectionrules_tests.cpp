@@ -2,6 +2,7 @@
 // HEB 300 column (h 300, b 300, t_f 19, t_w 11, r 27, S 235) and an IPE 360 beam
 // (b 170, t_f 12.7, S 235), the sections of the shipped moment examples.
 #include "common/sectionrules.h"
+#include "common/weakaxistable.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,15 @@ TEST(SectionRules, WeldedColumnFlangeAgainstTheBeamFlange)
         EXPECT_TRUE(weldedColumnFlange(stronger, 235, c.bfb, c.tfb, c.fyb).holds);
         EXPECT_TRUE(weldedColumnFlange(s, 235, f.mostBfb, c.tfb, c.fyb).holds);
     }
+}
+
+// What a refusal offers: the joint numbers of the table in its order, up to a line that
+// cannot be read; "-" for a table of none.
+TEST(WeakAxisTable, TheJointNumbersItHolds)
+{
+    EXPECT_EQ(weakaxis::jointNumbersHeld("; joints\n101     0.4932     0.4978\n  7       1.0        2.0\n"), "101, 7");
+    EXPECT_EQ(weakaxis::jointNumbersHeld("  3     111.1      222.2\nxx  bad line\n  9   1.0   2.0\n"), "3");
+    EXPECT_EQ(weakaxis::jointNumbersHeld("; comments only\n\n"), "-");
 }
 
 }  // namespace
