@@ -16,6 +16,7 @@
 #include "notch.h"
 #include "pitchlabels.h"
 #include "plate.h"
+#include "sectionchecks.h"
 
 #include "common/boltholes.h"
 #include "common/rounding.h"
@@ -309,6 +310,8 @@ bool TJointData::Check(TCheckData& data)
         }
         data.EndSheet(LangText("MainInput", "Joint"));
     }
+    // The sections by the rules the moment library computes them by.
+    CheckMomentSections(*this, data);
     return data.Clean();
 }
 

@@ -24,6 +24,8 @@
 #include "components/weakaxis.h"
 
 #include "common/files.h"
+#include "common/sectionrules.h"
+#include "common/weakaxistable.h"
 #include "common/numtext.h"
 #include "engine/checkbounds.h"
 #include "engine/donnees.h"
@@ -33,12 +35,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace zub::moment {
 
 namespace {
 constexpr int kTextNoTable = 782;
-constexpr int kTextBadId = 783;
+constexpr int kTextNoJointNumber[] = {970, 971, 972};  // record 220, the joint ID
+constexpr int kTextJointNumbersHeld[] = {973, 974};   // the values that clear it
 constexpr int kTextNotInTable = 784;
 constexpr int kTextJointNumber = 785;
 constexpr int kTextTooWide = 786;
@@ -48,55 +54,14 @@ constexpr int kReportPass[3] = {0, 1861, 1864};  // first report value of N1, N2
 constexpr double kNperkN = 1000.0;
 }  // namespace
 
-std::optional<int> jointNumber(std::string_view id3)
-{
-    std::string digits;
-    for (char c : id3)
-        if (c != ' ' && c != '\0')
-            digits += c;
-    if (digits.empty())
-        return 0;
-    const auto v = parseInteger(digits);
-    if (!v)
-        return std::nullopt;
-    return static_cast<int>(*v);
-}
-
-WeakAxisLookup lookUpWeakAxisStiffness(const std::string& tableText, int joint)
-{
-    WeakAxisLookup r;
-    const auto lines = splitLines(tableText);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (line.find_first_not_of(' ') == std::string::npos || line.front() == ';')
-            continue;  // blank lines and comments
-        std::string l = line;
-        l.resize(std::max<std::size_t>(l.size(), 25), ' ');
-        const auto number = jointNumber(std::string_view(l).substr(0, 3));
-        const auto k1 = numberField(std::string_view(l).substr(4, 10));
-        const auto k2 = numberField(std::string_view(l).substr(15, 10));
-        if (!number || !k1 || !k2) {
-            r.badLine = static_cast<int>(i + 1);
-            return r;
-        }
-        if (*number == joint) {
-            r.found = true;
-            r.k1 = *k1;
-            r.k2 = *k2;
-            return r;
-        }
-    }
-    return r;
-}
-
 WeakAxisMechanisms weakAxisMechanisms(const WeakAxisWeb& w, double b1, double c1, double pi)
 {
     WeakAxisMechanisms m;
-    const double b = w.h - 2.0 * w.tf - 1.5 * w.r;
+    const double b = sections::weakAxisFreeWidth(w.h, w.tf, w.r);
     const double mpl = w.tw * w.tw * w.fy / 4.0;
     const double hPrime = 0.95 * (w.hp - w.e1) - 0.0225 * w.dw;
     const double beta = b1 / b;
-    if (!(b > 0.0) || !(beta < 1.0)) {
+    if (!sections::weakAxisLoadFits(b, b1)) {
         m.valid = false;
         return m;
     }
@@ -115,18 +80,23 @@ void comp20(std::int32_t& flag)
 {
     if (logique(23) == 1) {
         const auto joint = jointNumber(general.text(gen::jointId, gen::jointId + 2));
+        // The table is delivered beside the library; a program directory of the data
+        // file may hold a table of its own.
+        std::string text;
+        const bool read = readFileBytes(findFileNoCase(applicationDirectory(), kWeakAxisTable), text)
+                          || readFileBytes(findFileNoCase(libraryFolder(), kWeakAxisTable), text);
         if (!joint) {
-            // The table is looked up by the joint's number, for a column on its weak axis.
-            protocol::lineA(kLevelError, kTextBadId);
+            // The table is looked up by the number the joint ID begins with: name the
+            // axis that asks for it and what clears it.
+            const std::string id(zub::trim(general.text(gen::jointId, gen::jointId + 79)));
+            const std::string held = read ? weakaxis::jointNumbersHeld(text) : std::string("-");
+            protocol::lineFilled(kLevelError, std::span<const int>(kTextNoJointNumber), std::vector<std::string>{id});
+            protocol::lineFilled(kLevelError, std::span<const int>(kTextJointNumbersHeld), std::vector<std::string>{held});
             lineInputs({220});
             flag = 1;
             return;
         }
-        // The table is delivered beside the library; a program directory of the data
-        // file may hold a table of its own.
-        std::string text;
-        if (!readFileBytes(findFileNoCase(applicationDirectory(), kWeakAxisTable), text)
-            && !readFileBytes(findFileNoCase(libraryFolder(), kWeakAxisTable), text)) {
+        if (!read) {
             protocol::lineA(kLevelError, kTextNoTable);
             flag = 1;
             return;
@@ -165,6 +135,12 @@ void comp20(std::int32_t& flag)
             const WeakAxisMechanisms m = weakAxisMechanisms(w, b1[pass], c1[pass], param.pi);
             if (!m.valid) {
                 protocol::lineA(kLevelError, kTextTooWide);
+                const sections::WeakAxisWeb web = sections::weakAxisWeb(
+                    {w.h, 0.0, w.tf, w.tw, w.r, 0.0, false}, bp, pdabout(6), w.dw);
+                std::vector<ClearingBound> bounds{{34, true, web.leastH}};
+                if (web.mostPlateWidth > 0.0)
+                    bounds.push_back({50, false, web.mostPlateWidth});
+                lineBounds(bounds);
                 lineInputs({34, 36, 37, rootRecordOfColumn(), 49, 50, 55, 57, 135, 220});
                 flag = 1;
                 return;

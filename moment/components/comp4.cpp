@@ -23,6 +23,7 @@
 #include "components/alf.h"
 #include "components/moderuine.h"
 #include "components/contraintesnormales.h"
+#include "components/weldedflange.h"
 #include "engine/checkbounds.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
@@ -704,16 +705,22 @@ void storeF4(double F4) {
   sorties(194) = F4;
 }
 
+/// The beam flange that the column flange of a welded joint takes: width, thickness
+/// and strength of the second flange, or of the plate in its place.
+struct BeamFlange {
+  double b, t, fy;
+};
+BeamFlange tensionFlange() {
+  if (codes(4) == 3)  // a plate in the beam flange's place
+    return {corn_s(7), corn_s(5), general(125)};
+  return {poutre(4), poutre(7), general(83)};
+}
+
 void weldedResistance(const Flange& f) {
-  double bb2 = poutre(4), tfb2 = poutre(7), fyb2 = general(83);
-  if (codes(4) == 3) {  // a plate in the beam flange's place
-    bb2 = corn_s(7);
-    tfb2 = corn_s(5);
-    fyb2 = general(125);
-  }
+  const auto [bb2, tfb2, fyb2] = tensionFlange();
   const double gM0 = gamma(1);
-  const double kw = std::min(1.0, f.tfc * f.fyfc / (tfb2 * fyb2));
-  const double beff = 2 * f.s + f.twc + 7 * kw * f.tfc;
+  const sections::WeldedColumnFlange flange = weldedColumnFlangeOfPass();
+  const double kw = flange.k, beff = flange.beff;
   double F = std::min(beff * tfb2 * fyb2 / gM0, bb2 * tfb2 * fyb2 / gM0);
   double F07 = 0.7 * bb2 * tfb2 * fyb2 / gM0;
   const double alpha = general(91);
@@ -810,6 +817,13 @@ bool simplifiedResistance(const Flange& f, double z, std::int32_t& flag) {
 }
 
 }  // namespace
+
+sections::WeldedColumnFlange weldedColumnFlangeOfPass() {
+  const auto [bb2, tfb2, fyb2] = tensionFlange();
+  // s = colonne(9), the root radius or the weld leg, as the rule takes a root radius.
+  return sections::weldedColumnFlange({0.0, colonne(2), colonne(3), colonne(4), colonne(9), 0.0, false},
+                                      general(95), bb2, tfb2, fyb2);
+}
 
 void comp4(double& z, std::int32_t& flag) {
   if (flag != 0) return;

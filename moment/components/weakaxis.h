@@ -2,30 +2,15 @@
 // the table of stiffness coefficients.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include "common/weakaxistable.h"
 
 namespace zub::moment {
 
-/// Name of the table of stiffness coefficients in the program directory. One line a
-/// joint: columns 1-3 the joint number, 5-14 the coefficient of pass 1 (bolt group),
-/// 16-25 that of pass 2 (end plate), in mm; lines beginning with ";" are comments.
-inline constexpr const char* kWeakAxisTable = "WeakAxis.txt";
-
-/// The joint number of the first three characters of the joint ID: blanks count as
-/// nothing, an all-blank field is 0; nothing when the rest is not a whole number.
-std::optional<int> jointNumber(std::string_view id3);
-
-struct WeakAxisLookup {
-    bool found = false;
-    double k1 = 0.0;  //!< stiffness coefficient of pass 1 [mm]
-    double k2 = 0.0;  //!< stiffness coefficient of pass 2 [mm]
-    int badLine = 0;  //!< number of a line that cannot be read (0: none)
-};
-
-/// The coefficients of `joint` in the text of the table.
-WeakAxisLookup lookUpWeakAxisStiffness(const std::string& tableText, int joint);
+// The table of stiffness coefficients, which the program's form asks too.
+using weakaxis::jointNumber;
+using weakaxis::kWeakAxisTable;
+using weakaxis::lookUpWeakAxisStiffness;
+using weakaxis::WeakAxisLookup;
 
 /// The column web and the end plate (mm, N/mm²).
 struct WeakAxisWeb {

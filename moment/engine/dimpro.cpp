@@ -2,6 +2,8 @@
 // of the flange zone over web and fillets.
 #include "engine/section.h"
 
+#include "common/sectionrules.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -59,13 +61,10 @@ void dimpro(const ISection& s, SectionParts& p)
         p.A(8) = (2.0 * r + tw) * t1 / 2.0;
         p.z(8) = 3.0 * t1 / 4.0;
         p.fy(8) = s.fyw - s.fy1;
-
-        // Clear web depth between the fillets: d = h − t1 − t2 − 2r.
-        p.d = h - t1 - t2 - 2.0 * r;
-    } else if (s.code == kWeldedSection) {
-        // Clear web depth between the weld legs: d = h − t1 − t2 − √2·(a1 + a2).
-        p.d = h - t1 - t2 - std::numbers::sqrt2 * (s.a1 + s.a2);
     }
+    // Clear web depth between the fillets or the weld legs.
+    if (s.code == kRolledSection || s.code == kWeldedSection)
+        p.d = sections::clearWebDepth(h, t1, t2, r, s.a1, s.a2, s.code == kWeldedSection);
 }
 
 }  // namespace zub::moment

@@ -5,11 +5,13 @@
 #include "engine/driver.h"
 
 #include "common/files.h"
+#include "common/sectionrules.h"
 #include "engine/checkbounds.h"
 #include "engine/donnees.h"
 #include "engine/outfiles.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
+#include "engine/section.h"
 #include "engine/steps.h"
 #include "engine/trace.h"
 #include "note/notewriters.h"
@@ -79,6 +81,11 @@ void columnSection(Call& c)
            general(95), general(93), colonne(5), colonne(6), colonne(6), codes(2), gamma(1),
            c.flag, MRd, I, A);
     if (c.flag) {
+        // A column without a clear web between its roots or welds: the depth that leaves one.
+        const sections::ClearWebDepth web = sections::clearWebDepth(
+            {colonne(1), colonne(2), colonne(3), colonne(4), colonne(5), colonne(6), codes(2) == kWeldedSection});
+        if (!web.holds())
+            lineBounds({{34, true, web.leastH}});
         lineInputs({4, 34, 35, 36, 37, rootRecordOfColumn(), 44, 46});
         return;
     }

@@ -7,6 +7,7 @@
 // of each bolt row and row group with the plastic moments Mpl1Rd, Mpl2Rd (and MbpRd of
 // backing plates), the failure modes F1Rd, F2Rd, F3Rd and the resistance FtRd, its
 // lowest mode. The stiffness coefficients k3 follow (Form. J.39, J.42).
+#include "components/weldedflange.h"
 #include "engine/checkbounds.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
@@ -71,6 +72,9 @@ bool weldedResistance(OutFile& note)
     lgen(note, 1, {wholeText(8, 6)});
     for (int text : kProtFlangeTooWeak)
         protocol::lineE(kLevelError, text);
+    // A column flange thick enough to take the beam flange unstiffened.
+    if (const double leastTfc = weldedColumnFlangeOfPass().leastTfc; leastTfc > 0.0)
+        lineBounds({{36, true, leastTfc}});
     lineInputs({21, 204, 22, 205, 32, 207, 35, 36, 37, rootRecordOfColumn(), 46});
     return false;
 }

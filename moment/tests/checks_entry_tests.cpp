@@ -144,6 +144,12 @@ const Refused kRefused[] = {
          j.set(205, 10).set(23, 6).set(25, 4).set(24, 0);
      },
      {{3, 543}, {1, 0, "profil: section cannot be computed, plastic neutral axis in a flange, zpl = -456.67"}}},
+    // A rolled column 80 deep, flanges 19, root radius 27: d = 80 - 2 (19 + 27) = -12; a
+    // web is left above 92 mm, at the hundredth 92.01.
+    {"column without a clear web", [](JointFile& j) { j.set(34, 80); },
+     {{3, 543},
+      {1, 0, "profil: section cannot be computed, clear web depth d = -12.00"},
+      {1, 0, "Typed, any of these calculates: record 34 (column height) at least 92.01 mm."}}},
 };
 
 TEST_F(RefusedDataFiles, EachCheckWithItsTextsAndLevels)

@@ -349,13 +349,17 @@ TEST(ColumnSideThroughEntry, WeldedJointAndItsTooWeakColumnFlange)
     EXPECT_NEAR(equalsValue(last[n - 3].raw).value_or(-1), least, kPrinted);
     EXPECT_NEAR(valueOf(last, "FtfcRd").value_or(-1), FtfcRd(8.0), kPrinted);
     EXPECT_EQ(find(last, "3#h3 T13"), n);
-    // The delivered protocol texts, each cut to 60 characters, then the records they come
-    // from with the file's values.
-    ASSERT_GE(weak.protocol.size(), 4u);
-    const std::vector<std::string> reasons(weak.protocol.end() - 4, weak.protocol.end() - 1);
+    // The delivered protocol texts, each cut to 60 characters, the column flange that
+    // clears it, then the records they come from with the file's values. b_eff >= 0.7 x
+    // 170 = 119 asks 7 k t_fc >= 119 - 2 x 27 - 11 = 54, with k = t_fc / 12.7 < 1: t_fc >=
+    // sqrt(54 x 12.7 / 7) = 9.898, up 9.90.
+    ASSERT_GE(weak.protocol.size(), 5u);
+    const std::vector<std::string> reasons(weak.protocol.end() - 5, weak.protocol.end() - 1);
     EXPECT_EQ(reasons, (std::vector<std::string>{"1Welded joint: the unstiffened column flange is too weak.",
                                                   "1Its resistance is below 0.7 times that of the beam flange.",
-                                                  "1Stiffen the column web at the beam flanges."}));
+                                                  "1Stiffen the column web at the beam flanges.",
+                                                  "1   Typed, any of these calculates: record 36 (column flange "
+                                                  "thickness) at least 9.9 mm."}));
     EXPECT_EQ(weak.protocol.back(),
               "1   Inputs: record 21 (beam flange 1 width) = 170 mm, record 22 (beam flange 1 thickness) = 12.7 mm, "
               "record 32 (beam flange 1 fy) = 235 N/mm2, record 35 (column width) = 300 mm, "

@@ -141,7 +141,13 @@ TEST(WeakAxisCall, AJointTheTableDoesNotHoldIsRefusedThroughTheEntryPoint)
     const Case cases[] = {
         {"101", 1, " 3   Data file read."},
         {"102", 0, " 1   Column on its weak axis: joint not in the table"},
-        {"A12", 0, " 1   Column on its weak axis: joint ID is not a number"},
+        // An ID that begins with no number: the refusal names the record that asks for
+        // the table, the ID, and what clears it (the strong axis, or a number held).
+        {"A12", 0, " 1   Record 220 (column axis) = 2 joins the beam to the column's web, which is calculated "
+                   "only for a joint of the table WeakAxis.txt, found by the number the joint ID begins with; "
+                   "the joint ID \"A12\" begins with no number.\n"
+                   " 1   Give record 220 = 1 (strong axis), or a joint ID that begins with a joint number of the "
+                   "table: 101.\n"},
     };
     for (const auto& c : cases) {
         ScratchDir work("weak-entry");

@@ -590,14 +590,14 @@ const std::map<int, const char*> kKnownMomentDifferences = [] {
         for (const int n : records)
             known[n] = why;
     };
-    add({2, 3, 4, 5, 8, 12, 14, 220},
+    add({2, 3, 4, 5, 8, 12, 14},
         "a code of the joint's make-up (configuration, beam, column, end plate, welds, bolts, "
         "forces at the node, the column's axis): the form takes in a value the reader refuses "
         "and its check does not yet hold which parts a configuration needs");
-    add({30, 31, 32, 44, 45, 53, 54, 131, 132, 142, 143},
+    add({30, 31, 44, 45, 53, 54, 131, 132, 142, 143},
         "a strength, a bolt's area or hole that no steel joint has (0, below 100 N/mm2): the "
         "form's check does not yet hold the values a file gives beside its grade tables");
-    add({20, 21, 22, 34, 35, 36, 37, 38},
+    add({20, 22, 35},
         "a section's dimension: the library's section rules (clear web depth, d/t_w of the "
         "column web, the weak-axis joint's plate) and the rows against the flange welds "
         "that a dimension moves are not yet the form's");

@@ -113,6 +113,17 @@ void MomentFrameEC3(TJointData& j, int configuration, int connection)
     Member(*j.b, true, "IPE", "300", "S 235");
     j.b->L = 6000;
     Member(*j.c, false, "HEB", "200", "S 235");
+    j.c->strong = true;  // the beam on the column's flange
+}
+
+// The column turned, the plate on its web: an HEB 300, whose web (300 - 38 - 40.5 =
+// 221.5 mm free) is wider than a plate of 200, and the joint of the stiffness table
+// (101), so that no column rule speaks.
+void OnTheWebOfHeb300(TJointData& j)
+{
+    Member(*j.c, false, "HEB", "300", "S 235");
+    j.c->strong = false;
+    j.Joint_ID = "101";
 }
 
 // Moment joint to Eurocode 3: IPE 300 on HEB 200, S 235, extended end plate 400 x 200
@@ -404,19 +415,19 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         // 1.4142 + 11) = 57.38, shown 57.4; e2 <= (200 - 57.38) / 2 = 71.3.
         // A column on its weak axis takes the plate on its web.
         {"bolt columns in the beam's web", MomentEC3, 1,
-         [](TJointData& j) { j.c->strong = false; j.Cod_w = 1; j.ep->awb_w = 10; j.ep->Bolts->p2 = {88, 24, 88}; }, true,
+         [](TJointData& j) { OnTheWebOfHeb300(j); j.Cod_w = 1; j.ep->awb_w = 10; j.ep->Bolts->p2 = {88, 24, 88}; }, true,
          LangFormat("Plate", "BoltColumnInBeamWeb", {GridEntryName(gridHorizontal, 1, 2), 24.0, "57.4"}),
          "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 71"},
         // Gauge 150 on a 200 mm plate from e2 = 50: the second column's M20 hole (d0 22)
         // reaches 50 + 150 + 11 = 211 mm. The holes clear of the beam web's weld need w >=
         // 39.14 (above): e2 <= (200 - 39.14) / 2 = 80.4.
         {"bolt column past the plate's side", MomentEC3, 1,
-         [](TJointData& j) { j.ep->Bolts->p2 = {50, 150, 0}; }, true,
+         [](TJointData& j) { OnTheWebOfHeb300(j); j.ep->Bolts->p2 = {50, 150, 0}; }, true,
          LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Horiz"), 39.0, 211.0, 200.0}),
          "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 80"},
         // e2 = 10 with M20 (d0 22): the first hole starts 10 - 11 = -1 mm off the plate.
         {"bolt column past the plate's near side", MomentEC3, 1,
-         [](TJointData& j) { j.ep->Bolts->p2 = {10, 150, 0}; }, true,
+         [](TJointData& j) { OnTheWebOfHeb300(j); j.ep->Bolts->p2 = {10, 150, 0}; }, true,
          LangFormat("BoltGroup", "BoltsOutside", {Text("Endplate", "Horiz"), -1.0, 171.0, 200.0}),
          "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 80"},
         // The header plate 200 deep from e = 110 on the IPE 300: its bottom at 310, 10 mm

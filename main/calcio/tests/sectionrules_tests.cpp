@@ -1,0 +1,148 @@
+// The sections' rules of the moment library as the form's check finds them: a shipped
+// example taken in as a caller's file with one dimension changed (which makes the
+// member the user's section, as the form then shows it), refused by the check naming
+// the field and a value that clears it; that value typed, the check is clean and the
+// library calculates the joint.
+#include "calciotest.h"
+#include "calcio/runcalculation.h"
+#include "model/checkdata.h"
+#include "model/interfaceread.h"
+#include "model/jointtable.h"
+#include "model/member.h"
+#include "model/plate.h"
+
+#include "calcio/interfacefile.h"
+#include "calcio/interfacewriter.h"
+#include "common/fileread.h"
+#include "common/filewrite.h"
+#include "common/momentfile.h"
+#include "common/textlines.h"
+#include "moment/tests/sweepvariants.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using calciotest::CalcEnv;
+using calciotest::fileLines;
+
+namespace {
+
+/// `example` with record `record` (its first value) set to `value`, taken in as the
+/// program takes a caller's file, into `joint` as the form reads it from the table.
+void takeIn(CalcEnv& env, const std::string& example, int record, double value, TJointData& joint)
+{
+    std::string text;
+    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example, text));
+    std::string variant;
+    for (const std::string& line : zub::splitLines(text)) {
+        const auto read = zub::momentfile::valueLine(line);
+        const bool changed = line.empty() || line[0] == '*' || !read || read->number != record;
+        variant += (changed ? line : zub::moment::test::withValue(line, 0, value)) + "\n";
+    }
+    const std::string caller = env.work.file("caller.dat");
+    ASSERT_TRUE(zub::writeFileBytes(caller, variant));
+    Project().SetDesignCode(1);
+    TJointData taken;
+    taken.SetFraming(2);
+    env.table.Append();
+    ASSERT_TRUE(ImportMomentInterfaceFile(caller, taken, env.table));
+    env.table.Post();
+    LoadJointFromTable(env.table, joint);
+}
+
+std::string checkText(TJointData& joint)
+{
+    TCheckData data(&joint, 1);
+    joint.Check(data);
+    std::string all;
+    for (const std::string& l : data.Lines)
+        all += l + "\n";
+    return data.ErrorCount == 0 ? std::string() : all;
+}
+
+bool calculates(CalcEnv& env, TJointData& joint, std::string& protocol)
+{
+    env.store(joint, /*forcesGiven=*/true);
+    WriteInterfaceFile(env.table, joint, InterfaceFilePath());
+    const bool ok = RunCalculation(joint);
+    protocol.clear();
+    for (const std::string& l : fileLines(zub::findFileNoCase(WorkDir, "protocol.out")))
+        protocol += l + "\n";
+    return ok;
+}
+
+struct Case {
+    const char* name;
+    const char* example;
+    int record;
+    double value;
+    std::vector<std::string> said;          //!< what the check says, the bound included
+    std::function<void(TJointData&)> type;  //!< the bound typed into its field
+};
+
+TEST(SectionRulesInTheForm, RefusedNamingTheFieldAndTheBoundThatTypedCalculates)
+{
+    // The hand figures of each bound stand in common/tests/sectionrules_tests.cpp; the
+    // bounds here are those at the tenth the form's fields show.
+    const Case cases[] = {
+        // HEB 300 75 deep: d = 75 - 2 (19 + 27) = -17; a web above h = 92.
+        {"clear web depth", "welded_ec3.dat", 34, 75,
+         {"Column: no web is left between the roots or welds of the flanges: d = -17.0 mm",
+          "Column: h \\f3 \xB3\\f0  92.1 mm"},
+         [](TJointData& j) { j.c->Usr.h = 92.1; }},
+        // t_w 2.75: d/t_w = 208/2.75 = 75.6 > 69; t_w >= 3.0145, h <= 281.75.
+        {"web slenderness", "extended_endplate_ec3.dat", 37, 2.75,
+         {"Column: the web is too slender to yield in shear before it buckles: d/t#Dw#d = 75.6 > 69 "
+          "epsilon = 69.0",
+          "Column: t#Dw#d \\f3 \xB3\\f0  3.1 mm   or   h \\f3 \xA3\\f0  281.7 mm"},
+         [](TJointData& j) { j.c->Usr.tw = 3.1; }},
+        // The same 1200 deep: d = 1108, t_w >= 16.058 or h <= 851.
+        {"web slenderness, deep", "extended_endplate_ec3.dat", 34, 1200,
+         {"Column: t#Dw#d \\f3 \xB3\\f0  16.1 mm   or   h \\f3 \xA3\\f0  851.0 mm"},
+         [](TJointData& j) { j.c->Usr.h = 851.0; }},
+        // Weak axis, h 150: b = 150 - 38 - 40.5 = 71.5 < the plate's 200; h > 278.5.
+        {"weak axis, shallow column", "weak_axis_ec3.dat", 34, 150,
+         {"Column: the web on its weak axis is not wider than the end plate loads it: b = h - 2 t#Df#d - 1.5 r = "
+          "71.5 mm, loaded 200.0 mm",
+          "Column: h \\f3 \xB3\\f0  278.6 mm"},
+         [](TJointData& j) { j.c->Usr.h = 278.6; }},
+        // t_f 38: b = 183.5; the plate at most 183.49 (its gauge 83.49), or h > 316.5.
+        {"weak axis, thick flange", "weak_axis_ec3.dat", 36, 38,
+         {"Column: h \\f3 \xB3\\f0  316.6 mm   or   End plate: Width \\f3 \xA3\\f0  183.4 mm"},
+         [](TJointData& j) { j.ep->SetB(183.4); }},
+        // b_fb 340: b_eff = 198 < 0.7 x 340 = 238; b_fb <= 282.857 or t_fc >= 24.714.
+        {"welded column flange", "welded_ec3.dat", 21, 340,
+         {"The column flange takes the welded beam flange only with stiffeners: b#Deff#d = 198.0 mm < 0.7 "
+          "b#Dfb#d = 238.0 mm",
+          "Column: t#Df#d \\f3 \xB3\\f0  24.8 mm   or   Beam: b \\f3 \xA3\\f0  282.8 mm"},
+         [](TJointData& j) { j.b->Usr.b1 = j.b->Usr.b2 = 282.8; }},
+        // t_fc 9.5: k = 9.5/12.7 = 0.748, b_eff = 65 + 49.74 = 114.74 < 119; t_fc >= 9.898.
+        {"welded column flange, strong beam", "welded_ec3.dat", 36, 9.5,
+         {"Column: t#Df#d \\f3 \xB3\\f0  9.9 mm   or   Beam: b \\f3 \xA3\\f0 "},
+         [](TJointData& j) { j.c->Usr.t1 = j.c->Usr.t2 = 9.9; }},
+        // The weak axis on a joint whose ID begins with no number ("J2"): the table holds
+        // joint 101 only; the strong axis clears it.
+        {"weak-axis table", "welded_ec3.dat", 220, 2,
+         {"this joint ID begins with none (the table holds 101)",
+          "Column strong axis (flange), or a joint ID that begins with 101"},
+         [](TJointData& j) { j.c->strong = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcEnv env;
+        TJointData joint;
+        takeIn(env, c.example, c.record, c.value, joint);
+        const std::string said = checkText(joint);
+        for (const std::string& s : c.said)
+            EXPECT_NE(said.find(s), std::string::npos) << s << "\nin\n" << said;
+        c.type(joint);
+        EXPECT_EQ(checkText(joint), "");
+        std::string protocol;
+        EXPECT_TRUE(calculates(env, joint, protocol)) << protocol;
+    }
+}
+
+}  // namespace
