@@ -4,23 +4,28 @@
 
 #include <algorithm>
 
-namespace {
-
-/// A line of the report names the field with the same value.
-bool saidAlready(const std::vector<std::string>& lines, const TRecordFinding& f)
+bool RecordFindingSaid(const TRecordFinding& f, const std::string& text)
 {
+    for (const std::string& rule : f.saidBy)
+        if (!rule.empty() && text.find(rule) != std::string::npos)
+            return true;
     if (f.bounds.empty())
         return false;
-    return std::all_of(f.bounds.begin(), f.bounds.end(), [&lines](const auto& bound) {
-        return std::any_of(lines.begin(), lines.end(), [&bound](const std::string& line) {
-            return line.find(bound.first) != std::string::npos && line.find(bound.second) != std::string::npos;
-        });
-    });
+    // Each bound on one line of the report: its field and its value.
+    const auto onALine = [&text](const std::pair<std::string, std::string>& bound) {
+        for (std::size_t at = text.find(bound.first); at != std::string::npos; at = text.find(bound.first, at + 1)) {
+            const std::size_t begin = text.rfind('\n', at), end = text.find('\n', at);
+            const std::string line = text.substr(begin == std::string::npos ? 0 : begin, end == std::string::npos ? std::string::npos : end - begin);
+            if (line.find(bound.second) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    return std::all_of(f.bounds.begin(), f.bounds.end(), onALine);
 }
 
-}  // namespace
-
-std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRecordFinding>& findings)
+std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRecordFinding>& findings,
+                                        const std::string& detailing)
 {
     std::set<std::string> given;
     for (const auto& [sheet, verdict] : data.Verdicts)
@@ -31,10 +36,14 @@ std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRec
     for (const TRecordFinding& f : findings)
         if (std::find(sheets.begin(), sheets.end(), f.sheet) == sheets.end())
             sheets.push_back(f.sheet);
+    std::string report;
+    for (const std::string& line : data.Lines)
+        report += line + "\n";
+    report += detailing;
     for (const std::string& sheet : sheets) {
         std::vector<const TRecordFinding*> said;
         for (const TRecordFinding& f : findings)
-            if (f.sheet == sheet && !saidAlready(data.Lines, f))
+            if (f.sheet == sheet && !RecordFindingSaid(f, report))
                 said.push_back(&f);
         if (said.empty())
             continue;

@@ -21,10 +21,20 @@ struct TRecordFinding {
     /// e1", "72.31 mm"). A finding the report gives already with each of these (the
     /// form's own rule asking the same value of the same field) is not said again.
     std::vector<std::pair<std::string, std::string>> bounds;
+    /// The form's own rules that find the same fault, by their texts (the wrench's room
+    /// beside a flange is more than the weld's): where the report gives one of them, this
+    /// finding is not said again.
+    std::vector<std::string> saidBy;
 };
 
+/// The report `text` gives the finding already: one of the form's own rules that find
+/// the same fault, or a line naming each of its bounds' fields with that value.
+bool RecordFindingSaid(const TRecordFinding& finding, const std::string& text);
+
 /// Each finding an error of its sheet (a sheet the filter leaves out takes none), after
-/// the components' own checks: a sheet whose "... OK." they gave loses it. None while
+/// the components' own checks, unless they or the detailing rules (their report
+/// `detailing`) give it already: a sheet whose "... OK." they gave loses it. None while
 /// the components' checks find a sheet's data incomplete: the file written of such data
 /// says nothing of the joint meant. Returns the sheets given a finding.
-std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRecordFinding>& findings);
+std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRecordFinding>& findings,
+                                        const std::string& detailing);

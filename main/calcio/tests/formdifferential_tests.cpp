@@ -5,7 +5,9 @@
 // whenever the check is clean, the library calculates. A joint the check passes and the
 // library refuses is one the user learns of only after Calculate.
 #include "calciotest.h"
+#include "calcio/recordrules.h"
 #include "calcio/runcalculation.h"
+#include "model/checkreport.h"
 #include "model/checkdata.h"
 #include "model/interfaceread.h"
 #include "model/jointtable.h"
@@ -29,6 +31,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <regex>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -70,8 +73,32 @@ struct Verdicts {
     bool checkClean = false;
     bool calculated = false;
     std::vector<std::string> protocol;  //!< of a refused calculation
+    /// The bounds of the library's refusal ("Typed, any of these calculates: ...") that
+    /// the form's report does not give beside the field's label (`asTheForm` only).
+    std::vector<std::string> boundsNotGiven;
 };
-Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function<bool(TJointData&)>& takeIn)
+
+/// The bounds a refusal offers, each as the check words it of `joint`'s fields.
+std::vector<std::string> refusalBounds(const std::vector<std::string>& protocol, const TJointData& joint)
+{
+    std::vector<std::string> bounds;
+    static const std::regex bound(R"(record (\d+) \([^)]*\) at (least|most) (-?[0-9.]+) mm)");
+    for (const std::string& line : protocol) {
+        const auto typed = line.find("Typed, any of these calculates: ");
+        if (typed == std::string::npos)
+            continue;
+        const std::string list = line.substr(typed);
+        for (std::sregex_iterator it(list.begin(), list.end(), bound), end; it != end; ++it)
+            bounds.push_back(RecordBoundText(RecordField(std::stoi((*it)[1]), joint), (*it)[2] == "least",
+                                             std::stod((*it)[3])));
+    }
+    return bounds;
+}
+
+/// `asTheForm`: the check the form runs (`CheckJoint` with the inputs the form makes,
+/// the library reader's findings among them), else the components' checks alone.
+Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function<bool(TJointData&)>& takeIn,
+                        bool asTheForm = false)
 {
     Verdicts v;
     TJointData joint;
@@ -88,9 +115,18 @@ Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function
     env.table.Post();
     TJointData formJoint;
     LoadJointFromTable(env.table, formJoint);
-    TCheckData data(&formJoint, code);
-    formJoint.Check(data);
-    v.checkClean = data.ErrorCount == 0;
+    std::string report;
+    TCheckInputs inputs;
+    if (asTheForm) {
+        inputs = FormCheckInputs(env.table, formJoint);
+        const TCheckReport checked = CheckJoint(formJoint, code, "all", inputs);
+        v.checkClean = checked.Errors == 0;
+        report = checked.Text;
+    } else {
+        TCheckData data(&formJoint, code);
+        formJoint.Check(data);
+        v.checkClean = data.ErrorCount == 0;
+    }
     env.store(formJoint, /*forcesGiven=*/true);
     try {
         WriteInterfaceFile(env.table, formJoint, InterfaceFilePath());
@@ -102,6 +138,21 @@ Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function
     }
     if (!v.calculated)
         v.protocol = fileLines(zub::findFileNoCase(WorkDir, "protocol.out"));
+    // A bound the report does not give is one of a fault that the form's own rule finds
+    // (the wrench's room beside a flange), which the check then says in its own words.
+    const auto saidByTheForm = [&](const std::string& bound) {
+        return std::any_of(inputs.RecordFindings.begin(), inputs.RecordFindings.end(), [&](const TRecordFinding& f) {
+            const bool holds = std::any_of(f.bounds.begin(), f.bounds.end(), [&bound](const auto& b) {
+                return bound.find(b.first) != std::string::npos && bound.find(b.second) != std::string::npos;
+            });
+            return holds && std::any_of(f.saidBy.begin(), f.saidBy.end(),
+                                        [&report](const std::string& rule) { return report.find(rule) != std::string::npos; });
+        });
+    };
+    if (asTheForm && !v.calculated)
+        for (const std::string& bound : refusalBounds(v.protocol, formJoint))
+            if (report.find(bound) == std::string::npos && !saidByTheForm(bound))
+                v.boundsNotGiven.push_back(bound);
     return v;
 }
 
@@ -162,28 +213,25 @@ TEST(FormAndLibraryExamples, EveryShippedSimpleExampleIsSwept)
 
 /// Moment variants that the check passes and the library refuses, not yet mended: the
 /// records whose scaling finds them (in some of the examples, 303 variants in all when
-/// this list was made), each group with its reason. A difference of another record fails.
+/// this list was made, 100 once the check took the reader's rules of the joint's parts and
+/// its bolts' places), each group with its reason. A difference of another record fails.
 const std::map<int, const char*> kKnownMomentDifferences = [] {
     std::map<int, const char*> known;
     const auto add = [&known](std::initializer_list<int> records, const char* why) {
         for (const int n : records)
             known[n] = why;
     };
-    add({2, 3, 4, 5, 8, 12, 14, 220},
-        "a code of the joint's make-up (configuration, beam, column, end plate, welds, bolts, "
-        "forces at the node, the column's axis): the form takes in a value the reader refuses "
-        "and its check does not yet hold which parts a configuration needs");
+    add({14}, "the beams' forces given (record 14 = 1) that leave the node out of equilibrium: the "
+              "form's check does not yet work out the node's forces");
+    add({220}, "a column on its weak axis, whose stiffness the library's table holds for one joint "
+               "alone: the form's check does not yet ask for that joint");
     add({30, 31, 32, 44, 45, 53, 54, 131, 132, 142, 143},
         "a strength, a bolt's area or hole that no steel joint has (0, below 100 N/mm2): the "
         "form's check does not yet hold the values a file gives beside its grade tables");
-    add({20, 21, 22, 34, 35, 36, 37, 38},
-        "a section's dimension: the library's section rules (clear web depth, d/t_w of the "
-        "column web, the weak-axis joint's plate) and the rows against the flange welds "
-        "that a dimension moves are not yet the form's");
-    add({50, 52, 55, 57, 58, 60, 120, 141},
-        "the end plate's rows against the flanges' welds, the washers' pitch, the bolts at "
-        "the column flange's edges: the reader's rules of the rows' places "
-        "(common/momentgeometry.h) are not yet all called by the form's data check");
+    add({20, 21, 22, 34, 35, 36, 37, 38, 50},
+        "a section's dimension or the plate's width: the library's section rules (clear web "
+        "depth, d/t_w and the shear area of the column web, the weak-axis joint's plate, the "
+        "welded joint's column flange) are not yet the form's");
     add({156, 256}, "a moment of 0 with all forces given at the node");
     return known;
 }();
@@ -215,10 +263,14 @@ TEST_P(FormAndMomentLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
         SCOPED_TRACE(which);
         ASSERT_TRUE(zub::writeFileBytes(caller, variant));
         Project().SetDesignCode(1);
-        const Verdicts verdicts = formAndLibrary(env, 2, 1, [&caller, &env](TJointData& joint) {
-            return ImportMomentInterfaceFile(caller, joint, env.table);
-        });
+        const Verdicts verdicts = formAndLibrary(
+            env, 2, 1, [&caller, &env](TJointData& joint) { return ImportMomentInterfaceFile(caller, joint, env.table); },
+            /*asTheForm=*/true);
         variants += verdicts.taken;
+        // A refusal the check finds names the same fields with the same bounds.
+        if (!verdicts.checkClean)
+            EXPECT_EQ(verdicts.boundsNotGiven, std::vector<std::string>{})
+                << ::testing::PrintToString(verdicts.protocol);
         if (!verdicts.taken || verdicts.calculated || !verdicts.checkClean)
             continue;
         if (kKnownMomentDifferences.count(n))
