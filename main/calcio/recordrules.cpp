@@ -81,6 +81,8 @@ TRecordField RecordField(int n, const TJointData& joint)
         return TRecordField{"SheetEndPlate", endPlate, std::move(label), sign};
     };
     switch (n) {
+        // A switch of the star lines (the design procedure) is the general data's.
+        case 0: return {"TabSheetGeneral", LangText("MainInput", "General"), LangText("MainInput", "General")};
         case 2: return {"TabSheetGeneral", LangText("MainInput", "General"), LangText("ComponentInput", "Configuration")};
         case 3: return {"TabSheetMembers", beam, beam};
         case 20: return {"TabSheetMembers", beam, member("Beam", "h")};
@@ -118,11 +120,20 @@ TRecordField RecordField(int n, const TJointData& joint)
     return onPlate(r ? r->what : std::to_string(n));
 }
 
+namespace {
+
+/// A record's value as its field holds it, in mm with the screen's decimal sign.
+std::string fieldValue(const TRecordField& field, double value)
+{
+    return zub::figureWithDecimalSign(mf::millimetres(field.sign * value + 0.0), decimalSign());
+}
+
+}  // namespace
+
 std::string RecordBoundText(const TRecordField& field, bool atLeast, double value)
 {
     const bool least = field.sign > 0.0 ? atLeast : !atLeast;
-    return LangFormat("CheckData", least ? "RecordAtLeast" : "RecordAtMost",
-                      {field.label, zub::figureWithDecimalSign(mf::millimetres(field.sign * value + 0.0), decimalSign())});
+    return LangFormat("CheckData", least ? "RecordAtLeast" : "RecordAtMost", {field.label, fieldValue(field, value)});
 }
 
 std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& joint,
@@ -199,8 +210,7 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
             const TRecordField field = RecordField(b.record, joint);
             const std::string bound = RecordBoundText(field, b.atLeast, b.value);
             typed += (typed.empty() ? "" : "; ") + bound;
-            bounds.emplace_back(field.label,
-                                zub::figureWithDecimalSign(mf::millimetres(field.sign * b.value + 0.0), decimalSign()));
+            bounds.emplace_back(field.label, fieldValue(field, b.value));
         }
         if (!typed.empty())
             said += " " + worded({mf::geometrytext::kBounds}, {typed});
