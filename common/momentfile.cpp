@@ -581,6 +581,13 @@ bool beamWelded(const Source& f)
     return f.code(3) != 0 && (f.code(5) != 0 || (f.code(4) != 0 && f.code(6) == 0 && f.code(7) == 0));
 }
 
+std::optional<int> weldsNotGiven(const Source& f)
+{
+    if (!beamWelded(f) || f.code(8) == 1)
+        return std::nullopt;
+    return f.code(5) != 0 ? kTextToEndPlate : kTextToColumn;
+}
+
 int momentSign(const Source& f)
 {
     if (f.switchValue(Switch::MnInter) == 1)

@@ -216,6 +216,9 @@ bool beamWelded(const Source& file);
 /// (record 8 as the protocol names it, its value, the part the beam is welded to) and
 /// the part, the column or the end plate.
 inline constexpr int kTextNoWelds = 723;    // 723, 724
+/// The part such a beam is welded to (`kTextToEndPlate` or `kTextToColumn`); none when
+/// the beam is not welded or the file gives its welds (record 8 = 1).
+std::optional<int> weldsNotGiven(const Source& file);
 inline constexpr int kTextToColumn = 725;
 inline constexpr int kTextToEndPlate = 726;
 

@@ -69,6 +69,12 @@ TCheckReport CheckJoint(TJointData& joint, int designCode, const std::string& fi
         if (verdict.incomplete > 0)
             form.IncompleteSheets.insert(sheet);
     form.Asked = data.RequiredTexts;
+    // What the library's reader refuses, where neither the components' checks nor the
+    // detailing rules say it already; the detailing rules then give no "... OK." where
+    // it found something.
+    if (!inputs.RecordFindings.empty())
+        form.FoundSheets =
+            AddRecordFindings(data, inputs.RecordFindings, CheckDetailingRules(joint, filter, form).Text);
     const TDetailingResult detailing = CheckDetailingRules(joint, filter, form);
     for (const std::string& sheet : detailing.Sheets)
         data.DropOkVerdict(sheet);

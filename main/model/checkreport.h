@@ -6,6 +6,7 @@
 #pragma once
 
 #include "project.h"
+#include "recordfindings.h"
 
 #include "common/callfiles.h"
 
@@ -33,6 +34,9 @@ struct TCheckInputs {
     /// joint, each finding in a line: the check says it again, as warnings, so that the
     /// start and the check say the same of the joint.
     std::vector<std::string> HandedOver{};
+    /// What the moment library's reader refuses of the file the form writes of the joint
+    /// (the interface code's `FormCheckInputs` works it out): each an error of its sheet.
+    std::vector<TRecordFinding> RecordFindings{};
 };
 
 /// The two columns of the table's current record (false when the table lacks one).

@@ -233,7 +233,9 @@ private:
     {
         if (active_) {
             if (sheetErrors_ == 0 && sheetWarnings_ == 0) {
-                if (findings_)  // hints only: the heading line is already closed
+                if (form_.FoundSheets.count(result_.Sheets.back())) {
+                    // The reader's findings gave this sheet's verdict.
+                } else if (findings_)  // hints only: the heading line is already closed
                     result_.Text += "2\\pard\\plain\\fs20\\fi-4000\\li4000\\ri400\\tab OK\n";
                 else
                     result_.Text += "2\\pard\\plain\\fs20 " + caption_ + "... OK.\n";

@@ -26,6 +26,9 @@ struct TDetailingForm {
     /// What the components' own checks asked already to be typed ("Required"): a
     /// requirement of the rules that is one of them is not asked again.
     std::set<std::string> Asked;
+    /// Sheets the library's reader found faults on (the check's record findings): the
+    /// rules' verdict there says no "... OK.".
+    std::set<std::string> FoundSheets;
 
     /// Captions from the screen-language file.
     static TDetailingForm FromLanguage();

@@ -138,13 +138,13 @@ bool checkcomplete(std::int32_t& flag)
 bool checkwelds(std::int32_t& flag)
 {
     const momentfile::Source& f = recordsRead();
-    if (!momentfile::beamWelded(f) || f.code(8) == 1)
+    const std::optional<int> part = momentfile::weldsNotGiven(f);
+    if (!part)
         return true;
     const momentfile::RecordFault welds{8, momentfile::recordOf(8)->what, momentfile::RecordFault::Why::NotPositive,
                                         formatShortest(f.first(8)), {}};
-    const int part = f.code(5) != 0 ? momentfile::kTextToEndPlate : momentfile::kTextToColumn;
     protocol::lineFilled(kLevelError, {momentfile::kTextNoWelds, momentfile::kTextNoWelds + 1},
-                         {recordShown(welds), welds.value, protocol::filled({part})});
+                         {recordShown(welds), welds.value, protocol::filled({*part})});
     flag = 1;
     return false;
 }

@@ -8,6 +8,7 @@
 // it in, with the same value, and a project key the refusal names is named by the check.
 #include "calciotest.h"
 #include "calcio/handover.h"
+#include "calcio/recordrules.h"
 #include "calcio/runcalculation.h"
 #include "model/checkdata.h"
 #include "model/checkreport.h"
@@ -84,11 +85,55 @@ struct Verdicts {
     std::vector<std::string> protocol;  //!< of a refused calculation
     std::string check;                  //!< the check's report, as the check window shows it
     std::shared_ptr<TJointData> joint;  //!< as the form holds it
+    /// The bounds of the library's refusal ("Typed, any of these calculates: ...") that
+    /// the form's report does not give beside the field's label (`asTheForm` only).
+    std::vector<std::string> boundsNotGiven;
 };
-/// `inputs`: the check is run as the form runs it before a calculation (`CheckJoint`,
-/// with the project's factors); without, the joint's own check alone.
+
+/// A bound a refusal offers, of one of `joint`'s fields.
+struct OfferedBound {
+    TRecordField field;
+    bool atLeast = true;
+    double value = 0.0;  //!< of the record, in mm
+};
+std::vector<OfferedBound> refusalBounds(const std::vector<std::string>& protocol, const TJointData& joint)
+{
+    std::vector<OfferedBound> bounds;
+    static const std::regex bound(R"(record (\d+) \([^)]*\) at (least|most) (-?[0-9.]+) mm)");
+    for (const std::string& line : protocol) {
+        const auto typed = line.find("Typed, any of these calculates: ");
+        if (typed == std::string::npos)
+            continue;
+        const std::string list = line.substr(typed);
+        for (std::sregex_iterator it(list.begin(), list.end(), bound), end; it != end; ++it)
+            bounds.push_back({RecordField(std::stoi((*it)[1]), joint), (*it)[2] == "least", std::stod((*it)[3])});
+    }
+    return bounds;
+}
+
+/// True when `check` gives `b`: as the reader's finding words it ("Column h at least 92.01
+/// mm"), or as a requirement of the form's own rule, which asks the field by its short
+/// label at the tenth it shows, rounded the safe way ("h >= 92.1 mm").
+bool givesBound(const std::string& check, const OfferedBound& b)
+{
+    if (check.find(RecordBoundText(b.field, b.atLeast, b.value)) != std::string::npos)
+        return true;
+    const double v = b.field.sign * b.value;
+    const bool least = b.field.sign > 0.0 ? b.atLeast : !b.atLeast;
+    const double tenth = (least ? std::ceil(v * 10.0 - 1e-6) : std::floor(v * 10.0 + 1e-6)) / 10.0;
+    const std::string label = b.field.label.substr(b.field.label.rfind(' ') + 1);
+    // The symbol font's >= and <= (0xB3, 0xA3) of the report's markup.
+    const std::string said = " " + label + " \\f3 " + (least ? "\xB3" : "\xA3") + "\\f0  " + zub::formatFixed(tenth + 0.0, 1) + " mm";
+    return check.find(said) != std::string::npos || check.find(":" + said.substr(1)) != std::string::npos ||
+           check.find("&" + said.substr(1)) != std::string::npos;
+}
+
+/// The check is run as the form runs it before a calculation (`CheckJoint`): with
+/// `inputs` where given (a simple joint's project factors), or, `asTheForm`, with the
+/// inputs the form makes, the library reader's findings among them; with neither, the
+/// joint's own check alone.
 Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function<bool(TJointData&)>& takeIn,
-                        const TCheckInputs* inputs = nullptr)
+                        const TCheckInputs* inputs = nullptr, bool asTheForm = false)
 {
     Verdicts v;
     TJointData joint;
@@ -106,10 +151,13 @@ Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function
     v.joint = std::make_shared<TJointData>();
     TJointData& formJoint = *v.joint;
     LoadJointFromTable(env.table, formJoint);
-    if (inputs) {
-        const TCheckReport report = CheckJoint(formJoint, code, "all", *inputs);
-        v.checkClean = report.Errors == 0;
-        v.check = report.Text;
+    TCheckInputs checkInputs = inputs ? *inputs : TCheckInputs{};
+    if (asTheForm)
+        checkInputs = FormCheckInputs(env.table, formJoint);
+    if (inputs || asTheForm) {
+        const TCheckReport checked = CheckJoint(formJoint, code, "all", checkInputs);
+        v.checkClean = checked.Errors == 0;
+        v.check = checked.Text;
     } else {
         TCheckData data(&formJoint, code);
         formJoint.Check(data);
@@ -126,6 +174,23 @@ Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function
     }
     if (!v.calculated)
         v.protocol = fileLines(zub::findFileNoCase(WorkDir, "protocol.out"));
+    // A bound the report does not give is one of a fault that the form's own rule finds
+    // (the wrench's room beside a flange), which the check then says in its own words.
+    const auto saidByTheForm = [&](const std::string& bound) {
+        return std::any_of(checkInputs.RecordFindings.begin(), checkInputs.RecordFindings.end(), [&](const TRecordFinding& f) {
+            const bool holds = std::any_of(f.bounds.begin(), f.bounds.end(), [&bound](const auto& b) {
+                return bound.find(b.first) != std::string::npos && bound.find(b.second) != std::string::npos;
+            });
+            return holds && std::any_of(f.saidBy.begin(), f.saidBy.end(),
+                                        [&v](const std::string& rule) { return v.check.find(rule) != std::string::npos; });
+        });
+    };
+    if (asTheForm && !v.calculated)
+        for (const OfferedBound& b : refusalBounds(v.protocol, formJoint)) {
+            const std::string bound = RecordBoundText(b.field, b.atLeast, b.value);
+            if (!givesBound(v.check, b) && !saidByTheForm(bound))
+                v.boundsNotGiven.push_back(bound);
+        }
     return v;
 }
 
@@ -583,28 +648,26 @@ TEST(FormAndLibraryExamples, EveryShippedSimpleExampleIsSwept)
 
 /// Moment variants that the check passes and the library refuses, not yet mended: the
 /// records whose scaling finds them (in some of the examples, 303 variants in all when
-/// this list was made), each group with its reason. A difference of another record fails.
+/// this list was made, 100 once the check took the reader's rules of the joint's parts and
+/// its bolts' places), each group with its reason. A difference of another record fails.
 const std::map<int, const char*> kKnownMomentDifferences = [] {
     std::map<int, const char*> known;
     const auto add = [&known](std::initializer_list<int> records, const char* why) {
         for (const int n : records)
             known[n] = why;
     };
-    add({2, 3, 4, 5, 8, 12, 14},
-        "a code of the joint's make-up (configuration, beam, column, end plate, welds, bolts, "
-        "forces at the node, the column's axis): the form takes in a value the reader refuses "
-        "and its check does not yet hold which parts a configuration needs");
+    add({14}, "the beams' forces given (record 14 = 1) that leave the node out of equilibrium: the "
+              "form's check does not yet work out the node's forces");
     add({30, 31, 44, 45, 53, 54, 131, 132, 142, 143},
         "a strength, a bolt's area or hole that no steel joint has (0, below 100 N/mm2): the "
         "form's check does not yet hold the values a file gives beside its grade tables");
-    add({20, 22, 35},
-        "a section's dimension: the library's section rules (clear web depth, d/t_w of the "
-        "column web, the weak-axis joint's plate) and the rows against the flange welds "
-        "that a dimension moves are not yet the form's");
-    add({50, 52, 55, 57, 58, 60, 120, 141},
-        "the end plate's rows against the flanges' welds, the washers' pitch, the bolts at "
-        "the column flange's edges: the reader's rules of the rows' places "
-        "(common/momentgeometry.h) are not yet all called by the form's data check");
+    add({20}, "a beam so shallow that, for the negative moment, the mirrored rows stand in the "
+              "other flange's weld: the library checks the rows' places again on the joint it "
+              "mirrors, the form's check on the joint as given");
+    add({35},
+        "a wide column flange: the library takes the column's shear area from the effective "
+        "area of a class-4 section (A_vc not above 0), and a weak-axis column's bearing on its "
+        "flange; neither is yet the form's");
     add({156, 256}, "a moment of 0 with all forces given at the node");
     return known;
 }();
@@ -636,10 +699,14 @@ TEST_P(FormAndMomentLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
         SCOPED_TRACE(which);
         ASSERT_TRUE(zub::writeFileBytes(caller, variant));
         Project().SetDesignCode(1);
-        const Verdicts verdicts = formAndLibrary(env, 2, 1, [&caller, &env](TJointData& joint) {
-            return ImportMomentInterfaceFile(caller, joint, env.table);
-        });
+        const Verdicts verdicts = formAndLibrary(
+            env, 2, 1, [&caller, &env](TJointData& joint) { return ImportMomentInterfaceFile(caller, joint, env.table); },
+            /*inputs=*/nullptr, /*asTheForm=*/true);
         variants += verdicts.taken;
+        // A refusal the check finds names the same fields with the same bounds.
+        if (!verdicts.checkClean)
+            EXPECT_EQ(verdicts.boundsNotGiven, std::vector<std::string>{})
+                << ::testing::PrintToString(verdicts.protocol) << "\nthe check:\n" << verdicts.check;
         if (!verdicts.taken || verdicts.calculated || !verdicts.checkClean)
             continue;
         if (kKnownMomentDifferences.count(n))
@@ -647,8 +714,9 @@ TEST_P(FormAndMomentLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
         ADD_FAILURE() << "the check passed it, the library refused it:\n" << ::testing::PrintToString(verdicts.protocol);
     }
     // A file refused whole at the start (a flange-cleat joint) has no variant to compare.
-    if (example != "flange_cleats_ec3.dat")
+    if (example != "flange_cleats_ec3.dat") {
         EXPECT_GT(variants, 40);
+    }
 }
 
 // One suite to an example, each a part of its own under CTest.

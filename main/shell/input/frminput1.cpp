@@ -30,6 +30,7 @@
 #include "ui/qonedits.h"
 #include "model/redrawswitch.h"
 #include "shell/checks/rundatacheck.h"
+#include "calcio/recordrules.h"
 #include "ui/screenlanguage.h"
 #include "ui/tabshow.h"
 #include "model/table.h"
@@ -452,12 +453,25 @@ void TFrmInput1::createControls()
             InputCloseMode = mode;
             close();
         });
-    // The checks on request look at the working joint; their answer decides nothing.
-    connect(BtnCheckData, &QPushButton::clicked, this, [this] {
-        RunDataCheck(Project(), joint_, ActivePageName(*this), true, CheckInputsFromRecord(table_));
+    // The checks on request look at the working joint; their answer decides nothing. The
+    // data file whose records the library's rules judge is written of the joint as the
+    // form would store it.
+    const auto checkInputs = [this] {
+        std::optional<TTable::TBuffer> image;
+        if (table_.Active() && table_.State() != TTableState::Browse) {
+            try {
+                image = storedImage();
+            } catch (const EDatabaseError&) {
+                // Not imaged: the record as it stands is written.
+            }
+        }
+        return FormCheckInputs(table_, joint_, image);
+    };
+    connect(BtnCheckData, &QPushButton::clicked, this, [this, checkInputs] {
+        RunDataCheck(Project(), joint_, ActivePageName(*this), true, checkInputs());
     });
-    connect(BtnCheckAllData, &QPushButton::clicked, this, [this] {
-        RunDataCheck(Project(), joint_, "all", true, CheckInputsFromRecord(table_));
+    connect(BtnCheckAllData, &QPushButton::clicked, this, [this, checkInputs] {
+        RunDataCheck(Project(), joint_, "all", true, checkInputs());
     });
     new TCloseGuard(this);
     outer->addWidget(Panel1);

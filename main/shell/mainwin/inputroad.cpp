@@ -2,6 +2,7 @@
 
 #include "shell/input/frminput1.h"
 #include "calcio/windows/frmprotocol.h"
+#include "calcio/recordrules.h"
 #include "shell/checks/rundatacheck.h"
 #include "ui/winplace.h"
 
@@ -204,7 +205,7 @@ bool TInputRoad::calculate()
     CurveKind = kCurveBiLinear;
     InterfaceFileName = "Input.dat";
     LastCheckResult =
-        RunDataCheck(Project(), current_, "all", /*interactive=*/false, CheckInputsFromRecord(table_));
+        RunDataCheck(Project(), current_, "all", /*interactive=*/false, FormCheckInputs(table_, current_));
     if (LastCheckResult != 1 && LastCheckResult != 5)
         return false;  // the check window said why
     // From here on the folder's files are this joint's (or none). Those of the joint as

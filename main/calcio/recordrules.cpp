@@ -1,0 +1,241 @@
+#include "recordrules.h"
+
+#include "interfacefile.h"
+#include "interfacewriter.h"
+
+#include "model/boltdata.h"
+#include "model/checktext.h"
+#include "model/jointdata.h"
+#include "model/mylib.h"
+#include "model/pitchlabels.h"
+#include "model/plate.h"
+
+#include "common/momentfile.h"
+#include "common/momentgeometry.h"
+#include "common/numtext.h"
+#include "common/textlines.h"
+
+namespace mf = zub::momentfile;
+using checktext::Sub;
+
+namespace {
+
+char decimalSign()
+{
+    const std::string sign = LangText("CheckData", "DecimalSign");
+    return sign == "," ? ',' : '.';
+}
+
+std::string protocolText(int n) { return std::string(zub::trim(LangText("OutputProtocol", std::to_string(n)))); }
+
+/// The protocol texts joined as the library joins them, filled with `values`; the
+/// library's "Data error: " left out, as the check heads the line with its own word.
+std::string worded(const std::vector<int>& texts, const std::vector<std::string>& values)
+{
+    std::string wording;
+    for (int n : texts)
+        if (const std::string part = protocolText(n); !part.empty())
+            wording += (wording.empty() ? "" : " ") + part;
+    std::string said = zub::withValues(wording, values);
+    const std::string noBeam = protocolText(mf::geometrytext::kNoBeam);
+    if (const auto colon = noBeam.find(": "); colon != std::string::npos && said.starts_with(noBeam.substr(0, colon + 2)))
+        said.erase(0, colon + 2);
+    return said;
+}
+
+/// The form's own detailing rules that find what the reader's rule `reason` finds, by
+/// their texts: the wrench's room beside a flange, a web or a row is more than the
+/// weld's, the root's or the holes' alone.
+std::vector<std::string> formRulesOf(int reason)
+{
+    namespace gt = mf::geometrytext;
+    std::vector<const char*> keys;
+    switch (reason) {
+        case gt::kRowInFlangeWeld: keys = {"Eep1", "Eep2", "Eep4", "Eep6", "Eep15", "Eep16", "Eep17"}; break;
+        case gt::kPitch: keys = {"Eep5"}; break;
+        case gt::kBeamWebWeld: keys = {"Eep8", "Eep10"}; break;
+        case gt::kColumnRoot: keys = {"Eep9", "Eep10"}; break;
+        case gt::kColumnEdge: keys = {"Eep12", "Eep14", "Eep21"}; break;
+        case gt::kLastEdge: keys = {"Eep18"}; break;
+        case gt::kPlateEnd: keys = {"Eep19", "Eep20"}; break;
+        default: break;
+    }
+    std::vector<std::string> texts;
+    for (const char* key : keys)
+        texts.push_back(LangText("CheckData", key));
+    return texts;
+}
+
+std::string member(const char* which, const std::string& symbol)
+{
+    return LangText("MainInput", which) + " " + symbol;
+}
+
+}  // namespace
+
+TRecordField RecordField(int n, const TJointData& joint)
+{
+    const std::string beam = LangText("MainInput", "Beam"), column = LangText("MainInput", "Column");
+    const std::string endPlate = LangText("ComponentInput", "EndPlate");
+    const auto onPlate = [&](std::string label, double sign = 1.0) {
+        return TRecordField{"SheetEndPlate", endPlate, std::move(label), sign};
+    };
+    switch (n) {
+        // A switch of the star lines (the design procedure) is the general data's.
+        case 0: return {"TabSheetGeneral", LangText("MainInput", "General"), LangText("MainInput", "General")};
+        case 2: return {"TabSheetGeneral", LangText("MainInput", "General"), LangText("ComponentInput", "Configuration")};
+        case 3: return {"TabSheetMembers", beam, beam};
+        case 20: return {"TabSheetMembers", beam, member("Beam", "h")};
+        case 21: return {"TabSheetMembers", beam, member("Beam", "b")};
+        case 22: return {"TabSheetMembers", beam, member("Beam", "t" + Sub("f"))};
+        case 23: return {"TabSheetMembers", beam, member("Beam", "t" + Sub("w"))};
+        case 4:
+        case 220: return {"TabSheetMembers", column, column};
+        case 34: return {"TabSheetMembers", column, member("Column", "h")};
+        case 35: return {"TabSheetMembers", column, member("Column", "b")};
+        case 36: return {"TabSheetMembers", column, member("Column", "t" + Sub("f"))};
+        case 37: return {"TabSheetMembers", column, member("Column", "t" + Sub("w"))};
+        case 38: return {"TabSheetMembers", column, member("Column", "r")};
+        case 39: return {"TabSheetMembers", column, member("Column", "a")};
+        case 48: return {"TabSheetMembers", column, member("Column", "e" + Sub("c"))};
+        case 5:
+        case 12: return {"TabSheetConnection", LangText("MainInput", "Conn"), LangText("ComponentInput", "Connection")};
+        case 8: return {"SheetWelds", LangText("ComponentInput", "Welds"), LangText("ComponentInput", "Welds")};
+        case 120: return {"SheetWelds", LangText("ComponentInput", "Welds"), "a" + Sub("f")};
+        case 121: return {"SheetWelds", LangText("ComponentInput", "Welds"), "a" + Sub("w")};
+        case 14: return {"TabSheetForces", LangText("Detailing", "Forces"), LangText("MainInput", "Loading")};
+        case 49: return onPlate(LangText("Plate", "Height"));
+        case 50: return onPlate(LangText("Plate", "Width"));
+        case 51: return onPlate(LangText("Plate", "Thickness"));
+        // The form gives the plate's projection above the beam as e = -ep.
+        case 52: return onPlate("e", -1.0);
+        case 55: return onPlate(GridEntryName(gridHorizontal, 0, 2));
+        default: break;
+    }
+    if (n >= 57 && n <= 66) {
+        const int rows = joint.ep && joint.ep->Bolts ? joint.ep->Bolts->n1 : 0;
+        return onPlate(GridEntryName(gridVertical, n - 57, rows));
+    }
+    const mf::Record* r = mf::recordOf(n);
+    return onPlate(r ? r->what : std::to_string(n));
+}
+
+namespace {
+
+/// A record's value as its field holds it, in mm with the screen's decimal sign.
+std::string fieldValue(const TRecordField& field, double value)
+{
+    return zub::figureWithDecimalSign(mf::millimetres(field.sign * value + 0.0), decimalSign());
+}
+
+}  // namespace
+
+std::string RecordBoundText(const TRecordField& field, bool atLeast, double value)
+{
+    const bool least = field.sign > 0.0 ? atLeast : !atLeast;
+    return LangFormat("CheckData", least ? "RecordAtLeast" : "RecordAtMost", {field.label, fieldValue(field, value)});
+}
+
+std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& joint,
+                                                 const std::optional<TTable::TBuffer>& image)
+{
+    std::vector<TRecordFinding> findings;
+    if (joint.Framing != 2)
+        return findings;
+    std::string text;
+    {
+        // The record as the form would store it, for the writing alone.
+        std::optional<TTable::TBuffer> stood;
+        if (image) {
+            stood = table.CopyBuffer();
+            table.RestoreBuffer(*image);
+        }
+        try {
+            text = MomentInterfaceText(table, joint);
+        } catch (const EInterfaceFileError&) {
+        } catch (...) {
+            if (stood)
+                table.RestoreBuffer(*stood);
+            throw;
+        }
+        if (stood)
+            table.RestoreBuffer(*stood);
+    }
+    if (text.empty())
+        return findings;
+    const mf::DataFile file(text);
+    const auto named = [&joint](int n) {
+        return std::to_string(n) + " (" + RecordField(n, joint).label + ")";
+    };
+    const auto add = [&](int record, std::string said, std::vector<std::pair<std::string, std::string>> bounds = {},
+                         std::vector<std::string> saidBy = {}) {
+        const TRecordField field = RecordField(record, joint);
+        findings.push_back({field.sheet, field.title, std::move(said), std::move(bounds), std::move(saidBy)});
+    };
+    // The codes first: the library reads nothing further of a file it refuses there.
+    for (const int code : mf::codeFaults(file)) {
+        int record = 0;
+        for (const mf::Record& r : mf::records())
+            if (r.text == code)
+                record = r.number;
+        std::string said = protocolText(code);
+        if ((record == 3 || record == 4) && mf::hollowSection(file.code(record)))
+            said += " " + protocolText(mf::kTextHollowSection);
+        add(record, said);
+    }
+    if (!findings.empty())
+        return findings;
+    if (const std::optional<int> part = mf::weldsNotGiven(file)) {
+        add(8, worded({mf::kTextNoWelds, mf::kTextNoWelds + 1},
+                      {named(8), zub::formatShortest(file.first(8)), protocolText(*part)}));
+        return findings;
+    }
+    // The sizes and holes the library refuses before it places the bolts are the
+    // check's own findings (a value not given, beyond its bound, holes that overlap).
+    if (!mf::missingRecords(file).empty() || !mf::positiveFaults(file).empty() || !mf::boundFaults(file).empty() ||
+        !mf::holeFaults(file).empty())
+        return findings;
+    const auto code = file.Model() == 3 ? zub::holes::DesignCode::Din18800 : zub::holes::DesignCode::Eurocode3;
+    for (const mf::GeometryFault& f : mf::geometryFaults(file, code)) {
+        std::vector<std::string> values;
+        for (const mf::Said& v : f.values)
+            values.push_back(v.record    ? named(v.record)
+                             : v.wording ? protocolText(v.wording)
+                             : v.figure  ? zub::figureWithDecimalSign(v.text, decimalSign())
+                                         : v.text);
+        std::string said = worded(f.texts, values);
+        std::vector<std::pair<std::string, std::string>> bounds;
+        std::string typed;
+        for (const mf::Bound& b : f.bounds) {
+            const TRecordField field = RecordField(b.record, joint);
+            const std::string bound = RecordBoundText(field, b.atLeast, b.value);
+            typed += (typed.empty() ? "" : "; ") + bound;
+            bounds.emplace_back(field.label, fieldValue(field, b.value));
+        }
+        // A bound that clears only with a second, both typed together.
+        for (const auto& [b, with] : f.pairs) {
+            const TRecordField first = RecordField(b.record, joint), second = RecordField(with.record, joint);
+            typed += (typed.empty() ? "" : "; ") +
+                     worded({mf::geometrytext::kTogetherWith}, {RecordBoundText(first, b.atLeast, b.value),
+                                                                 RecordBoundText(second, with.atLeast, with.value)});
+            bounds.emplace_back(first.label, fieldValue(first, b.value));
+            bounds.emplace_back(second.label, fieldValue(second, with.value));
+        }
+        if (!typed.empty())
+            said += " " + worded({mf::geometrytext::kBounds}, {typed});
+        // The sheet of the field the first bound names, else of the first record said.
+        int record = f.bounds.empty() ? 0 : f.bounds.front().record;
+        for (const mf::Said& v : f.values)
+            if (record == 0 && v.record)
+                record = v.record;
+        add(record != 0 ? record : 57, said, bounds, formRulesOf(f.texts.front()));
+    }
+    return findings;
+}
+
+TCheckInputs FormCheckInputs(TTable& table, TJointData& joint, const std::optional<TTable::TBuffer>& image)
+{
+    TCheckInputs inputs = CheckInputsFromRecord(table);
+    inputs.RecordFindings = MomentRecordFindings(table, joint, image);
+    return inputs;
+}

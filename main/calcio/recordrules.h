@@ -1,0 +1,43 @@
+// The reader's rules of the moment library on the joint the form holds: the file the
+// program would hand the library is written (as Calculate writes it) and read by the
+// library's own rules (the code ranges and the welds of common/momentfile.h, the parts
+// and the bolts' places of common/momentgeometry.h). Each fault becomes a finding of the
+// form's check, worded as the library words it, its records named as the form's pages
+// label their fields, with the library's bounds.
+#pragma once
+
+#include "model/checkreport.h"
+#include "model/table.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TJointData;
+class TTable;
+
+/// A record of the moment file as the form holds it: the input sheet and its heading,
+/// the field's label on the page and the factor that turns the record's value into the
+/// field's (-1 for the end plate's projection, which the form gives as e = -ep).
+struct TRecordField {
+    std::string sheet, title, label;
+    double sign = 1.0;
+};
+TRecordField RecordField(int record, const TJointData& joint);
+
+/// The findings of the library's reader on the file written of `joint` (the table's
+/// current record being the joint's; `image`, where given, the record as the form would
+/// store it, which the record's buffer takes for the writing and then gives back); none
+/// for a simple joint, or where the writer cannot write the file (the check's own
+/// findings say what is missing).
+std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& joint,
+                                                 const std::optional<TTable::TBuffer>& image = std::nullopt);
+
+/// What the form's check takes beside the joint: the record's flags
+/// (`CheckInputsFromRecord`) and the reader's findings.
+TCheckInputs FormCheckInputs(TTable& table, TJointData& joint,
+                             const std::optional<TTable::TBuffer>& image = std::nullopt);
+
+/// A bound as a finding says it: the field's label, "at least" or "at most", the value
+/// in mm with the screen's decimal sign ("Vertical e1 at least 72.31 mm").
+std::string RecordBoundText(const TRecordField& field, bool atLeast, double value);

@@ -1,0 +1,66 @@
+#include "recordfindings.h"
+
+#include "checkdata.h"
+
+#include <algorithm>
+
+bool RecordFindingSaid(const TRecordFinding& f, const std::string& text)
+{
+    for (const std::string& rule : f.saidBy)
+        if (!rule.empty() && text.find(rule) != std::string::npos)
+            return true;
+    if (f.bounds.empty())
+        return false;
+    // Each bound on one line of the report: its field and its value.
+    const auto onALine = [&text](const std::pair<std::string, std::string>& bound) {
+        for (std::size_t at = text.find(bound.first); at != std::string::npos; at = text.find(bound.first, at + 1)) {
+            const std::size_t begin = text.rfind('\n', at), end = text.find('\n', at);
+            const std::string line = text.substr(begin == std::string::npos ? 0 : begin, end == std::string::npos ? std::string::npos : end - begin);
+            if (line.find(bound.second) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    return std::all_of(f.bounds.begin(), f.bounds.end(), onALine);
+}
+
+std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRecordFinding>& findings,
+                                        const std::string& detailing)
+{
+    std::set<std::string> given;
+    for (const auto& [sheet, verdict] : data.Verdicts)
+        if (verdict.incomplete > 0)
+            return given;
+    // One block to a sheet, in the order the findings come.
+    std::vector<std::string> sheets;
+    for (const TRecordFinding& f : findings)
+        if (std::find(sheets.begin(), sheets.end(), f.sheet) == sheets.end())
+            sheets.push_back(f.sheet);
+    std::string report;
+    for (const std::string& line : data.Lines)
+        report += line + "\n";
+    report += detailing;
+    for (const std::string& sheet : sheets) {
+        std::vector<const TRecordFinding*> said;
+        for (const TRecordFinding& f : findings)
+            if (f.sheet == sheet && !RecordFindingSaid(f, report))
+                said.push_back(&f);
+        if (said.empty())
+            continue;
+        const auto before = data.Verdicts.find(sheet);
+        const TCheckData::TSheetVerdict earlier =
+            before != data.Verdicts.end() ? before->second : TCheckData::TSheetVerdict{};
+        data.DropOkVerdict(sheet);
+        if (!data.BeginSheet(sheet))
+            continue;
+        for (const TRecordFinding* f : said)
+            data.AddFinding(f->text);
+        data.EndSheet(said.front()->title);
+        // The sheet's verdict counts what its own checks found before as well.
+        TCheckData::TSheetVerdict& now = data.Verdicts[sheet];
+        now.errors += earlier.errors;
+        now.incomplete += earlier.incomplete;
+        given.insert(sheet);
+    }
+    return given;
+}

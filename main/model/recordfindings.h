@@ -1,0 +1,40 @@
+// What the moment library's reader refuses of the data file the form writes of a joint:
+// each fault of the reader's rules (common/momentgeometry.h, the code ranges of
+// common/momentfile.h), worded as the library words it, with the fields named as the
+// form's pages label them. The interface code works them out from the file it writes
+// (the model cannot write it) and hands them to the check, which says each as an
+// error of the page its field stands on.
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TCheckData;
+
+struct TRecordFinding {
+    std::string sheet;  //!< the input sheet the field stands on ("SheetEndPlate")
+    std::string title;  //!< that sheet's heading in the report
+    std::string text;   //!< the reason and the bounds that clear it, as the report shows it
+    /// Each bound as it is said: the field's label and its value with unit ("Vertical
+    /// e1", "72.31 mm"). A finding the report gives already with each of these (the
+    /// form's own rule asking the same value of the same field) is not said again.
+    std::vector<std::pair<std::string, std::string>> bounds;
+    /// The form's own rules that find the same fault, by their texts (the wrench's room
+    /// beside a flange is more than the weld's): where the report gives one of them, this
+    /// finding is not said again.
+    std::vector<std::string> saidBy;
+};
+
+/// The report `text` gives the finding already: one of the form's own rules that find
+/// the same fault, or a line naming each of its bounds' fields with that value.
+bool RecordFindingSaid(const TRecordFinding& finding, const std::string& text);
+
+/// Each finding an error of its sheet (a sheet the filter leaves out takes none), after
+/// the components' own checks, unless they or the detailing rules (their report
+/// `detailing`) give it already: a sheet whose "... OK." they gave loses it. None while
+/// the components' checks find a sheet's data incomplete: the file written of such data
+/// says nothing of the joint meant. Returns the sheets given a finding.
+std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRecordFinding>& findings,
+                                        const std::string& detailing);
