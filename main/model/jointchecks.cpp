@@ -848,15 +848,46 @@ bool THaunch::Check(TCheckData& data)
 // ---------------------------------------------------------------------------------
 // Material, inside the owner's sheet
 
+namespace {
+
+/// The strengths of a user-defined material, each part's that a calculation is handed:
+/// what the libraries refuse of a strength (common/jointbounds.h: below the least of a
+/// steel, beyond the strongest), and a single part's strength not given, which the
+/// libraries refuse as 0 (a member's parts without strengths are named by the member).
+/// Each is named as the material dialog labels it: "Material, Web: f_y" on a member's
+/// tab, "Bolts: Grade: f_u" for a bolt grade.
+void CheckOwnStrengths(const TMetal& m, TCheckData& data)
+{
+    static constexpr std::array<std::pair<const char*, const char*>, 3> kTabs = {
+        {{"Beam data", "Flange"}, {"Beam data", "Web"}, {"Member", "LowerFlange"}}};
+    const std::string material = m.MaterialKind == 1
+                                     ? LangText("ComponentInput", "Bolts") + ": " + LangText("EndPlate", "Grade")
+                                     : LangText("MainInput", "Material");
+    // A moment joint's lower flange takes the upper flange's strengths: the moment
+    // library is handed those of the flange and the web.
+    const bool moment = data.Joint && data.Joint->Framing == 2;
+    const int parts = std::clamp(m.StrengthParts, 1, moment ? 2 : 3);
+    for (int part = 0; part < parts; ++part) {
+        const auto [section, key] = kTabs[static_cast<std::size_t>(part)];
+        const std::string field = parts > 1 ? material + ", " + LangText(section, key) : material;
+        const double fy = m.GetFy(part), fu = m.GetFu(part);
+        if (parts == 1 && fy <= 0)
+            data.AddNotComplete(field + ": f#Dy#d");
+        if (parts == 1 && fu <= 0)
+            data.AddNotComplete(field + ": f#Du#d");
+        data.AddBounded(field + ": f#Dy#d", Quantity::Strength, fy, true);
+        data.AddBounded(field + ": f#Du#d", Quantity::Strength, fu, true);
+    }
+}
+
+}  // namespace
+
 bool TMetal::Check(TCheckData& data)
 {
     if (IsUserMaterial) {
         if (UserName.empty())
             data.AddWarning(LangText("MainInput", "Material") + " " + data.NotGiven);
-        if (GetFy(0) <= 0)
-            data.AddNotComplete(LangText("MainInput", "Material") + ": f#Dy#d");
-        data.AddBounded(LangText("MainInput", "Material") + ": f#Dy#d", Quantity::Strength, GetFy(0), true);
-        data.AddBounded(LangText("MainInput", "Material") + ": f#Du#d", Quantity::Strength, GetFu(0), true);
+        CheckOwnStrengths(*this, data);
     } else if (PartNames[0].empty()) {
         if (MaterialKind == 1)
             data.AddError(LangText("ComponentInput", "Bolts") + ": " + NotSelected(data, LangText("EndPlate", "Grade")));

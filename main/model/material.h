@@ -41,6 +41,10 @@ public:
     bool IsWeldedSection = false;  //!< set by a member for welded sections
     std::string UserName;          //!< name of the user-defined material
     int MaterialKind = 0;          //!< 1 bolt grade, 0 steel
+    /// The parts whose strengths a calculation is handed: 1 for a plate, an angle, a
+    /// haunch or a bolt grade, 3 for a member (flange, web, lower flange). Its owner's
+    /// make-up, not the material's: `Assign` leaves it.
+    int StrengthParts = 1;
 
     /// Names a part's material and takes its strengths from the table (once per change).
     void SetMaterialName(int part, const std::string& name);

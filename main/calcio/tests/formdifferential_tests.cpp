@@ -53,12 +53,6 @@ std::vector<std::string> simpleExamples()
 /// Variants that the check passes and the library refuses, not yet mended ("file:
 /// [section] key = value" of the variant), each with its reason.
 const std::set<std::string> kKnownDifferences = {
-    // A bolt grade of no tensile strength: the form keeps the strengths a file gives its
-    // bolt grade and checks only the grade's name; the library refuses f_u = 0.
-    "cleats-din.ini: [Grade88] fu = 0",
-    "finplate-bs5950.ini: [Grade88] fu = 0",
-    "finplate-ec3.ini: [Grade88] fu = 0",
-    "headerplate-ec3.ini: [Grade88] fu = 0",
 };
 
 /// The verdicts on one file: taken in as the program takes a caller's file (`takeIn`
