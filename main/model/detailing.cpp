@@ -6,6 +6,7 @@
 #include "material.h"
 #include "member.h"
 #include "mylib.h"
+#include "nodebalance.h"
 #include "pitchlabels.h"
 #include "plate.h"
 #include "spacinggiveway.h"
@@ -1418,6 +1419,44 @@ private:
                 noMoment(neg, needs(256));
             if (std::abs(j_.Vb1neg) < 0.01)
                 warning(neg + vb);
+        }
+        nodeBalance(sign);
+    }
+
+    // The forces in equilibrium at the node as the moment library takes them
+    // (model/nodebalance.h): a sum out of balance with its terms as the forces page names
+    // them. The library checks the positive moment's forces whatever sign it calculates,
+    // and the negative moment's, all given, when it calculates that sign.
+    void nodeBalance(int sign)
+    {
+        // A code of a data file handed over (the page ticks 2 or nothing) that the
+        // library reads as none of its own: nothing is summed with it.
+        const zub::momentfile::Record* code = zub::momentfile::recordOf(14);
+        if (code && (j_.Cod_forces < code->lowest || j_.Cod_forces > code->highest)) {
+            std::string loading = LangText("MainInput", "Loading");
+            std::erase(loading, '&');
+            error(LangFormat("CheckData", "ForcesCodeOutOfRange",
+                             {static_cast<long long>(j_.Cod_forces), static_cast<long long>(code->lowest),
+                              static_cast<long long>(code->highest), LangText("Loading", "LoadingKnown"), loading}));
+            return;
+        }
+        for (const bool negative : {false, true}) {
+            if (negative && !(j_.Cod_forces == 2 && (sign == 2 || sign == 3 || sign == 4)))
+                continue;
+            const std::string which = LangText("Results", negative ? "NegMoment" : "PosMoment");
+            const std::vector<TNodeSum> sums = NodeOutOfBalance(j_, negative);
+            for (const TNodeSum& sum : sums) {
+                std::string terms;
+                for (const TNodeSum::Term& t : sum.terms)
+                    terms += std::string(t.sign < 0 ? (terms.empty() ? "-" : " - ") : (terms.empty() ? "" : " + ")) +
+                             t.symbol + Sub(t.index);
+                const std::string unit = std::string(" ") + sum.unit;
+                error(LangFormat("CheckData", "NodeOutOfBalance",
+                                 {which, terms, zub::formatShortest(std::round(sum.value * 100.0) / 100.0 + 0.0) + unit,
+                                  zub::formatShortest(sum.limit) + unit}));
+            }
+            if (!sums.empty() && j_.Cod_forces == 1)
+                note(LangFormat("CheckData", "NodeForcesDerived", {"M" + Sub("b2"), "V" + Sub("c2")}));
         }
     }
 };
