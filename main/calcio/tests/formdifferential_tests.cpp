@@ -7,6 +7,7 @@
 #include "calciotest.h"
 #include "calcio/runcalculation.h"
 #include "model/checkdata.h"
+#include "model/checkreport.h"
 #include "model/interfaceread.h"
 #include "model/jointtable.h"
 
@@ -82,9 +83,9 @@ Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function
     env.table.Post();
     TJointData formJoint;
     LoadJointFromTable(env.table, formJoint);
-    TCheckData data(&formJoint, code);
-    formJoint.Check(data);
-    v.checkClean = data.ErrorCount == 0;
+    // The check that Calculate runs: the components' checks and a moment joint's
+    // detailing rules, with what the joint's record holds beside the joint.
+    v.checkClean = CheckJoint(formJoint, code, "all", CheckInputsFromRecord(env.table)).Errors == 0;
     env.store(formJoint, /*forcesGiven=*/true);
     try {
         WriteInterfaceFile(env.table, formJoint, InterfaceFilePath());
@@ -163,13 +164,12 @@ const std::map<int, const char*> kKnownMomentDifferences = [] {
         for (const int n : records)
             known[n] = why;
     };
-    add({2, 3, 4, 5, 8, 12, 14, 220},
+    add({2, 3, 4, 5, 8, 12, 220},
         "a code of the joint's make-up (configuration, beam, column, end plate, welds, bolts, "
         "forces at the node, the column's axis): the form takes in a value the reader refuses "
         "and its check does not yet hold which parts a configuration needs");
-    add({30, 31, 32, 44, 45, 53, 54, 131, 132, 142, 143},
-        "a strength, a bolt's area or hole that no steel joint has (0, below 100 N/mm2): the "
-        "form's check does not yet hold the values a file gives beside its grade tables");
+    add({32}, "a strength that the library's section rules refuse (a column flange too weak for the "
+              "beam's): not yet the form's");
     add({20, 21, 22, 34, 35, 36, 37, 38},
         "a section's dimension: the library's section rules (clear web depth, d/t_w of the "
         "column web, the weak-axis joint's plate) and the rows against the flange welds "
@@ -178,7 +178,6 @@ const std::map<int, const char*> kKnownMomentDifferences = [] {
         "the end plate's rows against the flanges' welds, the washers' pitch, the bolts at "
         "the column flange's edges: the reader's rules of the rows' places "
         "(common/momentgeometry.h) are not yet all called by the form's data check");
-    add({156, 256}, "a moment of 0 with all forces given at the node");
     return known;
 }();
 
