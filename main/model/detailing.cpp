@@ -937,6 +937,20 @@ private:
         return m && !m->GetMaterialName(0).empty();
     }
 
+    /// A plate's user-defined strengths that the libraries refuse, named after the
+    /// plate's material field.
+    void ownStrengths(const std::unique_ptr<TMetal>& m, const std::string& label)
+    {
+        if (!m)
+            return;
+        for (const TStrengthFinding& f : OwnStrengthFindings(*m, true)) {
+            if (f.notGiven)
+                missing(label + ": " + f.text);
+            else
+                error(label + ": " + f.text);
+        }
+    }
+
     /// The least and the most width of a backing plate at the edge distance `e2`: from
     /// the column web's root to its edge, e2 beyond the bolt, 3 mm less to 2 mm more.
     std::pair<double, double> backingPlateWidth(double e2) const
@@ -985,6 +999,7 @@ private:
     {
         if (!chosen(j_.MatBp))
             error(form_.MatBpLabel + " " + NotSelected);
+        ownStrengths(j_.MatBp, form_.MatBpLabel);
         // A value not given is named as the page names it, with the value it asks.
         const struct {
             const char* field;
@@ -1098,6 +1113,7 @@ private:
         } else {
             if (!chosen(j_.MatWp))
                 error(form_.MatWpLabel + " " + NotSelected);
+            ownStrengths(j_.MatWp, form_.MatWpLabel);
             const std::pair<const char*, double> values[] = {
                 {"h", j_.h_wp}, {"e", j_.e_wp}, {"t", j_.t_wp}, {"a", j_.a_wp}};
             for (const auto& [name, value] : values)
@@ -1162,6 +1178,7 @@ private:
                 error(text("Est2"));
             if (!chosen(j_.MatSt))
                 error(form_.MatStLabel + " " + NotSelected);
+            ownStrengths(j_.MatSt, form_.MatStLabel);
             if (j_.b_s <= 0)
                 missing("b");
             if (j_.t_s <= 0)

@@ -848,16 +848,11 @@ bool THaunch::Check(TCheckData& data)
 // ---------------------------------------------------------------------------------
 // Material, inside the owner's sheet
 
-namespace {
-
-/// The strengths of a user-defined material, each part's that a calculation is handed:
-/// what the libraries refuse of a strength (common/jointbounds.h: below the least of a
-/// steel, beyond the strongest), and a single part's strength not given, which the
-/// libraries refuse as 0 (a member's parts without strengths are named by the member).
-/// Each is named as the material dialog labels it: "Material, Web: f_y" on a member's
-/// tab, "Bolts: Grade: f_u" for a bolt grade.
-void CheckOwnStrengths(const TMetal& m, TCheckData& data)
+std::vector<TStrengthFinding> OwnStrengthFindings(const TMetal& m, bool momentJoint)
 {
+    std::vector<TStrengthFinding> found;
+    if (!m.IsUserMaterial)
+        return found;
     static constexpr std::array<std::pair<const char*, const char*>, 3> kTabs = {
         {{"Beam data", "Flange"}, {"Beam data", "Web"}, {"Member", "LowerFlange"}}};
     const std::string material = m.MaterialKind == 1
@@ -865,18 +860,32 @@ void CheckOwnStrengths(const TMetal& m, TCheckData& data)
                                      : LangText("MainInput", "Material");
     // A moment joint's lower flange takes the upper flange's strengths: the moment
     // library is handed those of the flange and the web.
-    const bool moment = data.Joint && data.Joint->Framing == 2;
-    const int parts = std::clamp(m.StrengthParts, 1, moment ? 2 : 3);
+    const int parts = std::clamp(m.StrengthParts, 1, momentJoint ? 2 : 3);
     for (int part = 0; part < parts; ++part) {
         const auto [section, key] = kTabs[static_cast<std::size_t>(part)];
         const std::string field = parts > 1 ? material + ", " + LangText(section, key) : material;
         const double fy = m.GetFy(part), fu = m.GetFu(part);
         if (parts == 1 && fy <= 0)
-            data.AddNotComplete(field + ": f#Dy#d");
+            found.push_back({field + ": f#Dy#d", true});
         if (parts == 1 && fu <= 0)
-            data.AddNotComplete(field + ": f#Du#d");
-        data.AddBounded(field + ": f#Dy#d", Quantity::Strength, fy, true);
-        data.AddBounded(field + ": f#Du#d", Quantity::Strength, fu, true);
+            found.push_back({field + ": f#Du#d", true});
+        for (const auto& [symbol, value] : {std::pair<const char*, double>{": f#Dy#d", fy}, {": f#Du#d", fu}})
+            if (std::string problem = BoundProblem(field + symbol, Quantity::Strength, value, true); !problem.empty())
+                found.push_back({std::move(problem), false});
+    }
+    return found;
+}
+
+namespace {
+
+/// The strengths of a user-defined material in the owner's sheet (`OwnStrengthFindings`).
+void CheckOwnStrengths(const TMetal& m, TCheckData& data)
+{
+    for (const TStrengthFinding& f : OwnStrengthFindings(m, data.Joint && data.Joint->Framing == 2)) {
+        if (f.notGiven)
+            data.AddNotComplete(f.text);
+        else
+            data.AddError(f.text);
     }
 }
 

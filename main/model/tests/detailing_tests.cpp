@@ -342,6 +342,23 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          "l " + LE + " 181"},
         {"backing plate without material", [](TJointData& j) { j.MatBp->SetMaterialName(0, ""); }, 1, 0,
          LangText("Detailing", "MatBp") + " " + Check("NotSelected"), ""},
+        // A backing plate's own steel below the least strength the moment library takes
+        // (100 N/mm2, record 123): refused naming its material field; 100 typed is clean.
+        {"backing plate of own steel below the least strength",
+         [](TJointData& j) {
+             j.MatBp->IsUserMaterial = true, j.MatBp->UserName = "Own";
+             j.MatBp->UsedFy[0] = 99.99, j.MatBp->UsedFu[0] = 360;
+         },
+         1, 0,
+         LangText("Detailing", "MatBp") + ": " + LangText("MainInput", "Material") +
+             ": f#Dy#d = 99.99 N/mm2 lies below 100 N/mm2",
+         ""},
+        {"backing plate of own steel of the least strength",
+         [](TJointData& j) {
+             j.MatBp->IsUserMaterial = true, j.MatBp->UserName = "Own";
+             j.MatBp->UsedFy[0] = 100, j.MatBp->UsedFu[0] = 360;
+         },
+         0, 0, "", ""},
         // A value not given is named with the value it asks, which typed clears the rules:
         // it said "Input not complete (l <= 0)". The length by hand: the first row 2 d0
         // above the lower edge, 45 + 2 x 22 = 89, rows 2 and 3 at 135 and 225 further
