@@ -169,16 +169,22 @@ void takeMaterial(const Records& f, TMetal& material, int parts, const std::opti
     if (!strengthsGiven)
         return;
 
-    // The file's own strengths, part by part.
+    // The file's own strengths, part by part, as given: a strength of 0 too goes back
+    // into the file as the caller wrote it (where the library calculates without it, as
+    // a bolt's f_y, the file is calculated as handed over, and a material kept as it was
+    // would go back with strengths of its own in place of the caller's), and the check
+    // names it where the joint needs it.
     std::array<double, 3> fy{}, fu{};
     for (const PartRecords& p : records) {
         fy[p.part] = p.fy > 0 ? f.Value(p.fy) : 0.0;
         fu[p.part] = p.fu > 0 ? f.Value(p.fu) : 0.0;
     }
-    const auto first = std::find_if(records.begin(), records.end(),
-                                    [&](const PartRecords& p) { return fy[p.part] > 0.0; });
+    // The part whose strengths the others take: the first with f_y, else the first given.
+    auto first = std::find_if(records.begin(), records.end(), [&](const PartRecords& p) { return fy[p.part] > 0.0; });
     if (first == records.end())
-        return;
+        first = std::find_if(records.begin(), records.end(), [&](const PartRecords& p) {
+            return (p.fy > 0 && f.Has(p.fy)) || (p.fu > 0 && f.Has(p.fu));
+        });
     std::string userName = name;
     if (userName.empty() || userName == MaterialNotDefined) {
         // The grade of the first range that has the part's strengths, as the caller

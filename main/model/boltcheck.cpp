@@ -44,6 +44,27 @@ constexpr double Tolerance = 1e-6;  // [mm]
 
 bool TBoltData::Check(TCheckData& data) { return CheckGroup(data, data.SheetIncompleteCount); }
 
+void TBoltData::CheckBoltSizes(TCheckData& data) const
+{
+    // The sizes come with the bolt's size (the Bolts table's), or from a data file that
+    // gives a bolt of its own: the libraries divide by them and refuse such a bolt, so
+    // the page's bolt names them.
+    if (Bolt.name.empty())
+        return;
+    using zub::bounds::Quantity;
+    const std::string bolt = LangText("ComponentInput", "Bolts") + " " + Bolt.name + ": ";
+    const struct {
+        const char* symbol;
+        Quantity kind;
+        double value;
+    } sizes[] = {{"d", Quantity::Size, Bolt.d}, {"d#D0#d", Quantity::Size, Bolt.d0}, {"A#Ds#d", Quantity::Area, Bolt.As}};
+    for (const auto& s : sizes) {
+        if (!(s.value > 0))
+            data.AddNotComplete(bolt + s.symbol);
+        data.AddBounded(bolt + s.symbol, s.kind, s.value, true);
+    }
+}
+
 bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
 {
     const int incompleteBefore = data.SheetIncompleteCount;
@@ -68,6 +89,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         data.AddError(LangText("ComponentInput", "Bolts") + ": " + LangText("Endplate", "Size") + " " +
                       data.NotSelected);
     Grade().Check(data);
+    CheckBoltSizes(data);
     if (Bolt.Washers < 0)
         data.AddNotComplete(LangText("Endplate", "Washers"));
     if (!(pA[0] > 0))

@@ -144,6 +144,9 @@ public:
     /// checks each leg whatever the other leg's faults. `Check` takes every such error of
     /// the sheet so far as the owner's.
     bool CheckGroup(TCheckData& data, int ownerErrors);
+    /// The bolt's diameter, hole and stress area against what the libraries refuse
+    /// (common/jointbounds.h), named with the bolt's size.
+    void CheckBoltSizes(TCheckData& data) const;
     void Notify(const std::string& request, TJointComponent* sender, TNtcContainer* data) override;
 
     /// The grade (material kind 1) owned by this group.

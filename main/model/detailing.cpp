@@ -6,6 +6,7 @@
 #include "material.h"
 #include "member.h"
 #include "mylib.h"
+#include "nodebalance.h"
 #include "pitchlabels.h"
 #include "plate.h"
 #include "spacinggiveway.h"
@@ -938,6 +939,20 @@ private:
         return m && !m->GetMaterialName(0).empty();
     }
 
+    /// A plate's user-defined strengths that the libraries refuse, named after the
+    /// plate's material field.
+    void ownStrengths(const std::unique_ptr<TMetal>& m, const std::string& label)
+    {
+        if (!m)
+            return;
+        for (const TStrengthFinding& f : OwnStrengthFindings(*m, true)) {
+            if (f.notGiven)
+                missing(label + ": " + f.text);
+            else
+                error(label + ": " + f.text);
+        }
+    }
+
     /// The least and the most width of a backing plate at the edge distance `e2`: from
     /// the column web's root to its edge, e2 beyond the bolt, 3 mm less to 2 mm more.
     std::pair<double, double> backingPlateWidth(double e2) const
@@ -986,6 +1001,7 @@ private:
     {
         if (!chosen(j_.MatBp))
             error(form_.MatBpLabel + " " + NotSelected);
+        ownStrengths(j_.MatBp, form_.MatBpLabel);
         // A value not given is named as the page names it, with the value it asks.
         const struct {
             const char* field;
@@ -1099,6 +1115,7 @@ private:
         } else {
             if (!chosen(j_.MatWp))
                 error(form_.MatWpLabel + " " + NotSelected);
+            ownStrengths(j_.MatWp, form_.MatWpLabel);
             const std::pair<const char*, double> values[] = {
                 {"h", j_.h_wp}, {"e", j_.e_wp}, {"t", j_.t_wp}, {"a", j_.a_wp}};
             for (const auto& [name, value] : values)
@@ -1163,6 +1180,7 @@ private:
                 error(text("Est2"));
             if (!chosen(j_.MatSt))
                 error(form_.MatStLabel + " " + NotSelected);
+            ownStrengths(j_.MatSt, form_.MatStLabel);
             if (j_.b_s <= 0)
                 missing("b");
             if (j_.t_s <= 0)
@@ -1420,6 +1438,44 @@ private:
                 noMoment(neg, needs(256));
             if (std::abs(j_.Vb1neg) < 0.01)
                 warning(neg + vb);
+        }
+        nodeBalance(sign);
+    }
+
+    // The forces in equilibrium at the node as the moment library takes them
+    // (model/nodebalance.h): a sum out of balance with its terms as the forces page names
+    // them. The library checks the positive moment's forces whatever sign it calculates,
+    // and the negative moment's, all given, when it calculates that sign.
+    void nodeBalance(int sign)
+    {
+        // A code of a data file handed over (the page ticks 2 or nothing) that the
+        // library reads as none of its own: nothing is summed with it.
+        const zub::momentfile::Record* code = zub::momentfile::recordOf(14);
+        if (code && (j_.Cod_forces < code->lowest || j_.Cod_forces > code->highest)) {
+            std::string loading = LangText("MainInput", "Loading");
+            std::erase(loading, '&');
+            error(LangFormat("CheckData", "ForcesCodeOutOfRange",
+                             {static_cast<long long>(j_.Cod_forces), static_cast<long long>(code->lowest),
+                              static_cast<long long>(code->highest), LangText("Loading", "LoadingKnown"), loading}));
+            return;
+        }
+        for (const bool negative : {false, true}) {
+            if (negative && !(j_.Cod_forces == 2 && (sign == 2 || sign == 3 || sign == 4)))
+                continue;
+            const std::string which = LangText("Results", negative ? "NegMoment" : "PosMoment");
+            const std::vector<TNodeSum> sums = NodeOutOfBalance(j_, negative);
+            for (const TNodeSum& sum : sums) {
+                std::string terms;
+                for (const TNodeSum::Term& t : sum.terms)
+                    terms += std::string(t.sign < 0 ? (terms.empty() ? "-" : " - ") : (terms.empty() ? "" : " + ")) +
+                             t.symbol + Sub(t.index);
+                const std::string unit = std::string(" ") + sum.unit;
+                error(LangFormat("CheckData", "NodeOutOfBalance",
+                                 {which, terms, zub::formatShortest(std::round(sum.value * 100.0) / 100.0 + 0.0) + unit,
+                                  zub::formatShortest(sum.limit) + unit}));
+            }
+            if (!sums.empty() && j_.Cod_forces == 1)
+                note(LangFormat("CheckData", "NodeForcesDerived", {"M" + Sub("b2"), "V" + Sub("c2")}));
         }
     }
 };

@@ -865,15 +865,55 @@ bool THaunch::Check(TCheckData& data)
 // ---------------------------------------------------------------------------------
 // Material, inside the owner's sheet
 
+std::vector<TStrengthFinding> OwnStrengthFindings(const TMetal& m, bool momentJoint)
+{
+    std::vector<TStrengthFinding> found;
+    if (!m.IsUserMaterial)
+        return found;
+    static constexpr std::array<std::pair<const char*, const char*>, 3> kTabs = {
+        {{"Beam data", "Flange"}, {"Beam data", "Web"}, {"Member", "LowerFlange"}}};
+    const std::string material = m.MaterialKind == 1
+                                     ? LangText("ComponentInput", "Bolts") + ": " + LangText("EndPlate", "Grade")
+                                     : LangText("MainInput", "Material");
+    // A moment joint's lower flange takes the upper flange's strengths: the moment
+    // library is handed those of the flange and the web.
+    const int parts = std::clamp(m.StrengthParts, 1, momentJoint ? 2 : 3);
+    for (int part = 0; part < parts; ++part) {
+        const auto [section, key] = kTabs[static_cast<std::size_t>(part)];
+        const std::string field = parts > 1 ? material + ", " + LangText(section, key) : material;
+        const double fy = m.GetFy(part), fu = m.GetFu(part);
+        if (parts == 1 && fy <= 0)
+            found.push_back({field + ": f#Dy#d", true});
+        if (parts == 1 && fu <= 0)
+            found.push_back({field + ": f#Du#d", true});
+        for (const auto& [symbol, value] : {std::pair<const char*, double>{": f#Dy#d", fy}, {": f#Du#d", fu}})
+            if (std::string problem = BoundProblem(field + symbol, Quantity::Strength, value, true); !problem.empty())
+                found.push_back({std::move(problem), false});
+    }
+    return found;
+}
+
+namespace {
+
+/// The strengths of a user-defined material in the owner's sheet (`OwnStrengthFindings`).
+void CheckOwnStrengths(const TMetal& m, TCheckData& data)
+{
+    for (const TStrengthFinding& f : OwnStrengthFindings(m, data.Joint && data.Joint->Framing == 2)) {
+        if (f.notGiven)
+            data.AddNotComplete(f.text);
+        else
+            data.AddError(f.text);
+    }
+}
+
+}  // namespace
+
 bool TMetal::Check(TCheckData& data)
 {
     if (IsUserMaterial) {
         if (UserName.empty())
             data.AddWarning(LangText("MainInput", "Material") + " " + data.NotGiven);
-        if (GetFy(0) <= 0)
-            data.AddNotComplete(LangText("MainInput", "Material") + ": f#Dy#d");
-        data.AddBounded(LangText("MainInput", "Material") + ": f#Dy#d", Quantity::Strength, GetFy(0), true);
-        data.AddBounded(LangText("MainInput", "Material") + ": f#Du#d", Quantity::Strength, GetFu(0), true);
+        CheckOwnStrengths(*this, data);
     } else if (PartNames[0].empty()) {
         if (MaterialKind == 1)
             data.AddError(LangText("ComponentInput", "Bolts") + ": " + NotSelected(data, LangText("EndPlate", "Grade")));

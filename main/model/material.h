@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TTable;
 
@@ -26,6 +27,23 @@ bool DinGrade(const std::string& name);
 /// table has no grade of that name or is not open.
 std::string TableMaterialName(const std::string& name);
 
+class TMetal;
+
+/// What the libraries refuse of a strength of a user-defined material: a finding's text,
+/// or, where `notGiven`, the name of a strength not given (0 or less).
+struct TStrengthFinding {
+    std::string text;
+    bool notGiven = false;
+};
+
+/// The strengths of a user-defined material, each part's that a calculation is handed,
+/// against what the libraries refuse (common/jointbounds.h: below the least of a steel,
+/// beyond the strongest), and a single part's strength not given, which the libraries
+/// refuse as 0 (a member's parts without strengths are named by the member). Each is
+/// named as the material dialog labels it: "Material, Web: f_y" on a member's tab,
+/// "Bolts: Grade: f_u" for a bolt grade. None for a grade of the Material table.
+std::vector<TStrengthFinding> OwnStrengthFindings(const TMetal& m, bool momentJoint);
+
 class TMetal : public TJointComponent {
 public:
     /// kind 1 for a bolt grade, 0 for steel.
@@ -41,6 +59,10 @@ public:
     bool IsWeldedSection = false;  //!< set by a member for welded sections
     std::string UserName;          //!< name of the user-defined material
     int MaterialKind = 0;          //!< 1 bolt grade, 0 steel
+    /// The parts whose strengths a calculation is handed: 1 for a plate, an angle, a
+    /// haunch or a bolt grade, 3 for a member (flange, web, lower flange). Its owner's
+    /// make-up, not the material's: `Assign` leaves it.
+    int StrengthParts = 1;
 
     /// Names a part's material and takes its strengths from the table (once per change).
     void SetMaterialName(int part, const std::string& name);

@@ -26,6 +26,7 @@ std::string ReadIniText(const zub::IniFile& ini, const std::string& section,
 
 TMember::TMember() : Notch(std::make_unique<TNotch>()), Material(std::make_unique<TMetal>(0))
 {
+    Material->StrengthParts = 3;
     Notch->OnNotify = [this](const std::string& request, TJointComponent* sender,
                              TNtcContainer* data) { Notify(request, sender, data); };
 }

@@ -7,6 +7,7 @@
 #include "engine/donnees.h"
 #include "engine/protocol.h"
 #include "common/momentfile.h"
+#include "common/nodeforces.h"
 #include "common/numtext.h"
 #include "engine/steps.h"
 
@@ -62,6 +63,22 @@ double termValue(const Term& t, bool mirrored, double perUnit)
     return (mirrored ? t.mirroredSign : 1) * v / perUnit;
 }
 
+// The forces of the pass as the rules of the node take them (common/nodeforces.h), and
+// back: `force` holds the beams' axial forces reversed.
+nodeforces::Forces nodeForces()
+{
+    return {force(1), force(2), force(3), force(4), force(5), force(6),
+            force(7), force(8), -force(9), force(10), force(12), -force(11)};
+}
+
+void setNodeForces(const nodeforces::Forces& f)
+{
+    force(1) = f.Mc1, force(2) = f.Vc1, force(3) = f.Nc1;
+    force(4) = f.Mc2, force(5) = f.Vc2, force(6) = f.Nc2;
+    force(7) = f.Mb1, force(8) = f.Vb1, force(9) = -f.Nb1;
+    force(10) = f.Mb2, force(12) = f.Vb2, force(11) = -f.Nb2;
+}
+
 std::string figure(double v) { return formatShortest(std::round(v * 100.0) / 100.0 + 0.0); }
 
 // "V_c1 + N_b2 + V_c2 - N_b1 = 20 + 0 + 10 - 20 = 10 kN", its records, and the residual
@@ -93,15 +110,10 @@ bool deriveforces(std::int32_t& flag)
     const std::int32_t configuration = param(1);
 
     // 1. An inclined beam: its shear and axial forces into the beam's axes.
-    const double alpha = general(91);
-    if (std::fabs(alpha) > crsss(1)) {
-        const double c = std::cos(alpha), s = std::sin(alpha);
-        const double V1 = force(8), N1 = force(9);
-        force(8) = V1 * c - N1 * s;
-        force(9) = V1 * s + N1 * c;
-        const double V2 = force(12), N2 = force(11);
-        force(12) = V2 * c - N2 * s;
-        force(11) = V2 * s + N2 * c;
+    {
+        nodeforces::Forces f = nodeForces();
+        nodeforces::intoBeamAxes(f, general(91));
+        setNodeForces(f);
     }
 
     // 2. The iterative method works with a positive moment only; otherwise the beam
@@ -142,46 +154,29 @@ bool deriveforces(std::int32_t& flag)
     // 5. Beam forces and the second column end given: the rest by configuration and
     //    from the equilibrium of the node.
     if (givenForces == 1) {
-        switch (configuration) {
-        case 1:
-            force(10) = -0.5 * force(7);
-            force(5) = -0.5 * force(9);
-            break;
-        case 2: case 3: case 4: case 5:
-            force(10) = 0.0;
-            force(5) = 0.0;
-            break;
-        case -2: case -4:
-            force(10) = -force(7);
-            force(5) = 0.0;
-            break;
-        default:
-            break;
-        }
-        force(1) = force(7) - force(10) + force(4);
-        force(3) = force(6) + force(8) + force(12);
-        force(2) = force(11) - force(9);
+        nodeforces::Forces f = nodeForces();
+        nodeforces::completeByConfiguration(f, configuration);
+        setNodeForces(f);
     }
 
     // 6. Equilibrium of the node:
     //    R_N = Nc2 + Vb1 + Vb2 − Nc1, R_V = Vc1 − Nb2 + Vc2 + Nb1, R_M = Mb1 − Mc1 − Mb2 + Mc2.
     if (givenForces > 0) {
-        const double RN = force(6) + force(8) + force(12) - force(3);
-        const double RV = force(2) - force(11) + force(5) + force(9);
-        const double RM = force(7) - force(1) - force(10) + force(4);
-        if (std::fabs(RN) >= kForceResidual || std::fabs(RV) >= kForceResidual ||
-            std::fabs(RM) >= kMomentResidual) {
+        const nodeforces::Residuals R = nodeforces::residuals(nodeForces());
+        const double RN = R.N, RV = R.V, RM = R.M;
+        using nodeforces::outOfBalance;
+        if (outOfBalance(RN, kForceResidual) || outOfBalance(RV, kForceResidual) || outOfBalance(RM, kMomentResidual)) {
             // Each sum out of balance with its terms, as the caller gave them: the
             // negative moment's pass reads them mirrored. The forces named are those
             // of the moment this read checks.
             const bool mirrored = readingMirroredData();
             protocol::lineA(kLevelError, 602);
-            if (std::fabs(RN) >= kForceResidual)
+            if (outOfBalance(RN, kForceResidual))
                 sayOutOfBalance(kTextVerticalForces, kVertical, mirrored, 1000.0, "kN", momentfile::kForceResidual);
-            if (std::fabs(RV) >= kForceResidual)
+            if (outOfBalance(RV, kForceResidual))
                 sayOutOfBalance(kTextHorizontalForces, kHorizontal, mirrored, 1000.0, "kN",
                                 momentfile::kForceResidual);
-            if (std::fabs(RM) >= kMomentResidual)
+            if (outOfBalance(RM, kMomentResidual))
                 sayOutOfBalance(kTextMoments, kMoment, mirrored, 1000000.0, "kNm", momentfile::kMomentResidual);
             // Forces the file does not give stand in the sums: say where they come from.
             if (givenForces == 1)

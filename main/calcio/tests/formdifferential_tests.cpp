@@ -10,7 +10,6 @@
 #include "calcio/handover.h"
 #include "calcio/recordrules.h"
 #include "calcio/runcalculation.h"
-#include "model/checkdata.h"
 #include "model/checkreport.h"
 #include "model/interfaceread.h"
 #include "model/jointtable.h"
@@ -66,12 +65,6 @@ std::vector<std::string> simpleExamples()
 /// Variants that the check passes and the library refuses, not yet mended ("file:
 /// [section] key = value" of the variant), each with its reason.
 const std::set<std::string> kKnownDifferences = {
-    // A bolt grade of no tensile strength: the form keeps the strengths a file gives its
-    // bolt grade and checks only the grade's name; the library refuses f_u = 0.
-    "cleats-din.ini: [Grade88] fu = 0",
-    "finplate-bs5950.ini: [Grade88] fu = 0",
-    "finplate-ec3.ini: [Grade88] fu = 0",
-    "headerplate-ec3.ini: [Grade88] fu = 0",
 };
 
 /// The verdicts on one file: taken in as the program takes a caller's file (`takeIn`
@@ -130,8 +123,8 @@ bool givesBound(const std::string& check, const OfferedBound& b)
 
 /// The check is run as the form runs it before a calculation (`CheckJoint`): with
 /// `inputs` where given (a simple joint's project factors), or, `asTheForm`, with the
-/// inputs the form makes, the library reader's findings among them; with neither, the
-/// joint's own check alone.
+/// inputs the form makes, the library reader's findings among them; with neither, with
+/// what the joint's record holds.
 Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function<bool(TJointData&)>& takeIn,
                         const TCheckInputs* inputs = nullptr, bool asTheForm = false)
 {
@@ -151,18 +144,14 @@ Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function
     v.joint = std::make_shared<TJointData>();
     TJointData& formJoint = *v.joint;
     LoadJointFromTable(env.table, formJoint);
-    TCheckInputs checkInputs = inputs ? *inputs : TCheckInputs{};
-    if (asTheForm)
-        checkInputs = FormCheckInputs(env.table, formJoint);
-    if (inputs || asTheForm) {
-        const TCheckReport checked = CheckJoint(formJoint, code, "all", checkInputs);
-        v.checkClean = checked.Errors == 0;
-        v.check = checked.Text;
-    } else {
-        TCheckData data(&formJoint, code);
-        formJoint.Check(data);
-        v.checkClean = data.ErrorCount == 0;
-    }
+    // The check that Calculate runs: the components' checks and a moment joint's
+    // detailing rules, with what the joint's record holds beside the joint.
+    const TCheckInputs checkInputs = asTheForm ? FormCheckInputs(env.table, formJoint)
+                                     : inputs  ? *inputs
+                                               : CheckInputsFromRecord(env.table);
+    const TCheckReport checked = CheckJoint(formJoint, code, "all", checkInputs);
+    v.checkClean = checked.Errors == 0;
+    v.check = checked.Text;
     env.store(formJoint, /*forcesGiven=*/true);
     try {
         WriteInterfaceFile(env.table, formJoint, InterfaceFilePath());
@@ -656,11 +645,6 @@ const std::map<int, const char*> kKnownMomentDifferences = [] {
         for (const int n : records)
             known[n] = why;
     };
-    add({14}, "the beams' forces given (record 14 = 1) that leave the node out of equilibrium: the "
-              "form's check does not yet work out the node's forces");
-    add({30, 31, 44, 45, 53, 54, 131, 132, 142, 143},
-        "a strength, a bolt's area or hole that no steel joint has (0, below 100 N/mm2): the "
-        "form's check does not yet hold the values a file gives beside its grade tables");
     add({20}, "a beam so shallow that, for the negative moment, the mirrored rows stand in the "
               "other flange's weld: the library checks the rows' places again on the joint it "
               "mirrors, the form's check on the joint as given");
@@ -668,7 +652,6 @@ const std::map<int, const char*> kKnownMomentDifferences = [] {
         "a wide column flange: the library takes the column's shear area from the effective "
         "area of a class-4 section (A_vc not above 0), and a weak-axis column's bearing on its "
         "flange; neither is yet the form's");
-    add({156, 256}, "a moment of 0 with all forces given at the node");
     return known;
 }();
 
@@ -704,9 +687,10 @@ TEST_P(FormAndMomentLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
             /*inputs=*/nullptr, /*asTheForm=*/true);
         variants += verdicts.taken;
         // A refusal the check finds names the same fields with the same bounds.
-        if (!verdicts.checkClean)
+        if (!verdicts.checkClean) {
             EXPECT_EQ(verdicts.boundsNotGiven, std::vector<std::string>{})
                 << ::testing::PrintToString(verdicts.protocol) << "\nthe check:\n" << verdicts.check;
+        }
         if (!verdicts.taken || verdicts.calculated || !verdicts.checkClean)
             continue;
         if (kKnownMomentDifferences.count(n))

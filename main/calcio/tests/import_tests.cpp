@@ -152,6 +152,40 @@ TEST(MomentImport, MemberGradeReachesEveryPart)
     EXPECT_TRUE(env.messages.shown.empty()) << env.messages.last();
 }
 
+// A strength of 0 beside one given (a bolt's f_y, which the library calculates without,
+// an end plate's f_y, which it refuses) is the caller's too: the joint holds both as the
+// file gives them, and the file written from it carries them, never strengths of the
+// joint's own (a bolt grade of f_u 0 that the library then refuses) in their place.
+TEST(MomentImport, StrengthOfZeroBesideAnotherGoesBackAsGiven)
+{
+    std::string example;
+    ASSERT_TRUE(zub::readFileBytes(ZUB_SOURCE_DIR "/data/examples/moment/both_signs_ec3.dat", example));
+    const struct {
+        const char* line;
+        const char* zero;
+        std::vector<std::string> written;
+    } cases[] = {
+        {" 142    900.00", " 142      0.00", {" 142      0.00", " 143   1000.00"}},
+        {" 143   1000.00", " 143      0.00", {" 142    900.00", " 143      0.00"}},
+        {"  53    235.00", "  53      0.00", {"  53      0.00", "  54    360.00"}},
+        {"  54    360.00", "  54      0.00", {"  53    235.00", "  54      0.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zero);
+        CalcEnv env;
+        const std::string caller = env.work.file("caller.dat");
+        modeltest::writeText(caller, calciotest::replacedOnce(example, c.line, c.zero));
+        TJointData imported;
+        imported.SetFraming(2);
+        importInto(env, imported, caller);
+        TJointData reread;
+        LoadJointFromTable(env.table, reread);
+        const std::vector<std::string> lines = env.write(reread);
+        for (const std::string& record : c.written)
+            EXPECT_THAT(lines, ::testing::Contains(::testing::StartsWith(record)));
+    }
+}
+
 TEST(MomentImport, RecordsAreReadFromTheirColumns)
 {
     const struct {

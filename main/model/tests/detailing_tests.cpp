@@ -342,6 +342,23 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          "l " + LE + " 181"},
         {"backing plate without material", [](TJointData& j) { j.MatBp->SetMaterialName(0, ""); }, 1, 0,
          LangText("Detailing", "MatBp") + " " + Check("NotSelected"), ""},
+        // A backing plate's own steel below the least strength the moment library takes
+        // (100 N/mm2, record 123): refused naming its material field; 100 typed is clean.
+        {"backing plate of own steel below the least strength",
+         [](TJointData& j) {
+             j.MatBp->IsUserMaterial = true, j.MatBp->UserName = "Own";
+             j.MatBp->UsedFy[0] = 99.99, j.MatBp->UsedFu[0] = 360;
+         },
+         1, 0,
+         LangText("Detailing", "MatBp") + ": " + LangText("MainInput", "Material") +
+             ": f#Dy#d = 99.99 N/mm2 lies below 100 N/mm2",
+         ""},
+        {"backing plate of own steel of the least strength",
+         [](TJointData& j) {
+             j.MatBp->IsUserMaterial = true, j.MatBp->UserName = "Own";
+             j.MatBp->UsedFy[0] = 100, j.MatBp->UsedFu[0] = 360;
+         },
+         0, 0, "", ""},
         // A value not given is named with the value it asks, which typed clears the rules:
         // it said "Input not complete (l <= 0)". The length by hand: the first row 2 d0
         // above the lower edge, 45 + 2 x 22 = 89, rows 2 and 3 at 135 and 225 further
@@ -428,6 +445,23 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
         // The positive moment's forces of a joint of the negative moment alone enter no pass.
         {"positive moment of 0, negative moment alone, all forces given",
          [](TJointData& j) { j.Mb1 = 0, j.Cod_forces = 2, j.MomentSign = 2; }, 0, 0, "", ""},
+        // With the beams' forces given (record 14 = 1) the moment library sets V_c2 by
+        // configuration 1 to N_b1 / 2 and V_c1 by the node to N_b1 - N_b2, and refuses the
+        // horizontal sum V_c1 + N_b2 + V_c2 - N_b1 = N_b1 / 2 from 1 kN on: N_b1 = 20 kN
+        // gives 20 + 0 + 10 - 20 = 10 kN; 1.9 kN gives 0.95 kN, calculated. The form
+        // refuses by the library's rule, for the positive moment whatever sign is asked.
+        {"beams' forces given, N_b1 out of the node's balance",
+         [](TJointData& j) { j.Cod_forces = 1, j.Nb1 = 20, j.MomentSign = 2; }, 1, 0,
+         LangFormat("CheckData", "NodeOutOfBalance",
+                    {LangText("Results", "PosMoment"), "V#Dc1#d + N#Db2#d + V#Dc2#d - N#Db1#d", "10 kN", "1 kN"}),
+         ""},
+        {"beams' forces given, N_b1 within the node's balance", [](TJointData& j) { j.Cod_forces = 1, j.Nb1 = 1.9; },
+         0, 0, "", ""},
+        // A code of a file handed over that the library reads as none of its own.
+        {"forces code of a file out of range", [](TJointData& j) { j.Cod_forces = 4; }, 1, 0,
+         LangFormat("CheckData", "ForcesCodeOutOfRange",
+                    {4LL, 0LL, 2LL, LangText("Loading", "LoadingKnown"), LoadingPage()}),
+         ""},
         {"negative shear missing", [](TJointData& j) { j.Vb1neg = 0; }, 0, 1,
          LangText("Results", "NegMoment") + ": V#Db1#d " + Check("NotGiven"), ""},
         {"negative moment not negative", [](TJointData& j) { j.Mb1neg = 5; }, 1, 0,

@@ -1048,6 +1048,71 @@ TEST_F(JointChecks, ValuesTheLibrariesRefuseAreErrorsNamingTheField)
     }
 }
 
+// Every strength and bolt size that the calculation is handed answers to the least the
+// libraries take (common/jointbounds.h): 100 N/mm2 of a steel or bolt grade, 1 mm of a
+// bolt's diameter or hole, 1 mm2 of its stress area; none given (0) is incomplete. Just
+// below the least is refused naming the field as its page or dialog labels it, the least
+// itself typed is clean. A member's user steel is checked part by part (its web's f_y
+// was passed when only the flange's was looked at); a bolt grade's f_u of 0 passed.
+TEST_F(JointChecks, StrengthsAndBoltSizesBelowTheLeastAreRefusedNamingTheField)
+{
+    const auto userSteel = [](TMetal& m, int part, bool fy, double value) {
+        m.IsUserMaterial = true;
+        m.UserName = "Own";
+        for (int p = 0; p < 3; ++p) {
+            m.UsedFy[static_cast<std::size_t>(p)] = 235;
+            m.UsedFu[static_cast<std::size_t>(p)] = 360;
+        }
+        (fy ? m.UsedFy : m.UsedFu)[static_cast<std::size_t>(part)] = value;
+    };
+    const auto bolts = [](TJointData& j) -> TBoltData& { return *j.ep->Bolts; };
+    const std::string bolt = Text("ComponentInput", "Bolts");
+    const std::string grade = bolt + ": " + Text("EndPlate", "Grade");
+    const std::string notComplete = Text("CheckData", "NotComplete") + " (";
+    const struct {
+        const char* name;
+        std::function<void(TJointData&, double)> set;
+        double least;
+        std::string field;  // as the finding begins
+        std::string unit;
+        std::string none;  // what 0 is said to be: incomplete, a member's part without strength
+    } cases[] = {
+        {"beam web f_y", [&](TJointData& j, double v) { userSteel(*j.b->Material, 1, true, v); }, 100,
+         Text("MainInput", "Material") + ", " + Text("Beam data", "Web") + ": f#Dy#d", "N/mm2",
+         Text("MainInput", "Beam") + ", " + Text("Member", "Web") + " (Own): " + Text("CheckData", "NoStrength")},
+        {"column flange f_u", [&](TJointData& j, double v) { userSteel(*j.c->Material, 0, false, v); }, 100,
+         Text("MainInput", "Material") + ", " + Text("Beam data", "Flange") + ": f#Du#d", "N/mm2",
+         Text("MainInput", "Column") + ", " + Text("Member", "UpperFlange") + " (Own): " + Text("CheckData", "NoStrength")},
+        {"end plate f_u", [&](TJointData& j, double v) { userSteel(*j.ep->Material, 0, false, v); }, 100,
+         Text("MainInput", "Material") + ": f#Du#d", "N/mm2", notComplete + Text("MainInput", "Material") + ": f#Du#d"},
+        {"bolt grade f_u",
+         [&](TJointData& j, double v) {
+             userSteel(bolts(j).Grade(), 0, false, v);
+             bolts(j).Grade().UsedFy[0] = 640;
+         },
+         100, grade + ": f#Du#d", "N/mm2", notComplete + grade + ": f#Du#d"},
+        {"bolt stress area", [&](TJointData& j, double v) { bolts(j).Bolt.As = v; }, 1, bolt + " M20: A#Ds#d", "mm2",
+         notComplete + bolt + " M20: A#Ds#d"},
+        {"bolt hole", [&](TJointData& j, double v) { bolts(j).Bolt.d0 = v; }, 1, bolt + " M20: d#D0#d", "mm",
+         notComplete + bolt + " M20: d#D0#d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJointData below, none, least;
+        for (TJointData* j : {&below, &none, &least})
+            MomentEC3(*j);
+        c.set(below, c.least - 0.01);
+        c.set(none, 0.0);
+        c.set(least, c.least);
+        EXPECT_TRUE(RunCheck(below, 1).has(c.field + " = " + zub::formatShortest(c.least - 0.01) + " " + c.unit +
+                                           " lies below " + zub::formatShortest(c.least) + " " + c.unit));
+        EXPECT_TRUE(RunCheck(none, 1).has(c.none));
+        // A hole of 1 mm meets every rule of the bolts' places that a hole of 22 mm does.
+        const Report r = RunCheck(least, 1);
+        EXPECT_EQ(r.errors, 0) << ::testing::PrintToString(r.lines);
+    }
+}
+
 // Each leg of a web cleat carries its own bolt group: every finding of a leg's group
 // begins with the leg's name as the cleat page's tabs show it, and a fault of one leg
 // hides none of the other's. The cleats of WebCleatsBS, 280 long; a pitch of 125 mm
