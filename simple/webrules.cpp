@@ -254,13 +254,14 @@ std::string onWebRefusal(const TElement& el)
         }
     };
     // A part longer than the web left fits nowhere on it as long as it is: it needs its
-    // length and its place both, the place at the web's top (rounded down into the web)
-    // and the length what is left below it, so that typed together they fit. Placed by
-    // its centre, the place's own rounding may move the part down by a tenth: the length
-    // leaves room for it.
+    // length and its place both, the length what the web leaves less the tenth a place's
+    // rounding may move it, and the place at the web's top where the part reaches into the
+    // top (a place at least, rounded down the web) or at the lowest that length fits where
+    // it reaches into the bottom (a place at most, rounded up the web), so that typed
+    // together they fit.
     const auto lengthAndPlace = [&](const TKeys& keys, const std::string& why, bool placeAtLeast) {
         const sd::TPartFit fit = sd::FitOnWeb(DesignCode, on);
-        const double place = el.placeFor(fit.top, fit.length);
+        const double place = el.placeFor(placeAtLeast ? fit.top : fit.lowest, fit.length);
         const std::string placeBound =
             placeAtLeast ? AtLeastBound(el.placeName(), place) : AtMostBound(el.placeName(), place);
         return KeyedRefusal(keys, why,

@@ -783,6 +783,22 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
                              "Cleats", "pr1", "49.65,100,49.65"),
                    "Cleats", "pl1", "49.65,100,49.65"),
          ""},
+        // Legs 400 long on the IPE 300's web, 300 - 2 x (10.7 + 15) = 248.6 between the
+        // roots, placed z = 80 (top 150 + 80 - 200 = 30) reach 430 - 274.3 = 155.7 into the
+        // bottom root: the length leaves a tenth for the place's rounding, 248.6 - 0.1 =
+        // 248.5, and the place is bounded from below: its
+        // top at most 274.3 - 248.5 = 25.8, z = 25.8 + 248.5 / 2 - 150 = 0.05, at most 0.0.
+        // Typed together the legs run from 150 - 124.25 = 25.75 to 274.25, in the web.
+        {"DIN web cleats longer than the web",
+         withValue(withValue(withValue(withValue(cleatJoint("2"), "Joint1", "1", "Cleats,2,0,0,80"), "Cleats", "l", "400"),
+                             "Cleats", "pl1", "50,300,50"),
+                   "Cleats", "pr1", "50,300,50"),
+         "[Joint1] 1 = Cleats,2,0,0,80; [Cleats] l = 400; [Beam] h = 300; [Beam] t2 = 10.7; [Beam] r = 15: the "
+         "connecting element reaches 155.7 mm into the bottom flange or its root; z at most 0.0 mm; l at most 248.5 mm"},
+        {"DIN web cleats at both bounds",
+         withValue(withValue(withValue(cleatJoint("2"), "Cleats", "l", "248.5"), "Cleats", "pl1", "50,148.5,50"),
+                   "Cleats", "pr1", "50,148.5,50"),
+         ""},
         // Under the other codes the cleats ask no gap, but x = 10 puts the heel 10 mm
         // beyond the beam's end: the beam 10 mm inside the column. x = 0, the end at the
         // column's face, can be built.

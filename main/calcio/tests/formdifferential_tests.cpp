@@ -309,17 +309,17 @@ const std::map<std::string, const char*> kKnownBoundDifferences = [] {
         "an edge distance of 0, which the form finds not given and asks no least of, or a "
         "bolt line beyond the leg's toe, for which the form asks the range of the first "
         "distance (11 <= Horizontal e2 <= 79 mm), not the least of the last");
-    add({"cleats-din.ini: [Cleats] l = 400: z at most -0.1",
+    add({"cleats-din.ini: [Cleats] l = 400: z at most 0.0",
          "cleats-din.ini: [Cleats] l = 400: l at most 248.5",
-         "cleats-din.ini: [Cleats] l = 800: z at most -0.1",
+         "cleats-din.ini: [Cleats] l = 800: z at most 0.0",
          "cleats-din.ini: [Cleats] l = 800: l at most 248.5",
          "finplate-bs5950.ini: [Fin] h = 500: e at most 40.0",
          "finplate-bs5950.ini: [Fin] h = 500: h at most 341.5",
          "finplate-bs5950.ini: [Fin] h = 1000: e at most 40.0",
          "finplate-bs5950.ini: [Fin] h = 1000: h at most 341.5",
-         "finplate-ec3.ini: [FinPlate] h = 400: z at most -0.1",
+         "finplate-ec3.ini: [FinPlate] h = 400: z at most 0.0",
          "finplate-ec3.ini: [FinPlate] h = 400: h at most 248.5",
-         "finplate-ec3.ini: [FinPlate] h = 800: z at most -0.1",
+         "finplate-ec3.ini: [FinPlate] h = 800: z at most 0.0",
          "finplate-ec3.ini: [FinPlate] h = 800: h at most 248.5",
          "headerplate-ec3.ini: [HeaderPlate] h = 400: h at most 300.0",
          "headerplate-ec3.ini: [HeaderPlate] h = 800: h at most 300.0"},
@@ -508,11 +508,6 @@ const std::map<std::string, const char*> kKnownNotClearing = [] {
         for (const char* c : cases)
             known[c] = why;
     };
-    add({"cleats-din.ini: [Cleats] l = 400", "cleats-din.ini: [Cleats] l = 800", "finplate-ec3.ini: [FinPlate] h = 400",
-         "finplate-ec3.ini: [FinPlate] h = 800"},
-        "a part longer than the web between the flanges: the place it gives (z at most -0.1) is "
-        "rounded for the length as it stands, and with the length it gives (the web's) the "
-        "part's top reaches 0.1 mm into the top flange's root");
     add({"headerplate-ec3.ini: [HeaderPlate] h = 400", "headerplate-ec3.ini: [HeaderPlate] h = 800"},
         "a header plate beyond the beam's depth: the refusal gives the height alone, and at the "
         "beam's depth the plate's place must move too (z at most 0.0), told only after");
