@@ -224,8 +224,20 @@ std::string onWebRefusal(const TElement& el)
             el.place(keys);
             keys.number(el.c.Name, "h", el.length).number(joint.Members[1].Name, "h", B.h);
             const std::string why = ScreenReason(reason::BeyondBeamDepth, {part, ScreenAtLeast(beyond)});
-            if (el.length > B.h)
-                return KeyedRefusal(keys, why, AtMostBound("h", B.h));
+            if (el.length > B.h) {
+                // At the beam's depth, rounded down to the tenth, the plate fits only with
+                // its top within the tenth that leaves: where its place (by its centre, z;
+                // by its top, e) puts it elsewhere, the place is given too.
+                const double height = std::floor(B.h * 10.0 + 1e-6) / 10.0;
+                const double top = DesignCode == CodeBS5950 ? el.top : el.top + (el.length - height) / 2;
+                std::string bound = AtMostBound("h", height);
+                if (top < 0.0)
+                    bound = ScreenReason(reason::WithBound, {AtLeastBound(el.placeName(), el.placeFor(0.0, height)), bound});
+                else if (top > B.h - height)
+                    bound = ScreenReason(reason::WithBound,
+                                         {AtMostBound(el.placeName(), el.placeFor(B.h - height, height)), bound});
+                return KeyedRefusal(keys, why, bound);
+            }
             return KeyedRefusal(keys, why,
                                 el.top < 0.0 ? AtLeastBound(el.placeName(), el.placeFor(0.0))
                                              : AtMostBound(el.placeName(), el.placeFor(B.h - el.length)));

@@ -799,6 +799,17 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
          withValue(withValue(withValue(cleatJoint("2"), "Cleats", "l", "248.5"), "Cleats", "pl1", "50,148.5,50"),
                    "Cleats", "pr1", "50,148.5,50"),
          ""},
+        // A header plate 400 deep on the IPE 300, its centre z = 20 below the beam's middle,
+        // runs from 150 + 20 - 200 = -30 to 370, 70 past the beam's bottom. At the beam's
+        // depth, h = 300, its centre kept, its top stood at -30 + (400 - 300) / 2 = 20:
+        // only a top at 0 fits, z = 0 + 300 / 2 - 150 = 0, so the place is given too.
+        {"EC3 header plate deeper than the beam",
+         withValue(withValue(withValue(headerPlateJoint("1"), "Joint1", "1", "Plate,1,0,0,20"), "Plate", "h", "400"),
+                   "Plate", "p1", "50,300,50"),
+         "[Joint1] 1 = Plate,1,0,0,20; [Plate] h = 400; [Beam] h = 300: the connecting element reaches 70.0 mm beyond "
+         "the beam's depth; z at most 0.0 mm; h at most 300.0 mm"},
+        {"EC3 header plate at both bounds",
+         withValue(withValue(headerPlateJoint("1"), "Plate", "h", "300"), "Plate", "p1", "50,200,50"), ""},
         // Under the other codes the cleats ask no gap, but x = 10 puts the heel 10 mm
         // beyond the beam's end: the beam 10 mm inside the column. x = 0, the end at the
         // column's face, can be built.

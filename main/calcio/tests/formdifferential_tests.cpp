@@ -321,7 +321,9 @@ const std::map<std::string, const char*> kKnownBoundDifferences = [] {
          "finplate-ec3.ini: [FinPlate] h = 400: h at most 248.5",
          "finplate-ec3.ini: [FinPlate] h = 800: z at most 0.0",
          "finplate-ec3.ini: [FinPlate] h = 800: h at most 248.5",
+         "headerplate-ec3.ini: [HeaderPlate] h = 400: z at most 0.0",
          "headerplate-ec3.ini: [HeaderPlate] h = 400: h at most 300.0",
+         "headerplate-ec3.ini: [HeaderPlate] h = 800: z at most 0.0",
          "headerplate-ec3.ini: [HeaderPlate] h = 800: h at most 300.0"},
         "a part longer than the web between the flanges or a plate beyond the beam's depth: "
         "the form's finding that the bolt list does not add up to the part holds the page's "
@@ -508,9 +510,6 @@ const std::map<std::string, const char*> kKnownNotClearing = [] {
         for (const char* c : cases)
             known[c] = why;
     };
-    add({"headerplate-ec3.ini: [HeaderPlate] h = 400", "headerplate-ec3.ini: [HeaderPlate] h = 800"},
-        "a header plate beyond the beam's depth: the refusal gives the height alone, and at the "
-        "beam's depth the plate's place must move too (z at most 0.0), told only after");
     add({"cleats-din.ini: [Cleats] nr1 = 1"},
         "a leg of a single bolt: two rows need a list of three distances, which the refusal "
         "does not give");
