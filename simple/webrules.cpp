@@ -524,8 +524,13 @@ std::string singleBoltRefusal(const TElement& el)
         return {};
     TKeys keys;
     keys.number(el.c.Name, el.cleat ? "nr1" : "n1", rows).number(el.c.Name, el.cleat ? "nr2" : "n2", lines);
-    return KeyedRefusal(keys, ScreenReason(reason::SingleBolt, {boltsName(el.webBoltsName())}),
-                        ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", "2"}));
+    std::string bound = ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", "2"});
+    // Two rows need a list of three distances down the part: a quarter of its length to
+    // either edge (rounded down to the tenth), the pitch what is left between them.
+    const double edge = std::floor(el.length / 4 * 10.0 + 1e-6) / 10.0, pitch = el.length - 2 * edge;
+    if (edge > 0.0)
+        bound = ScreenReason(reason::WithBound, {bound, std::string(el.downKey()) + " = " + listText({edge, pitch, edge})});
+    return KeyedRefusal(keys, ScreenReason(reason::SingleBolt, {boltsName(el.webBoltsName())}), bound);
 }
 
 /// Each bolt keeps its least distance from the edges of its own plate or leg, and a leg's

@@ -307,7 +307,9 @@ TEST(SimpleJoints, DinNoteHasOneSafetyFactorAndNoBlockShearHeading)
 TEST(SimpleJoints, ASingleBoltThroughTheWebIsRefused)
 {
     // A fin plate with one bolt carries the eccentric shear's moment with no lever arm:
-    // refused before any check, naming the counts, under every code.
+    // refused before any check, naming the counts, under every code, with the list of
+    // two rows: a quarter of the plate to either edge, 200 / 4 = 50 and 250 / 4 = 62.5,
+    // the pitch the rest, 100 and 125. Typed together they calculate.
     std::string bs;
     zub::readFileBytes(programDir() + "examples/simple/finplate-bs5950.ini", bs);
     ASSERT_FALSE(bs.empty());
@@ -318,16 +320,16 @@ TEST(SimpleJoints, ASingleBoltThroughTheWebIsRefused)
     } cases[] = {
         {"Eurocode 3", withValue(withValue(finPlateJoint("1"), "Plate", "n1", "1"), "Plate", "p1", "100,100"),
          "1Joint 1 (J1) was not calculated: [Plate] n1 = 1; [Plate] n2 = 1: the fin plate's bolts are a single bolt, "
-         "which has no lever arm for the moment of the shear's eccentricity; n1 at least 2\n"},
+         "which has no lever arm for the moment of the shear's eccentricity; n1 at least 2; p1 = 50,100,50\n"},
         {"BS 5950-1", withValue(withValue(bs, "Fin", "n1", "1"), "Fin", "p1", "125,125"),
          "1Joint 1 (B1) was not calculated: [Fin] n1 = 1; [Fin] n2 = 1: the fin plate's bolts are a single bolt, "
-         "which has no lever arm for the moment of the shear's eccentricity; n1 at least 2\n"},
+         "which has no lever arm for the moment of the shear's eccentricity; n1 at least 2; p1 = 62.5,125,62.5\n"},
         {"BS 5950-1 on a German screen",
          withValue(withValue(withValue(bs, "Settings", "ScreenLanguage", "DE"), "Fin", "n1", "1"), "Fin", "p1",
                    "125,125"),
          "1Anschluss 1 (B1) wurde nicht berechnet: [Fin] n1 = 1; [Fin] n2 = 1: die Gruppe der Schrauben des "
          "Fahnenblechs ist eine einzige Schraube, die keinen Hebelarm f\xFCr das Moment aus der Ausmitte der Querkraft "
-         "hat; n1 mind. 2\n"},
+         "hat; n1 mind. 2; p1 = 62.5,125,62.5\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -337,6 +339,13 @@ TEST(SimpleJoints, ASingleBoltThroughTheWebIsRefused)
         zub::IniFile results;
         ASSERT_TRUE(results.load(dir.file("results1.out")));
         EXPECT_NE(results.readString("Results", "Vrd").find(" = -"), std::string::npos);
+    }
+    for (const auto& [what, text] : {std::pair{"Eurocode 3", withValue(finPlateJoint("1"), "Plate", "p1", "50,100,50")},
+                                     {"BS 5950-1", withValue(bs, "Fin", "p1", "62.5,125,62.5")}}) {
+        SCOPED_TRACE(what);
+        TempDir dir;
+        EXPECT_TRUE(library().run(dir, withValue(text, what[0] == 'E' ? "Plate" : "Fin", "n1", "2")))
+            << dir.read("protocol.out");
     }
 }
 

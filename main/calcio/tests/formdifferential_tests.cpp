@@ -510,9 +510,6 @@ const std::map<std::string, const char*> kKnownNotClearing = [] {
         for (const char* c : cases)
             known[c] = why;
     };
-    add({"cleats-din.ini: [Cleats] nr1 = 1"},
-        "a leg of a single bolt: two rows need a list of three distances, which the refusal "
-        "does not give");
     add({"finplate-bs5950.ini: [NotchB] h = 160"},
         "a plate reaching into the notch's cut: its place and height typed, its last row stands "
         "nearer its bottom edge than the code's least (e1n 26.5 mm < 40 mm), which the refusal "
