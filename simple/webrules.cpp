@@ -206,6 +206,32 @@ sd::TWebConnection webOf(const TElement& el)
     return web;
 }
 
+/// The list down a part shortened to `length` where its first distance and pitches kept
+/// leave the last nearer the edge than the code's least: the pitches kept, the edges
+/// sharing what is left (the first rounded down to the tenth, the last the rest). Empty
+/// where the last keeps its least, or where the shared edges would not.
+std::string listDownFor(const TElement& el, double length)
+{
+    const std::vector<double>& down = el.down();
+    const std::size_t rows = static_cast<std::size_t>(std::max(el.rows(), 0));
+    if (rows == 0 || down.size() != rows + 1)
+        return {};
+    double pitches = 0.0;
+    for (std::size_t i = 1; i < rows; ++i)
+        pitches += down[i];
+    const TBolts& bolts = el.webBolts();
+    const double least = sd::LeastEdgeDistance(DesignCode, bolts.d, holeOf(bolts));
+    if (!sd::TooNear(length - pitches - down.front(), least))
+        return {};
+    const double edge = std::floor((length - pitches) / 2 * 10.0 + 1e-6) / 10.0;
+    if (sd::TooNear(edge, least))
+        return {};
+    std::vector<double> list(down.begin(), down.end());
+    list.front() = edge;
+    list.back() = length - pitches - edge;
+    return std::string(el.downKey()) + " = " + listText(list);
+}
+
 /// The plate or cleat stands on the web that the beam's flanges, their roots and the
 /// notches leave; a header plate has its weld on that web.
 std::string onWebRefusal(const TElement& el)
@@ -276,8 +302,10 @@ std::string onWebRefusal(const TElement& el)
         const double place = el.placeFor(placeAtLeast ? fit.top : fit.lowest, fit.length);
         const std::string placeBound =
             placeAtLeast ? AtLeastBound(el.placeName(), place) : AtMostBound(el.placeName(), place);
-        return KeyedRefusal(keys, why,
-                            ScreenReason(reason::WithBound, {placeBound, AtMostBound(el.lengthKey(), fit.length)}));
+        std::string bound = ScreenReason(reason::WithBound, {placeBound, AtMostBound(el.lengthKey(), fit.length)});
+        if (const std::string list = listDownFor(el, fit.length); !list.empty())
+            bound = ScreenReason(reason::WithBound, {bound, list});
+        return KeyedRefusal(keys, why, bound);
     };
     if (on.inTop) {
         TKeys keys;

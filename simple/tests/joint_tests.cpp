@@ -819,6 +819,18 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
          "the beam's depth; z at most 0.0 mm; h at most 300.0 mm"},
         {"EC3 header plate at both bounds",
          withValue(withValue(headerPlateJoint("1"), "Plate", "h", "300"), "Plate", "p1", "50,200,50"), ""},
+        // The BS fin plate notched 160 deep at the top reaches into the cut: its place e at
+        // least 160 and its height the web left, 402.6 - 10.9 - 10.2 - 160 = 221.5. Its rows
+        // kept from its top, the last would stand 221.5 - 55 - 70 - 70 = 26.5 from its
+        // bottom edge, less than the least 40: the pitches kept, the edges share what is
+        // left, (221.5 - 140) / 2 = 40.75, the first 40.7, the last 40.8.
+        {"BS fin plate in a deep notch's cut", withValue(bs, "NotchB", "h", "160"),
+         "[Fin] e = 60; [NotchB] h = 160; [Fin] h = 250; [Beam] h = 402.6: the connecting element reaches 100.0 mm into "
+         "the cut of the top notch; e at least 160.0 mm; h at most 221.5 mm; p1 = 40.7,70,70,40.8"},
+        {"BS fin plate at the notch's bounds",
+         withValue(withValue(withValue(withValue(bs, "NotchB", "h", "160"), "Fin", "e", "160"), "Fin", "h", "221.5"),
+                   "Fin", "p1", "40.7,70,70,40.8"),
+         ""},
         // Under the other codes the cleats ask no gap, but x = 10 puts the heel 10 mm
         // beyond the beam's end: the beam 10 mm inside the column. x = 0, the end at the
         // column's face, can be built.

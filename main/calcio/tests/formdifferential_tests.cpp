@@ -410,14 +410,6 @@ std::optional<std::string> boundsTypedIn(std::string written, const std::vector<
                     section = (*n)[1];
             return section;
         };
-        std::smatch whole;
-        if (std::regex_search(line, whole, list)) {
-            const std::string section = sectionOf(whole[1]);
-            if (section.empty())
-                return std::nullopt;
-            written = withFileValue(written, section, whole[1], whole[2]);
-            any = true;
-        }
         for (auto m = std::sregex_iterator(line.begin(), line.end(), bound); m != std::sregex_iterator(); ++m) {
             const std::string key = (*m)[1];
             const double value = std::stod((*m)[2]);
@@ -496,6 +488,15 @@ std::optional<std::string> boundsTypedIn(std::string written, const std::vector<
                 written = withFileValue(written, section, listKey, listText(items));
             }
         }
+        // A whole list the refusal gives is typed last: it is what the list ends as.
+        std::smatch whole;
+        if (std::regex_search(line, whole, list)) {
+            const std::string section = sectionOf(whole[1]);
+            if (section.empty())
+                return std::nullopt;
+            written = withFileValue(written, section, whole[1], whole[2]);
+            any = true;
+        }
     }
     if (!any)
         return std::nullopt;
@@ -510,10 +511,6 @@ const std::map<std::string, const char*> kKnownNotClearing = [] {
         for (const char* c : cases)
             known[c] = why;
     };
-    add({"finplate-bs5950.ini: [NotchB] h = 160"},
-        "a plate reaching into the notch's cut: its place and height typed, its last row stands "
-        "nearer its bottom edge than the code's least (e1n 26.5 mm < 40 mm), which the refusal "
-        "does not say");
     add({"finplate-bs5950.ini: [Fin] p1 = 0"},
         "a first row at the plate's top edge below a notch: the refusal gives the notch's depth, "
         "the edge distance of 0 is refused only after");
