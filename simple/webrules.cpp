@@ -92,6 +92,12 @@ struct TElement {
         return DesignCode == CodeBS5950 ? wantedTop : wantedTop + partLength.value_or(length) / 2 - B.h / 2;
     }
     std::string lengthKey() const { return cleat ? "l" : "h"; }
+    /// The least distance of its web bolts from its own edges along the web.
+    double leastOwnEdge() const
+    {
+        const sd::BoltPart part = cleat ? sd::BoltPart::CleatLeg : fin ? sd::BoltPart::FinPlate : sd::BoltPart::HeaderPlate;
+        return sd::LeastOwnEdgeDistance(DesignCode, part, webBolts().d, holeOf(webBolts()));
+    }
 };
 
 /// The bolt line nearest the support and the beam's end, both set by the element's place
@@ -219,8 +225,7 @@ std::string listDownFor(const TElement& el, double length)
     double pitches = 0.0;
     for (std::size_t i = 1; i < rows; ++i)
         pitches += down[i];
-    const TBolts& bolts = el.webBolts();
-    const double least = sd::LeastEdgeDistance(DesignCode, bolts.d, holeOf(bolts));
+    const double least = el.leastOwnEdge();
     if (!sd::TooNear(length - pitches - down.front(), least))
         return {};
     const double edge = std::floor((length - pitches) / 2 * 10.0 + 1e-6) / 10.0;
@@ -360,7 +365,15 @@ std::string cutAndEndRefusal(const TElement& el)
             ScreenReason(f.bottom ? reason::RowNearBottomCut : reason::RowNearTopCut,
                          {std::to_string(f.row), boltsName(el.webBoltsName()), ScreenAtMost(f.distance), ScreenAtLeast(f.least)});
         const double deepest = sd::DeepestNotch(notch.NotchType, notch.r, fromFace, f.least);
-        return KeyedRefusal(keys, why, deepest > 0 ? AtMostBound("h", deepest) : std::string());
+        std::string bound = deepest > 0 ? AtMostBound("h", deepest) : std::string();
+        // The first row nearer its own part's top edge too: its bound with the notch's,
+        // the row moved down only leaving the cut the more room.
+        const double ownLeast = el.leastOwnEdge();
+        if (!f.bottom && f.row == 1 && sd::TooNear(Entry(el.down(), 0), ownLeast)) {
+            const std::string edge = AtLeastBound("e1", std::ceil(ownLeast * 10.0 - 1e-6) / 10.0);
+            bound = bound.empty() ? edge : ScreenReason(reason::WithBound, {bound, edge});
+        }
+        return KeyedRefusal(keys, why, bound);
     }
     // The bolt line nearest the support, from the beam's end: a fin plate's first line
     // lies p2[0] from its weld, the plate's weld x - b / 2 from the beam's end; a leg's

@@ -831,6 +831,16 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
          withValue(withValue(withValue(withValue(bs, "NotchB", "h", "160"), "Fin", "e", "160"), "Fin", "h", "221.5"),
                    "Fin", "p1", "40.7,70,70,40.8"),
          ""},
+        // The BS fin plate's first row at its top edge (p1 starting 0), 60 below the beam's
+        // top and 20 below the notch's cut: nearer the cut than 1.25 D = 27.5 and nearer
+        // its own top edge than the plate's least, 40. Both bounds at once: the notch's
+        // depth and e1, which typed (the list's last giving the 40) moves the row down and
+        // off the cut.
+        {"BS fin plate's first row at its top edge under the notch", withValue(bs, "Fin", "p1", "0,70,70,110"),
+         "[NotchB] h = 40; [Fin] e = 60; [Fin] p1 = 0,70,70,110; [M20] d = 20: bolt row 1 of the fin plate's bolts stands "
+         "20.0 mm from the cut of the top notch, less than 27.5 mm; h at most 32.0 mm; e1 at least 40.0 mm"},
+        {"BS fin plate's first row at both bounds",
+         withValue(withValue(bs, "Fin", "p1", "40,70,70,70"), "NotchB", "h", "32"), ""},
         // Under the other codes the cleats ask no gap, but x = 10 puts the heel 10 mm
         // beyond the beam's end: the beam 10 mm inside the column. x = 0, the end at the
         // column's face, can be built.

@@ -303,6 +303,7 @@ const std::map<std::string, const char*> kKnownBoundDifferences = [] {
          "cleats-din.ini: [Cleats] pl2 = 0: e2 at least 30.0",
          "cleats-din.ini: [Cleats] pl2 = 80: e2n at least 26.4",
          "cleats-din.ini: [Cleats] pr1 = 0: e1 at least 26.4",
+         "finplate-bs5950.ini: [Fin] p1 = 0: e1 at least 40.0",
          "finplate-ec3.ini: [FinPlate] p1 = 0: e1 at least 26.4",
          "headerplate-ec3.ini: [HeaderPlate] p1 = 0: e1 at least 26.4",
          "headerplate-ec3.ini: [HeaderPlate] p2 = 0: e2 at least 26.4"},
@@ -507,13 +508,10 @@ std::optional<std::string> boundsTypedIn(std::string written, const std::vector<
 /// key = value" of the variant), each group with its reason.
 const std::map<std::string, const char*> kKnownNotClearing = [] {
     std::map<std::string, const char*> known;
-    const auto add = [&known](std::initializer_list<const char*> cases, const char* why) {
+    [[maybe_unused]] const auto add = [&known](std::initializer_list<const char*> cases, const char* why) {
         for (const char* c : cases)
             known[c] = why;
     };
-    add({"finplate-bs5950.ini: [Fin] p1 = 0"},
-        "a first row at the plate's top edge below a notch: the refusal gives the notch's depth, "
-        "the edge distance of 0 is refused only after");
     return known;
 }();
 
