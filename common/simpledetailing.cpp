@@ -187,6 +187,7 @@ TPartFit FitOnWeb(int designCode, const TPartOnWeb& on)
     fit.top = std::ceil(on.webTop * 10.0 - Tolerance) / 10.0;
     const double slack = designCode == CodeBS5950 ? 0.0 : 0.1;
     fit.length = std::floor((on.webBottom - fit.top - slack) * 10.0 + Tolerance) / 10.0;
+    fit.lowest = std::floor((on.webBottom - fit.length) * 10.0 + Tolerance) / 10.0;
     return fit;
 }
 

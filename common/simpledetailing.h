@@ -155,9 +155,13 @@ TPartOnWeb PartOnWeb(const TWebConnection& web);
 /// is: its top at the web's top, rounded up to the tenth into the web, and its length
 /// what is left below that top, rounded down to the tenth, which typed together fit. A
 /// part placed by its centre (z, every code but BS 5950-1) may move down by the tenth of
-/// its place's own rounding: the length leaves room for it.
+/// its place's own rounding: the length leaves room for it. Where the part reaches into
+/// the bottom, its place is bounded from below the web instead: its top at most `lowest`,
+/// the web's bottom less that length rounded down, so that a place rounded up (moving
+/// it up) still keeps its top in the web.
 struct TPartFit {
     double top = 0.0, length = 0.0;
+    double lowest = 0.0;  //!< the lowest top at which the part `length` long fits
 };
 TPartFit FitOnWeb(int designCode, const TPartOnWeb& on);
 

@@ -92,6 +92,12 @@ struct TElement {
         return DesignCode == CodeBS5950 ? wantedTop : wantedTop + partLength.value_or(length) / 2 - B.h / 2;
     }
     std::string lengthKey() const { return cleat ? "l" : "h"; }
+    /// The least distance of its web bolts from its own edges along the web.
+    double leastOwnEdge() const
+    {
+        const sd::BoltPart part = cleat ? sd::BoltPart::CleatLeg : fin ? sd::BoltPart::FinPlate : sd::BoltPart::HeaderPlate;
+        return sd::LeastOwnEdgeDistance(DesignCode, part, webBolts().d, holeOf(webBolts()));
+    }
 };
 
 /// The bolt line nearest the support and the beam's end, both set by the element's place
@@ -206,6 +212,31 @@ sd::TWebConnection webOf(const TElement& el)
     return web;
 }
 
+/// The list down a part shortened to `length` where its first distance and pitches kept
+/// leave the last nearer the edge than the code's least: the pitches kept, the edges
+/// sharing what is left (the first rounded down to the tenth, the last the rest). Empty
+/// where the last keeps its least, or where the shared edges would not.
+std::string listDownFor(const TElement& el, double length)
+{
+    const std::vector<double>& down = el.down();
+    const std::size_t rows = static_cast<std::size_t>(std::max(el.rows(), 0));
+    if (rows == 0 || down.size() != rows + 1)
+        return {};
+    double pitches = 0.0;
+    for (std::size_t i = 1; i < rows; ++i)
+        pitches += down[i];
+    const double least = el.leastOwnEdge();
+    if (!sd::TooNear(length - pitches - down.front(), least))
+        return {};
+    const double edge = std::floor((length - pitches) / 2 * 10.0 + 1e-6) / 10.0;
+    if (sd::TooNear(edge, least))
+        return {};
+    std::vector<double> list(down.begin(), down.end());
+    list.front() = edge;
+    list.back() = length - pitches - edge;
+    return std::string(el.downKey()) + " = " + listText(list);
+}
+
 /// The plate or cleat stands on the web that the beam's flanges, their roots and the
 /// notches leave; a header plate has its weld on that web.
 std::string onWebRefusal(const TElement& el)
@@ -224,8 +255,20 @@ std::string onWebRefusal(const TElement& el)
             el.place(keys);
             keys.number(el.c.Name, "h", el.length).number(joint.Members[1].Name, "h", B.h);
             const std::string why = ScreenReason(reason::BeyondBeamDepth, {part, ScreenAtLeast(beyond)});
-            if (el.length > B.h)
-                return KeyedRefusal(keys, why, AtMostBound("h", B.h));
+            if (el.length > B.h) {
+                // At the beam's depth, rounded down to the tenth, the plate fits only with
+                // its top within the tenth that leaves: where its place (by its centre, z;
+                // by its top, e) puts it elsewhere, the place is given too.
+                const double height = std::floor(B.h * 10.0 + 1e-6) / 10.0;
+                const double top = DesignCode == CodeBS5950 ? el.top : el.top + (el.length - height) / 2;
+                std::string bound = AtMostBound("h", height);
+                if (top < 0.0)
+                    bound = ScreenReason(reason::WithBound, {AtLeastBound(el.placeName(), el.placeFor(0.0, height)), bound});
+                else if (top > B.h - height)
+                    bound = ScreenReason(reason::WithBound,
+                                         {AtMostBound(el.placeName(), el.placeFor(B.h - height, height)), bound});
+                return KeyedRefusal(keys, why, bound);
+            }
             return KeyedRefusal(keys, why,
                                 el.top < 0.0 ? AtLeastBound(el.placeName(), el.placeFor(0.0))
                                              : AtMostBound(el.placeName(), el.placeFor(B.h - el.length)));
@@ -254,17 +297,20 @@ std::string onWebRefusal(const TElement& el)
         }
     };
     // A part longer than the web left fits nowhere on it as long as it is: it needs its
-    // length and its place both, the place at the web's top (rounded down into the web)
-    // and the length what is left below it, so that typed together they fit. Placed by
-    // its centre, the place's own rounding may move the part down by a tenth: the length
-    // leaves room for it.
+    // length and its place both, the length what the web leaves less the tenth a place's
+    // rounding may move it, and the place at the web's top where the part reaches into the
+    // top (a place at least, rounded down the web) or at the lowest that length fits where
+    // it reaches into the bottom (a place at most, rounded up the web), so that typed
+    // together they fit.
     const auto lengthAndPlace = [&](const TKeys& keys, const std::string& why, bool placeAtLeast) {
         const sd::TPartFit fit = sd::FitOnWeb(DesignCode, on);
-        const double place = el.placeFor(fit.top, fit.length);
+        const double place = el.placeFor(placeAtLeast ? fit.top : fit.lowest, fit.length);
         const std::string placeBound =
             placeAtLeast ? AtLeastBound(el.placeName(), place) : AtMostBound(el.placeName(), place);
-        return KeyedRefusal(keys, why,
-                            ScreenReason(reason::WithBound, {placeBound, AtMostBound(el.lengthKey(), fit.length)}));
+        std::string bound = ScreenReason(reason::WithBound, {placeBound, AtMostBound(el.lengthKey(), fit.length)});
+        if (const std::string list = listDownFor(el, fit.length); !list.empty())
+            bound = ScreenReason(reason::WithBound, {bound, list});
+        return KeyedRefusal(keys, why, bound);
     };
     if (on.inTop) {
         TKeys keys;
@@ -319,7 +365,15 @@ std::string cutAndEndRefusal(const TElement& el)
             ScreenReason(f.bottom ? reason::RowNearBottomCut : reason::RowNearTopCut,
                          {std::to_string(f.row), boltsName(el.webBoltsName()), ScreenAtMost(f.distance), ScreenAtLeast(f.least)});
         const double deepest = sd::DeepestNotch(notch.NotchType, notch.r, fromFace, f.least);
-        return KeyedRefusal(keys, why, deepest > 0 ? AtMostBound("h", deepest) : std::string());
+        std::string bound = deepest > 0 ? AtMostBound("h", deepest) : std::string();
+        // The first row nearer its own part's top edge too: its bound with the notch's,
+        // the row moved down only leaving the cut the more room.
+        const double ownLeast = el.leastOwnEdge();
+        if (!f.bottom && f.row == 1 && sd::TooNear(Entry(el.down(), 0), ownLeast)) {
+            const std::string edge = AtLeastBound("e1", std::ceil(ownLeast * 10.0 - 1e-6) / 10.0);
+            bound = bound.empty() ? edge : ScreenReason(reason::WithBound, {bound, edge});
+        }
+        return KeyedRefusal(keys, why, bound);
     }
     // The bolt line nearest the support, from the beam's end: a fin plate's first line
     // lies p2[0] from its weld, the plate's weld x - b / 2 from the beam's end; a leg's
@@ -511,8 +565,13 @@ std::string singleBoltRefusal(const TElement& el)
         return {};
     TKeys keys;
     keys.number(el.c.Name, el.cleat ? "nr1" : "n1", rows).number(el.c.Name, el.cleat ? "nr2" : "n2", lines);
-    return KeyedRefusal(keys, ScreenReason(reason::SingleBolt, {boltsName(el.webBoltsName())}),
-                        ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", "2"}));
+    std::string bound = ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", "2"});
+    // Two rows need a list of three distances down the part: a quarter of its length to
+    // either edge (rounded down to the tenth), the pitch what is left between them.
+    const double edge = std::floor(el.length / 4 * 10.0 + 1e-6) / 10.0, pitch = el.length - 2 * edge;
+    if (edge > 0.0)
+        bound = ScreenReason(reason::WithBound, {bound, std::string(el.downKey()) + " = " + listText({edge, pitch, edge})});
+    return KeyedRefusal(keys, ScreenReason(reason::SingleBolt, {boltsName(el.webBoltsName())}), bound);
 }
 
 /// Each bolt keeps its least distance from the edges of its own plate or leg, and a leg's

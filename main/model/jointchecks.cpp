@@ -168,16 +168,17 @@ void CheckHeaderWithinBeam(const TJointData& joint, TCheckData& data, const std:
         data.AddRequired("e" + le + AtMostTenth(depth - plate.h) + " mm");
 }
 
-/// A part longer than the web left fits nowhere as long as it is: its place e at the
-/// web's top (at least there where it reaches into the top, at most where into the
-/// bottom) and the length left below it, together, as the simple library gives them.
+/// A part longer than the web left fits nowhere as long as it is: its place e (at least
+/// the web's top where it reaches into the top, at most the lowest top the length fits
+/// at where into the bottom) and the length the web leaves, together, as the simple
+/// library gives them.
 void RequirePlaceAndLength(TCheckData& data, const zub::simpledetailing::TPartOnWeb& on, bool placeAtLeast,
                            const std::string& lengthLabel)
 {
     const zub::simpledetailing::TPartFit fit = zub::simpledetailing::FitOnWeb(data.DesignCode, on);
     const std::string le = " " + Symbol(LessEqual) + " ", ge = " " + Symbol(GreaterEqual) + " ";
     // One requirement: neither alone clears it.
-    data.AddRequired("e" + (placeAtLeast ? ge : le) + Dec1(fit.top) + " mm, " + lengthLabel + le + Dec1(fit.length) +
+    data.AddRequired("e" + (placeAtLeast ? ge : le) + Dec1(placeAtLeast ? fit.top : fit.lowest) + " mm, " + lengthLabel + le + Dec1(fit.length) +
                      " mm");
 }
 

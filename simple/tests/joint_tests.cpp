@@ -307,7 +307,9 @@ TEST(SimpleJoints, DinNoteHasOneSafetyFactorAndNoBlockShearHeading)
 TEST(SimpleJoints, ASingleBoltThroughTheWebIsRefused)
 {
     // A fin plate with one bolt carries the eccentric shear's moment with no lever arm:
-    // refused before any check, naming the counts, under every code.
+    // refused before any check, naming the counts, under every code, with the list of
+    // two rows: a quarter of the plate to either edge, 200 / 4 = 50 and 250 / 4 = 62.5,
+    // the pitch the rest, 100 and 125. Typed together they calculate.
     std::string bs;
     zub::readFileBytes(programDir() + "examples/simple/finplate-bs5950.ini", bs);
     ASSERT_FALSE(bs.empty());
@@ -318,16 +320,16 @@ TEST(SimpleJoints, ASingleBoltThroughTheWebIsRefused)
     } cases[] = {
         {"Eurocode 3", withValue(withValue(finPlateJoint("1"), "Plate", "n1", "1"), "Plate", "p1", "100,100"),
          "1Joint 1 (J1) was not calculated: [Plate] n1 = 1; [Plate] n2 = 1: the fin plate's bolts are a single bolt, "
-         "which has no lever arm for the moment of the shear's eccentricity; n1 at least 2\n"},
+         "which has no lever arm for the moment of the shear's eccentricity; n1 at least 2; p1 = 50,100,50\n"},
         {"BS 5950-1", withValue(withValue(bs, "Fin", "n1", "1"), "Fin", "p1", "125,125"),
          "1Joint 1 (B1) was not calculated: [Fin] n1 = 1; [Fin] n2 = 1: the fin plate's bolts are a single bolt, "
-         "which has no lever arm for the moment of the shear's eccentricity; n1 at least 2\n"},
+         "which has no lever arm for the moment of the shear's eccentricity; n1 at least 2; p1 = 62.5,125,62.5\n"},
         {"BS 5950-1 on a German screen",
          withValue(withValue(withValue(bs, "Settings", "ScreenLanguage", "DE"), "Fin", "n1", "1"), "Fin", "p1",
                    "125,125"),
          "1Anschluss 1 (B1) wurde nicht berechnet: [Fin] n1 = 1; [Fin] n2 = 1: die Gruppe der Schrauben des "
          "Fahnenblechs ist eine einzige Schraube, die keinen Hebelarm f\xFCr das Moment aus der Ausmitte der Querkraft "
-         "hat; n1 mind. 2\n"},
+         "hat; n1 mind. 2; p1 = 62.5,125,62.5\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -337,6 +339,13 @@ TEST(SimpleJoints, ASingleBoltThroughTheWebIsRefused)
         zub::IniFile results;
         ASSERT_TRUE(results.load(dir.file("results1.out")));
         EXPECT_NE(results.readString("Results", "Vrd").find(" = -"), std::string::npos);
+    }
+    for (const auto& [what, text] : {std::pair{"Eurocode 3", withValue(finPlateJoint("1"), "Plate", "p1", "50,100,50")},
+                                     {"BS 5950-1", withValue(bs, "Fin", "p1", "62.5,125,62.5")}}) {
+        SCOPED_TRACE(what);
+        TempDir dir;
+        EXPECT_TRUE(library().run(dir, withValue(text, what[0] == 'E' ? "Plate" : "Fin", "n1", "2")))
+            << dir.read("protocol.out");
     }
 }
 
@@ -783,6 +792,55 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
                              "Cleats", "pr1", "49.65,100,49.65"),
                    "Cleats", "pl1", "49.65,100,49.65"),
          ""},
+        // Legs 400 long on the IPE 300's web, 300 - 2 x (10.7 + 15) = 248.6 between the
+        // roots, placed z = 80 (top 150 + 80 - 200 = 30) reach 430 - 274.3 = 155.7 into the
+        // bottom root: the length leaves a tenth for the place's rounding, 248.6 - 0.1 =
+        // 248.5, and the place is bounded from below: its
+        // top at most 274.3 - 248.5 = 25.8, z = 25.8 + 248.5 / 2 - 150 = 0.05, at most 0.0.
+        // Typed together the legs run from 150 - 124.25 = 25.75 to 274.25, in the web.
+        {"DIN web cleats longer than the web",
+         withValue(withValue(withValue(withValue(cleatJoint("2"), "Joint1", "1", "Cleats,2,0,0,80"), "Cleats", "l", "400"),
+                             "Cleats", "pl1", "50,300,50"),
+                   "Cleats", "pr1", "50,300,50"),
+         "[Joint1] 1 = Cleats,2,0,0,80; [Cleats] l = 400; [Beam] h = 300; [Beam] t2 = 10.7; [Beam] r = 15: the "
+         "connecting element reaches 155.7 mm into the bottom flange or its root; z at most 0.0 mm; l at most 248.5 mm"},
+        {"DIN web cleats at both bounds",
+         withValue(withValue(withValue(cleatJoint("2"), "Cleats", "l", "248.5"), "Cleats", "pl1", "50,148.5,50"),
+                   "Cleats", "pr1", "50,148.5,50"),
+         ""},
+        // A header plate 400 deep on the IPE 300, its centre z = 20 below the beam's middle,
+        // runs from 150 + 20 - 200 = -30 to 370, 70 past the beam's bottom. At the beam's
+        // depth, h = 300, its centre kept, its top stood at -30 + (400 - 300) / 2 = 20:
+        // only a top at 0 fits, z = 0 + 300 / 2 - 150 = 0, so the place is given too.
+        {"EC3 header plate deeper than the beam",
+         withValue(withValue(withValue(headerPlateJoint("1"), "Joint1", "1", "Plate,1,0,0,20"), "Plate", "h", "400"),
+                   "Plate", "p1", "50,300,50"),
+         "[Joint1] 1 = Plate,1,0,0,20; [Plate] h = 400; [Beam] h = 300: the connecting element reaches 70.0 mm beyond "
+         "the beam's depth; z at most 0.0 mm; h at most 300.0 mm"},
+        {"EC3 header plate at both bounds",
+         withValue(withValue(headerPlateJoint("1"), "Plate", "h", "300"), "Plate", "p1", "50,200,50"), ""},
+        // The BS fin plate notched 160 deep at the top reaches into the cut: its place e at
+        // least 160 and its height the web left, 402.6 - 10.9 - 10.2 - 160 = 221.5. Its rows
+        // kept from its top, the last would stand 221.5 - 55 - 70 - 70 = 26.5 from its
+        // bottom edge, less than the least 40: the pitches kept, the edges share what is
+        // left, (221.5 - 140) / 2 = 40.75, the first 40.7, the last 40.8.
+        {"BS fin plate in a deep notch's cut", withValue(bs, "NotchB", "h", "160"),
+         "[Fin] e = 60; [NotchB] h = 160; [Fin] h = 250; [Beam] h = 402.6: the connecting element reaches 100.0 mm into "
+         "the cut of the top notch; e at least 160.0 mm; h at most 221.5 mm; p1 = 40.7,70,70,40.8"},
+        {"BS fin plate at the notch's bounds",
+         withValue(withValue(withValue(withValue(bs, "NotchB", "h", "160"), "Fin", "e", "160"), "Fin", "h", "221.5"),
+                   "Fin", "p1", "40.7,70,70,40.8"),
+         ""},
+        // The BS fin plate's first row at its top edge (p1 starting 0), 60 below the beam's
+        // top and 20 below the notch's cut: nearer the cut than 1.25 D = 27.5 and nearer
+        // its own top edge than the plate's least, 40. Both bounds at once: the notch's
+        // depth and e1, which typed (the list's last giving the 40) moves the row down and
+        // off the cut.
+        {"BS fin plate's first row at its top edge under the notch", withValue(bs, "Fin", "p1", "0,70,70,110"),
+         "[NotchB] h = 40; [Fin] e = 60; [Fin] p1 = 0,70,70,110; [M20] d = 20: bolt row 1 of the fin plate's bolts stands "
+         "20.0 mm from the cut of the top notch, less than 27.5 mm; h at most 32.0 mm; e1 at least 40.0 mm"},
+        {"BS fin plate's first row at both bounds",
+         withValue(withValue(bs, "Fin", "p1", "40,70,70,70"), "NotchB", "h", "32"), ""},
         // Under the other codes the cleats ask no gap, but x = 10 puts the heel 10 mm
         // beyond the beam's end: the beam 10 mm inside the column. x = 0, the end at the
         // column's face, can be built.

@@ -303,25 +303,28 @@ const std::map<std::string, const char*> kKnownBoundDifferences = [] {
          "cleats-din.ini: [Cleats] pl2 = 0: e2 at least 30.0",
          "cleats-din.ini: [Cleats] pl2 = 80: e2n at least 26.4",
          "cleats-din.ini: [Cleats] pr1 = 0: e1 at least 26.4",
+         "finplate-bs5950.ini: [Fin] p1 = 0: e1 at least 40.0",
          "finplate-ec3.ini: [FinPlate] p1 = 0: e1 at least 26.4",
          "headerplate-ec3.ini: [HeaderPlate] p1 = 0: e1 at least 26.4",
          "headerplate-ec3.ini: [HeaderPlate] p2 = 0: e2 at least 26.4"},
         "an edge distance of 0, which the form finds not given and asks no least of, or a "
         "bolt line beyond the leg's toe, for which the form asks the range of the first "
         "distance (11 <= Horizontal e2 <= 79 mm), not the least of the last");
-    add({"cleats-din.ini: [Cleats] l = 400: z at most -0.1",
+    add({"cleats-din.ini: [Cleats] l = 400: z at most 0.0",
          "cleats-din.ini: [Cleats] l = 400: l at most 248.5",
-         "cleats-din.ini: [Cleats] l = 800: z at most -0.1",
+         "cleats-din.ini: [Cleats] l = 800: z at most 0.0",
          "cleats-din.ini: [Cleats] l = 800: l at most 248.5",
          "finplate-bs5950.ini: [Fin] h = 500: e at most 40.0",
          "finplate-bs5950.ini: [Fin] h = 500: h at most 341.5",
          "finplate-bs5950.ini: [Fin] h = 1000: e at most 40.0",
          "finplate-bs5950.ini: [Fin] h = 1000: h at most 341.5",
-         "finplate-ec3.ini: [FinPlate] h = 400: z at most -0.1",
+         "finplate-ec3.ini: [FinPlate] h = 400: z at most 0.0",
          "finplate-ec3.ini: [FinPlate] h = 400: h at most 248.5",
-         "finplate-ec3.ini: [FinPlate] h = 800: z at most -0.1",
+         "finplate-ec3.ini: [FinPlate] h = 800: z at most 0.0",
          "finplate-ec3.ini: [FinPlate] h = 800: h at most 248.5",
+         "headerplate-ec3.ini: [HeaderPlate] h = 400: z at most 0.0",
          "headerplate-ec3.ini: [HeaderPlate] h = 400: h at most 300.0",
+         "headerplate-ec3.ini: [HeaderPlate] h = 800: z at most 0.0",
          "headerplate-ec3.ini: [HeaderPlate] h = 800: h at most 300.0"},
         "a part longer than the web between the flanges or a plate beyond the beam's depth: "
         "the form's finding that the bolt list does not add up to the part holds the page's "
@@ -408,14 +411,6 @@ std::optional<std::string> boundsTypedIn(std::string written, const std::vector<
                     section = (*n)[1];
             return section;
         };
-        std::smatch whole;
-        if (std::regex_search(line, whole, list)) {
-            const std::string section = sectionOf(whole[1]);
-            if (section.empty())
-                return std::nullopt;
-            written = withFileValue(written, section, whole[1], whole[2]);
-            any = true;
-        }
         for (auto m = std::sregex_iterator(line.begin(), line.end(), bound); m != std::sregex_iterator(); ++m) {
             const std::string key = (*m)[1];
             const double value = std::stod((*m)[2]);
@@ -494,6 +489,15 @@ std::optional<std::string> boundsTypedIn(std::string written, const std::vector<
                 written = withFileValue(written, section, listKey, listText(items));
             }
         }
+        // A whole list the refusal gives is typed last: it is what the list ends as.
+        std::smatch whole;
+        if (std::regex_search(line, whole, list)) {
+            const std::string section = sectionOf(whole[1]);
+            if (section.empty())
+                return std::nullopt;
+            written = withFileValue(written, section, whole[1], whole[2]);
+            any = true;
+        }
     }
     if (!any)
         return std::nullopt;
@@ -504,28 +508,10 @@ std::optional<std::string> boundsTypedIn(std::string written, const std::vector<
 /// key = value" of the variant), each group with its reason.
 const std::map<std::string, const char*> kKnownNotClearing = [] {
     std::map<std::string, const char*> known;
-    const auto add = [&known](std::initializer_list<const char*> cases, const char* why) {
+    [[maybe_unused]] const auto add = [&known](std::initializer_list<const char*> cases, const char* why) {
         for (const char* c : cases)
             known[c] = why;
     };
-    add({"cleats-din.ini: [Cleats] l = 400", "cleats-din.ini: [Cleats] l = 800", "finplate-ec3.ini: [FinPlate] h = 400",
-         "finplate-ec3.ini: [FinPlate] h = 800"},
-        "a part longer than the web between the flanges: the place it gives (z at most -0.1) is "
-        "rounded for the length as it stands, and with the length it gives (the web's) the "
-        "part's top reaches 0.1 mm into the top flange's root");
-    add({"headerplate-ec3.ini: [HeaderPlate] h = 400", "headerplate-ec3.ini: [HeaderPlate] h = 800"},
-        "a header plate beyond the beam's depth: the refusal gives the height alone, and at the "
-        "beam's depth the plate's place must move too (z at most 0.0), told only after");
-    add({"cleats-din.ini: [Cleats] nr1 = 1"},
-        "a leg of a single bolt: two rows need a list of three distances, which the refusal "
-        "does not give");
-    add({"finplate-bs5950.ini: [NotchB] h = 160"},
-        "a plate reaching into the notch's cut: its place and height typed, its last row stands "
-        "nearer its bottom edge than the code's least (e1n 26.5 mm < 40 mm), which the refusal "
-        "does not say");
-    add({"finplate-bs5950.ini: [Fin] p1 = 0"},
-        "a first row at the plate's top edge below a notch: the refusal gives the notch's depth, "
-        "the edge distance of 0 is refused only after");
     return known;
 }();
 

@@ -1395,7 +1395,8 @@ TEST_F(JointChecks, AFinPlatesBoltLinesKeepTheCodesLeastGaugeAcrossTheLoad)
 //   Notched 155 deep at the top: the web 155 .. 430.5, 275.5 long; the cleats 280 long
 //   from 30 stand in the cut: e >= 155.0 with l <= 275.5 (275.4).
 //   No notch, 410 long from 30: past the bottom flange's root (440 > 430.5), the web
-//   407.6 long: e <= 22.9 with l <= 407.6 (407.5).
+//   407.6 long: e <= 22.9 with l <= 407.6; placed by its centre, l <= 407.5 and its top
+//   at most 430.5 - 407.5 = 23.0, so that a place rounded up the web keeps it there.
 TEST_F(JointChecks, APartLongerThanTheWebLeftAsksItsPlaceAndLengthTogether)
 {
     const struct Case {
@@ -1403,11 +1404,11 @@ TEST_F(JointChecks, APartLongerThanTheWebLeftAsksItsPlaceAndLengthTogether)
         double notch, length;
         const char* finding;
         bool placeAtLeast;
-        double e, lBS, lOther;
-        const char *eText, *lBSText, *lOtherText;
+        double eBS, eOther, lBS, lOther;
+        const char *eBSText, *eOtherText, *lBSText, *lOtherText;
     } cases[] = {
-        {"in the top notch's cut", 155, 280, "Notch3", true, 155.0, 275.5, 275.4, "155.0", "275.5", "275.4"},
-        {"past the bottom flange", 0, 410, "PartInBottomFlange", false, 22.9, 407.6, 407.5, "22.9", "407.6", "407.5"},
+        {"in the top notch's cut", 155, 280, "Notch3", true, 155.0, 155.0, 275.5, 275.4, "155.0", "155.0", "275.5", "275.4"},
+        {"past the bottom flange", 0, 410, "PartInBottomFlange", false, 22.9, 23.0, 407.6, 407.5, "22.9", "23.0", "407.6", "407.5"},
     };
     for (const Case& c : cases)
         for (const int code : {1, 2, 3}) {
@@ -1429,12 +1430,13 @@ TEST_F(JointChecks, APartLongerThanTheWebLeftAsksItsPlaceAndLengthTogether)
             };
             legs(c.length);
             const double l = code == 3 ? c.lBS : c.lOther;
-            const std::string asked = (c.placeAtLeast ? AtLeastText("e", c.eText) : AtMostText("e", c.eText)) + ", " +
+            const char* eText = code == 3 ? c.eBSText : c.eOtherText;
+            const std::string asked = (c.placeAtLeast ? AtLeastText("e", eText) : AtMostText("e", eText)) + ", " +
                                       AtMostText(Text("Cleat", "Length"), code == 3 ? c.lBSText : c.lOtherText);
             const Report refused = RunCheck(j, code);
             EXPECT_TRUE(refused.has(LangText("Checkdata", c.finding).substr(0, 20)));
             EXPECT_TRUE(refused.has(asked)) << asked;
-            j.cl2->SetE(c.e);
+            j.cl2->SetE(code == 3 ? c.eBS : c.eOther);
             legs(l);
             const Report typed = RunCheck(j, code);
             EXPECT_FALSE(typed.has(LangText("Checkdata", c.finding).substr(0, 20)));
