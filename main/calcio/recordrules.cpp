@@ -12,6 +12,7 @@
 
 #include "common/momentfile.h"
 #include "common/momentgeometry.h"
+#include "common/momentmirror.h"
 #include "common/numtext.h"
 #include "common/textlines.h"
 
@@ -196,40 +197,51 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
         !mf::holeFaults(file).empty())
         return findings;
     const auto code = file.Model() == 3 ? zub::holes::DesignCode::Din18800 : zub::holes::DesignCode::Eurocode3;
-    for (const mf::GeometryFault& f : mf::geometryFaults(file, code)) {
-        std::vector<std::string> values;
-        for (const mf::Said& v : f.values)
-            values.push_back(v.record    ? named(v.record)
-                             : v.wording ? protocolText(v.wording)
-                             : v.figure  ? zub::figureWithDecimalSign(v.text, decimalSign())
-                                         : v.text);
-        std::string said = worded(f.texts, values);
-        std::vector<std::pair<std::string, std::string>> bounds;
-        std::string typed;
-        for (const mf::Bound& b : f.bounds) {
-            const TRecordField field = RecordField(b.record, joint);
-            const std::string bound = RecordBoundText(field, b.atLeast, b.value);
-            typed += (typed.empty() ? "" : "; ") + bound;
-            bounds.emplace_back(field.label, fieldValue(field, b.value));
+    // `negative`: the faults are the negative moment's, whose joint the library turns
+    // upside down; its findings say so before the library's words.
+    const auto addGeometry = [&](const std::vector<mf::GeometryFault>& faults, bool negative) {
+        for (const mf::GeometryFault& f : faults) {
+            std::vector<std::string> values;
+            for (const mf::Said& v : f.values)
+                values.push_back(v.record    ? named(v.record)
+                                 : v.wording ? protocolText(v.wording)
+                                 : v.figure  ? zub::figureWithDecimalSign(v.text, decimalSign())
+                                             : v.text);
+            std::string said = worded(f.texts, values);
+            std::vector<std::pair<std::string, std::string>> bounds;
+            std::string typed;
+            for (const mf::Bound& b : f.bounds) {
+                const TRecordField field = RecordField(b.record, joint);
+                const std::string bound = RecordBoundText(field, b.atLeast, b.value);
+                typed += (typed.empty() ? "" : "; ") + bound;
+                bounds.emplace_back(field.label, fieldValue(field, b.value));
+            }
+            // A bound that clears only with a second, both typed together.
+            for (const auto& [b, with] : f.pairs) {
+                const TRecordField first = RecordField(b.record, joint), second = RecordField(with.record, joint);
+                typed += (typed.empty() ? "" : "; ") +
+                         worded({mf::geometrytext::kTogetherWith}, {RecordBoundText(first, b.atLeast, b.value),
+                                                                     RecordBoundText(second, with.atLeast, with.value)});
+                bounds.emplace_back(first.label, fieldValue(first, b.value));
+                bounds.emplace_back(second.label, fieldValue(second, with.value));
+            }
+            if (!typed.empty())
+                said += " " + worded({mf::geometrytext::kBounds}, {typed});
+            // The sheet of the field the first bound names, else of the first record said.
+            int record = f.bounds.empty() ? 0 : f.bounds.front().record;
+            for (const mf::Said& v : f.values)
+                if (record == 0 && v.record)
+                    record = v.record;
+            if (negative)
+                said = LangFormat("CheckData", "NegativeMomentRows", {said});
+            add(record != 0 ? record : 57, said, bounds, formRulesOf(f.texts.front()));
         }
-        // A bound that clears only with a second, both typed together.
-        for (const auto& [b, with] : f.pairs) {
-            const TRecordField first = RecordField(b.record, joint), second = RecordField(with.record, joint);
-            typed += (typed.empty() ? "" : "; ") +
-                     worded({mf::geometrytext::kTogetherWith}, {RecordBoundText(first, b.atLeast, b.value),
-                                                                 RecordBoundText(second, with.atLeast, with.value)});
-            bounds.emplace_back(first.label, fieldValue(first, b.value));
-            bounds.emplace_back(second.label, fieldValue(second, with.value));
-        }
-        if (!typed.empty())
-            said += " " + worded({mf::geometrytext::kBounds}, {typed});
-        // The sheet of the field the first bound names, else of the first record said.
-        int record = f.bounds.empty() ? 0 : f.bounds.front().record;
-        for (const mf::Said& v : f.values)
-            if (record == 0 && v.record)
-                record = v.record;
-        add(record != 0 ? record : 57, said, bounds, formRulesOf(f.texts.front()));
-    }
+    };
+    addGeometry(mf::geometryFaults(file, code), false);
+    // The library places the rows of the joint turned for the negative moment only after
+    // the joint as given passed.
+    if (findings.empty())
+        addGeometry(mf::mirroredRowFaults(file, code), true);
     return findings;
 }
 

@@ -24,8 +24,6 @@ namespace zub::moment {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.296;
-
 // The mirrored first value of record r, when `revdata` gives it one. `keepCleats`:
 // the joint's two flange cleats are the same and stay in the mirrored joint.
 std::optional<double> mirroredValue(int r, bool keepCleats = false)
@@ -42,7 +40,7 @@ std::optional<double> mirroredValue(int r, bool keepCleats = false)
     case 11: return codes(9);
     case 20: case 270: return poutre(1);
     case 52: return pdabout(8);
-    case 56: return general(91) * kDegreesPerRadian;
+    case 56: return general(91) * momentfile::kDegreesPerRadian;
     case 57: return general(102);
     case 6: case 7: case 13: case 15: case 16: case 17: case 18: case 48: return 0.0;
     default: break;

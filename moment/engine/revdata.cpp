@@ -55,26 +55,6 @@ StiffenerMirror mirroredStiffeners(int old)
 
 }  // namespace
 
-void mirrorBoltRows(double hp, double X, double& ep, double& e1, double p[9])
-{
-    int n = 10;
-    for (int k = 1; k <= 9; ++k)
-        if (p[k - 1] == 0.0) {
-            n = k;
-            break;
-        }
-    double A = e1;
-    for (int k = 1; k <= n - 1; ++k)
-        A += p[k - 1];
-    ep = hp - X - ep;
-    e1 = hp - A;
-    double old[9];
-    for (int k = 0; k < 9; ++k)
-        old[k] = p[k];
-    for (int k = 1; k <= 9; ++k)
-        p[k - 1] = k <= n - 1 ? old[n - k - 1] : 0.0;
-}
-
 void revdata()
 {
     // 1 the beam, with the haunch as part of a deeper beam

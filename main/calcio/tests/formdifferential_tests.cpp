@@ -631,9 +631,6 @@ const std::map<int, const char*> kKnownMomentDifferences = [] {
         for (const int n : records)
             known[n] = why;
     };
-    add({20}, "a beam so shallow that, for the negative moment, the mirrored rows stand in the "
-              "other flange's weld: the library checks the rows' places again on the joint it "
-              "mirrors, the form's check on the joint as given");
     add({35},
         "a wide column flange: the library takes the column's shear area from the effective "
         "area of a class-4 section (A_vc not above 0), and a weak-axis column's bearing on its "
@@ -714,3 +711,47 @@ TEST(FormAndMomentLibraryExamples, EveryShippedMomentExampleIsSwept)
 }
 
 }  // namespace
+
+// The beam of the both-signs joint halved (h 180, e_p 100, rows 50, 150, 410, 510 mm
+// below the plate's top): turned upside down for the negative moment (e_p = 560 - 180 -
+// 100 = 280) its row 2 stands 142.7 mm above the face of the flange it belongs below,
+// row 3 of the joint as given above the lower flange. Pitch 2 moves it clear at
+// 260 - (22.31 + 142.7) = 94.98 mm at most (a*sqrt(2) + d0/2 = 8*1.414 + 11 = 22.31).
+TEST(FormAndMomentLibraryMirroredRows, RefusedNamingThePitchAndItsBoundThatThenCalculates)
+{
+    std::string text;
+    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/both_signs_ec3.dat"), text));
+    CalcEnv env;
+    const std::string caller = env.work.file("caller.dat");
+    const auto verdicts = [&](double pitch2) {
+        std::string variant;
+        for (const std::string& line : zub::splitLines(text)) {
+            const auto read = line.empty() || line[0] == '*' ? std::nullopt : zub::momentfile::valueLine(line);
+            variant += (read && read->number == 20   ? zub::moment::test::withValue(line, 0, 180.0)
+                        : read && read->number == 59 ? zub::moment::test::withValue(line, 0, pitch2)
+                                                     : line) +
+                       "\n";
+        }
+        EXPECT_TRUE(zub::writeFileBytes(caller, variant));
+        Project().SetDesignCode(1);
+        return formAndLibrary(
+            env, 2, 1, [&caller, &env](TJointData& joint) { return ImportMomentInterfaceFile(caller, joint, env.table); },
+            /*inputs=*/nullptr, /*asTheForm=*/true);
+    };
+    const Verdicts refused = verdicts(260.0);
+    ASSERT_TRUE(refused.taken);
+    EXPECT_FALSE(refused.checkClean);
+    EXPECT_FALSE(refused.calculated);
+    EXPECT_NE(refused.check.find(LangFormat("CheckData", "NegativeMomentRows", {""})), std::string::npos) << refused.check;
+    EXPECT_NE(refused.check.find(RecordBoundText(RecordField(59, *refused.joint), false, 94.98)), std::string::npos)
+        << refused.check;
+    // Typed, the library calculates and the reader's rule is clear; the form's own rule
+    // of the wrench's room beside the flange still asks more of row 3.
+    const Verdicts typed = verdicts(94.98);
+    EXPECT_TRUE(typed.calculated) << ::testing::PrintToString(typed.protocol);
+    EXPECT_EQ(typed.check.find(LangFormat("CheckData", "NegativeMomentRows", {""})), std::string::npos) << typed.check;
+    // A hundredth past the bound is refused again, by both.
+    const Verdicts past = verdicts(94.99);
+    EXPECT_FALSE(past.calculated);
+    EXPECT_FALSE(past.checkClean);
+}
