@@ -55,15 +55,9 @@ std::string FolderText(const std::string& folder)
     return zub::Utf8AsWin1252(folder).value_or(folder);
 }
 
-double PartFy(const TMetal& material, int part, double t)
-{
-    return material.IsUserMaterial ? material.GetFy(part) : material.GetFyForThickness(part, t);
-}
+double PartFy(const TMetal& material, int part, double t) { return material.PartFy(part, t); }
 
-double PartFu(const TMetal& material, int part, double t)
-{
-    return material.IsUserMaterial ? material.GetFu(part) : material.GetFuForThickness(part, t);
-}
+double PartFu(const TMetal& material, int part, double t) { return material.PartFu(part, t); }
 
 std::string SaveInterfaceFile(const TInterfaceWriter& w, const std::string* path)
 {

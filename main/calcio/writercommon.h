@@ -24,9 +24,7 @@ std::string CreatedText();
 /// of it; as it stands otherwise.
 std::string FolderText(const std::string& folder);
 
-/// f_y and f_u [N/mm²] of a material's part for the thickness t [mm] (t < 0: the
-/// part's own strengths). A user-defined material has no row in the Material table and
-/// gives its own strengths; a thickness that the table does not cover is reported and
-/// gives -1.
+/// `TMetal::PartFy` and `PartFu`: f_y and f_u [N/mm²] of a material's part as the
+/// data file carries them.
 double PartFy(const TMetal& material, int part, double t);
 double PartFu(const TMetal& material, int part, double t);

@@ -82,6 +82,12 @@ public:
     /// thickness beyond the table's ranges is reported and gives -1.
     double GetFyForThickness(int part, double t) const;
     double GetFuForThickness(int part, double t) const;
+    /// f_y and f_u [N/mm²] of the part as a data file carries them: a user-defined
+    /// material's own (it has no row in the Material table), else the grade's for the
+    /// thickness t [mm] (t < 0: the part's own strengths; a thickness the table does not
+    /// cover is reported and gives -1).
+    double PartFy(int part, double t) const { return IsUserMaterial ? GetFy(part) : GetFyForThickness(part, t); }
+    double PartFu(int part, double t) const { return IsUserMaterial ? GetFu(part) : GetFuForThickness(part, t); }
     /// True when the part has both strengths for the thickness t [mm]: its own for a
     /// user-defined material, else a thickness range of its grade in the Material
     /// table. Asks without a message.

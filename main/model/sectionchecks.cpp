@@ -26,13 +26,6 @@ namespace sr = zub::sections;
 
 namespace {
 
-/// The yield strength of a member's part as the data file carries it: the grade's for
-/// the part's thickness, a user's material as given.
-double PartFy(const TMetal& material, int part, double t)
-{
-    return material.IsUserMaterial ? material.GetFy(part) : material.GetFyForThickness(part, t);
-}
-
 /// A member's plates as the writer hands them to the library: one flange for both.
 sr::IPlates PlatesOf(const TMember& m)
 {
@@ -134,7 +127,7 @@ void CheckMomentSections(const TJointData& joint, TCheckData& data)
     const std::string columnName = LangText("MainInput", "Column") + ": ";
     if (Given(s)) {
         // The column web yields in shear before it buckles.
-        const sr::WebSlenderness web = sr::columnWebSlenderness(s, PartFy(*c.Material, 1, s.tw));
+        const sr::WebSlenderness web = sr::columnWebSlenderness(s, c.Material->PartFy(1, s.tw));
         if (!web.holds) {
             data.AddFinding(columnName + LangFormat("SectionRules", "WebSlender", {"t" + Sub("w"), web.d / s.tw, web.limit}));
             data.AddRequired(columnName + Either(Least("t" + Sub("w"), web.leastTw), Most("h", web.mostH)));
@@ -161,7 +154,7 @@ void CheckMomentSections(const TJointData& joint, TCheckData& data)
         const double alpha = beam.al_deg * std::numbers::pi / 180.0;
         const double tfb = beam.GetTf() / (std::fabs(std::cos(alpha)) > 0 ? std::cos(alpha) : 1.0);
         const sr::WeldedColumnFlange f = sr::weldedColumnFlange(
-            s, PartFy(*c.Material, 0, s.tf), beam.GetB(), tfb, PartFy(*beam.Material, 0, beam.GetTf()));
+            s, c.Material->PartFy(0, s.tf), beam.GetB(), tfb, beam.Material->PartFy(0, beam.GetTf()));
         if (!f.holds) {
             data.AddFinding(LangFormat("SectionRules", "FlangeTooWeak", {"b" + Sub("eff"), f.beff, "b" + Sub("fb"), f.least}));
             std::string clears = Most(LangText("MainInput", "Beam") + ": b", f.mostBfb);
