@@ -1650,24 +1650,16 @@ TEST_F(JointChecks, APartTooLongForItsListStillAsksItsPlaceAndLength)
         Part part;
         int code;
         double e, length, listSum;
-        std::string finding, asked;
-        double eTyped, lengthTyped;
+        const char* finding;  //!< of the part past the web or the beam, and how far
+        double past;
+        bool placeAtLeast;
+        const char *eText, *lengthText;
     } cases[] = {
-        {"BS fin plate past the bottom flange", Part::Fin, 3, 30, 500, 300,
-         LangFormat("Checkdata", "PartInBottomFlange", {99.5}),
-         AtMostText("e", "22.9") + ", " + AtMostText(Text("Plate", "Height"), "407.6"), 22.9, 407.6},
-        {"EC3 fin plate past the bottom flange", Part::Fin, 1, 30, 500, 300,
-         LangFormat("Checkdata", "PartInBottomFlange", {99.5}),
-         AtMostText("e", "23.0") + ", " + AtMostText(Text("Plate", "Height"), "407.5"), 23.0, 407.5},
-        {"DIN web cleats in the top flange", Part::Cleats, 2, 10, 500, 280,
-         LangFormat("Checkdata", "PartInTopFlange", {12.9}),
-         AtLeastText("e", "22.9") + ", " + AtMostText(Text("Cleat", "Length"), "407.5"), 22.9, 407.5},
-        {"EC3 header plate past the beam's bottom", Part::Header, 1, 60, 500, 300,
-         LangFormat("Checkdata", "HeaderBeyondBeam", {106.6}),
-         AtMostText("e", "0.0") + ", " + AtMostText(Text("Plate", "Height"), "453.4"), 0.0, 453.4},
-        {"BS header plate above the beam's top", Part::Header, 3, -60, 500, 300,
-         LangFormat("Checkdata", "HeaderBeyondBeam", {60.0}),
-         AtLeastText("e", "0.0") + ", " + AtMostText(Text("Plate", "Height"), "453.4"), 0.0, 453.4},
+        {"BS fin plate past the bottom flange", Part::Fin, 3, 30, 500, 300, "PartInBottomFlange", 99.5, false, "22.9", "407.6"},
+        {"EC3 fin plate past the bottom flange", Part::Fin, 1, 30, 500, 300, "PartInBottomFlange", 99.5, false, "23.0", "407.5"},
+        {"DIN web cleats in the top flange", Part::Cleats, 2, 10, 500, 280, "PartInTopFlange", 12.9, true, "22.9", "407.5"},
+        {"EC3 header plate past the beam's bottom", Part::Header, 1, 60, 500, 300, "HeaderBeyondBeam", 106.6, false, "0.0", "453.4"},
+        {"BS header plate above the beam's top", Part::Header, 3, -60, 500, 300, "HeaderBeyondBeam", 60.0, true, "0.0", "453.4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1696,11 +1688,15 @@ TEST_F(JointChecks, APartTooLongForItsListStillAsksItsPlaceAndLength)
         const Report refused = RunCheck(j, c.code);
         EXPECT_TRUE(refused.has(LangFormat("BoltGroup", "ListNotExtent", {std::string(), c.listSum, c.length})))
             << ::testing::PrintToString(refused.lines);
-        EXPECT_TRUE(refused.has(c.finding));
-        EXPECT_TRUE(refused.has(c.asked)) << c.asked << "\n" << ::testing::PrintToString(refused.lines);
-        place(c.eTyped, c.lengthTyped);
+        EXPECT_TRUE(refused.has(LangFormat("Checkdata", c.finding, {c.past})));
+        const std::string lengthLabel = c.part == Part::Cleats ? Text("Cleat", "Length") : Text("Plate", "Height");
+        const std::string asked = (c.placeAtLeast ? AtLeastText("e", c.eText) : AtMostText("e", c.eText)) + ", " +
+                                  AtMostText(lengthLabel, c.lengthText);
+        EXPECT_TRUE(refused.has(asked)) << asked << "\n" << ::testing::PrintToString(refused.lines);
+        const double length = std::stod(c.lengthText);
+        place(std::stod(c.eText), length);
         for (std::array<double, 12>* list : lists)
-            (*list)[3] += c.lengthTyped - c.listSum;
+            (*list)[3] += length - c.listSum;
         const Report typed = RunCheck(j, c.code);
         EXPECT_EQ(typed.errors, 0) << ::testing::PrintToString(typed.lines);
     }
