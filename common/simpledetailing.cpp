@@ -193,6 +193,18 @@ TPartFit FitOnWeb(int designCode, const TPartOnWeb& on)
 
 double BeyondBeamDepth(double top, double length, double depth) { return std::max(-top, top + length - depth); }
 
+TDepthFit FitInBeamDepth(double top, double length, double depth, bool byCentre)
+{
+    TDepthFit fit;
+    fit.height = std::floor(depth * 10.0 + Tolerance) / 10.0;
+    const double moved = byCentre ? top + (length - fit.height) / 2 : top;
+    if (moved < 0.0)
+        fit.topAtLeast = 0.0;
+    else if (moved > depth - fit.height)
+        fit.topAtMost = depth - fit.height;
+    return fit;
+}
+
 std::vector<TWebFinding> WebFindings(const TWebConnection& web)
 {
     std::vector<TWebFinding> findings;

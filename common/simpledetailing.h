@@ -171,6 +171,18 @@ TPartFit FitOnWeb(int designCode, const TPartOnWeb& on);
 /// plate with nothing behind it.
 double BeyondBeamDepth(double top, double length, double depth);
 
+/// A header plate deeper than the beam (`length` > `depth`) fits at the beam's depth,
+/// rounded down to the tenth (`height`). Its top `top` below the beam's top then stays
+/// where it is, or, placed by its centre (`byCentre`), moves down by half what the plate
+/// loses; where that leaves the plate past the beam's top or bottom, its top must also
+/// lie at least 0 (`topAtLeast`) or at most depth - height (`topAtMost`) below the beam's
+/// top.
+struct TDepthFit {
+    double height = 0.0;
+    std::optional<double> topAtLeast, topAtMost;
+};
+TDepthFit FitInBeamDepth(double top, double length, double depth, bool byCentre);
+
 /// The bolt rows of a plate or cleat leg measured down from the beam's top: the part's
 /// top `top`, each row `spacing[k]` below the one before it (the first below the part's
 /// top); `rows` of them, at most as many as the list holds.

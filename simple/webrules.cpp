@@ -259,14 +259,14 @@ std::string onWebRefusal(const TElement& el)
                 // At the beam's depth, rounded down to the tenth, the plate fits only with
                 // its top within the tenth that leaves: where its place (by its centre, z;
                 // by its top, e) puts it elsewhere, the place is given too.
-                const double height = std::floor(B.h * 10.0 + 1e-6) / 10.0;
-                const double top = DesignCode == CodeBS5950 ? el.top : el.top + (el.length - height) / 2;
-                std::string bound = AtMostBound("h", height);
-                if (top < 0.0)
-                    bound = ScreenReason(reason::WithBound, {AtLeastBound(el.placeName(), el.placeFor(0.0, height)), bound});
-                else if (top > B.h - height)
+                const sd::TDepthFit fit = sd::FitInBeamDepth(el.top, el.length, B.h, DesignCode != CodeBS5950);
+                std::string bound = AtMostBound("h", fit.height);
+                if (fit.topAtLeast)
                     bound = ScreenReason(reason::WithBound,
-                                         {AtMostBound(el.placeName(), el.placeFor(B.h - height, height)), bound});
+                                         {AtLeastBound(el.placeName(), el.placeFor(*fit.topAtLeast, fit.height)), bound});
+                else if (fit.topAtMost)
+                    bound = ScreenReason(reason::WithBound,
+                                         {AtMostBound(el.placeName(), el.placeFor(*fit.topAtMost, fit.height)), bound});
                 return KeyedRefusal(keys, why, bound);
             }
             return KeyedRefusal(keys, why,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace sd = zub::simpledetailing;
@@ -171,4 +172,46 @@ TEST(SimpleDetailing, TheGridAndTheDataFileGiveTheSameEdges)
     EXPECT_EQ(sd::EdgeSymbol(sd::BoltPart::HeaderPlate, Edge::Bottom), "e1n");
     EXPECT_EQ(sd::AcrossIndex(sd::BoltPart::FinPlate, sd::ListedIn::Grid, Edge::Inner, 2), 2);
     EXPECT_EQ(sd::AcrossIndex(sd::BoltPart::CleatLeg, sd::ListedIn::Grid, Edge::Inner, 2), 0);
+}
+
+// A header plate deeper than the beam fits at the beam's depth rounded down to the tenth;
+// its top kept (placed by its top) or moved down by half what it loses (by its centre),
+// it must then lie within the beam, 0 .. depth - height below its top.
+//   400 deep from 50 on a beam 300 deep: 300.0; kept, 50 > 0: top at most 0; by its
+//   centre 50 + 50 = 100 > 0: the same.
+//   400 from -50 on 300: kept, -50 < 0: at least 0; by its centre -50 + 50 = 0: fits.
+//   400 from -80 on 300: by its centre -80 + 50 = -30 < 0: at least 0.
+//   460 from -20 on 453.45: 453.4, 0.05 left: kept, -20 < 0: at least 0; by its centre
+//   -20 + 3.3 = -16.7: at least 0.
+//   460 from 0 on 453.45: kept 0 fits; by its centre 3.3 > 0.05: at most 0.05.
+TEST(SimpleDetailing, AHeaderPlateDeeperThanTheBeamFitsAtItsDepth)
+{
+    const struct Case {
+        double top, length, depth;
+        bool byCentre;
+        double height;
+        std::optional<double> atLeast, atMost;
+    } cases[] = {
+        {50, 400, 300, false, 300.0, std::nullopt, 0.0},
+        {50, 400, 300, true, 300.0, std::nullopt, 0.0},
+        {-50, 400, 300, false, 300.0, 0.0, std::nullopt},
+        {-50, 400, 300, true, 300.0, std::nullopt, std::nullopt},
+        {-80, 400, 300, true, 300.0, 0.0, std::nullopt},
+        {-20, 460, 453.45, false, 453.4, 0.0, std::nullopt},
+        {-20, 460, 453.45, true, 453.4, 0.0, std::nullopt},
+        {0, 460, 453.45, false, 453.4, std::nullopt, std::nullopt},
+        {0, 460, 453.45, true, 453.4, std::nullopt, 0.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.length << " from " << c.top << " on " << c.depth
+                                        << (c.byCentre ? " by its centre" : " by its top"));
+        const sd::TDepthFit fit = sd::FitInBeamDepth(c.top, c.length, c.depth, c.byCentre);
+        EXPECT_NEAR(fit.height, c.height, 1e-9);
+        EXPECT_EQ(fit.topAtLeast.has_value(), c.atLeast.has_value());
+        EXPECT_EQ(fit.topAtMost.has_value(), c.atMost.has_value());
+        if (fit.topAtLeast && c.atLeast)
+            EXPECT_NEAR(*fit.topAtLeast, *c.atLeast, 1e-9);
+        if (fit.topAtMost && c.atMost)
+            EXPECT_NEAR(*fit.topAtMost, *c.atMost, 1e-9);
+    }
 }

@@ -160,9 +160,18 @@ void CheckHeaderWithinBeam(const TJointData& joint, TCheckData& data, const std:
         return;
     data.AddError(LangFormat("Checkdata", "HeaderBeyondBeam", {beyond}));
     const std::string le = " " + Symbol(LessEqual) + " ", ge = " " + Symbol(GreaterEqual) + " ";
-    if (plate.h > depth)
-        data.AddRequired(heightLabel + le + AtMostTenth(depth) + " mm");
-    else if (plate.e < 0)
+    if (plate.h > depth) {
+        // At the beam's depth, its top e kept: where that leaves it past the beam, its
+        // place goes with the height.
+        const sd::TDepthFit fit = sd::FitInBeamDepth(plate.e, plate.h, depth, /*byCentre=*/false);
+        const std::string height = heightLabel + le + AtMostTenth(fit.height) + " mm";
+        if (fit.topAtLeast)
+            data.AddRequired("e" + ge + AtLeastTenth(*fit.topAtLeast) + " mm, " + height);
+        else if (fit.topAtMost)
+            data.AddRequired("e" + le + AtMostTenth(*fit.topAtMost) + " mm, " + height);
+        else
+            data.AddRequired(height);
+    } else if (plate.e < 0)
         data.AddRequired("e" + ge + "0 mm");
     else
         data.AddRequired("e" + le + AtMostTenth(depth - plate.h) + " mm");
@@ -712,9 +721,11 @@ bool TPlate::Check(TCheckData& data)
             Material->Check(data);
         if (Bolts)
             Bolts->Check(data);
-        if (fin && data.SheetErrorCount == 0 && joint)
+        // The part's length and place are all these rules need: a finding of its bolts
+        // (a list that does not add up to it) leaves them to judge.
+        if (fin && data.SheetIncompleteCount == 0 && joint)
             CheckPartOnFlanges(*joint, data, height);
-        if (!fin && data.SheetErrorCount == 0 && joint)
+        if (!fin && data.SheetIncompleteCount == 0 && joint)
             CheckHeaderWithinBeam(*joint, data, height);
         data.EndSheet(title);
         if (!fin && Bolts && Bolts->n2 > 2)
@@ -775,7 +786,7 @@ bool TCleat::Check(TCheckData& data)
                 group->CheckGroup(data, ownerErrors);
                 data.Subject.clear();
             }
-        if (web && data.SheetErrorCount == 0 && data.Joint)
+        if (web && data.SheetIncompleteCount == 0 && data.Joint)
             CheckPartOnFlanges(*data.Joint, data, LangText("Cleat", "Length"));
         data.EndSheet(LangText("ComponentInput", web ? "WebCleat" : "FlangeCleat"));
     }

@@ -30,7 +30,8 @@ int pitchNumber(std::string_view key)
 }  // namespace
 
 std::optional<TFormBound> FormBoundOfSimpleKey(const TJointData& joint, std::string_view key, bool atLeast,
-                                               double value, std::string_view section, bool acrossTheLoad)
+                                               double value, std::string_view section, bool acrossTheLoad,
+                                               std::optional<double> partLength)
 {
     const bool cleats = used(joint.cl2), fin = used(joint.fp), header = used(joint.ep);
     // The element's line "name, type, x, y, z": x from the beam's end to the cleats' heel
@@ -42,9 +43,11 @@ std::optional<TFormBound> FormBoundOfSimpleKey(const TJointData& joint, std::str
         return TFormBound{LangText("Connection", "Gap"), !atLeast, gap};
     }
     if (key == "z" && joint.b && (cleats || fin || header)) {
-        const double length = cleats ? (joint.cl2->Angle ? joint.cl2->Angle->L : 0.0)
-                                     : (fin ? joint.fp->h : joint.ep->h);
-        return TFormBound{"e", atLeast, value + joint.b->GetH() / 2 - length / 2};
+        const double length = partLength ? *partLength
+                              : cleats   ? (joint.cl2->Angle ? joint.cl2->Angle->L : 0.0)
+                                         : (fin ? joint.fp->h : joint.ep->h);
+        const double shift = length / 2 - joint.b->GetH() / 2;
+        return TFormBound{"e", atLeast, value - shift, shift};
     }
     // The notch's page labels its depth H and its length L.
     if (section.starts_with("Notch") && (key == "h" || key == "l"))

@@ -16,13 +16,19 @@ struct TFormBound {
     std::string label;
     bool atLeast = true;
     double value = 0.0;
+    /// The file's figure less the form's: a place by the part's centre (z) against one by
+    /// its top (e), half the part's length less half the beam's depth; 0 where the file
+    /// and the form give the same figure.
+    double fileLessForm = 0.0;
 };
 
 /// The library's bound "key at least / at most value" on the file the form writes of the
 /// simple `joint`, as the form states it; `section` the file's section that the refusal
 /// names the key in, where it does ("Notch1": the notch's page); `acrossTheLoad` for a
 /// pitch between bolt lines (a gauge) rather than between rows. None for a key the form
-/// has no box for (a section's own dimension, chosen with the section).
+/// has no box for (a section's own dimension, chosen with the section). A place bounded
+/// together with the part's length (`partLength`) is the place of a part that long.
 std::optional<TFormBound> FormBoundOfSimpleKey(const TJointData& joint, std::string_view key, bool atLeast,
                                                double value, std::string_view section = {},
-                                               bool acrossTheLoad = false);
+                                               bool acrossTheLoad = false,
+                                               std::optional<double> partLength = std::nullopt);

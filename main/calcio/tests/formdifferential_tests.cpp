@@ -250,6 +250,16 @@ std::vector<LibraryBound> boundsOf(const std::vector<std::string>& protocol)
     return bounds;
 }
 
+/// The part's length that a refusal bounds (with its place): "l at most 248.5" of a
+/// cleat, "h at most 300.0" of a plate, not a notch's depth.
+std::optional<double> lengthBounded(const std::vector<LibraryBound>& bounds)
+{
+    for (const LibraryBound& b : bounds)
+        if (!b.atLeast && (b.key == "l" || b.key == "h") && !b.section.starts_with("Notch"))
+            return b.value;
+    return std::nullopt;
+}
+
 /// The check's report with its signs as the reader sees them ("e >= 74.3 mm"), blanks
 /// single.
 std::string checkAsRead(const std::string& report)
@@ -267,6 +277,18 @@ std::string checkAsRead(const std::string& report)
     return single;
 }
 
+/// Whether the form's figure `stated`, as the file the form writes says it, is the
+/// library's bound at the tenth the library gives it, rounded the safe way: the place of
+/// a part by its centre lies half a tenth off the form's tenths of its top where half
+/// the part's length has hundredths (e <= 25.8 with a length of 248.5 on a beam 300 deep
+/// is z <= 0.05, the library's z at most 0.0).
+bool fileRoundsTo(double stated, const TFormBound& b)
+{
+    const double file = (stated + b.fileLessForm) * 10.0;
+    const double tenth = (b.atLeast ? std::ceil(file - 1e-6) : std::floor(file + 1e-6)) / 10.0;
+    return std::abs(tenth - (b.value + b.fileLessForm)) < 1e-6;
+}
+
 /// Whether the check states the bound beside its field: "label >= value" (or "<="), the
 /// value as the form prints it (to a tenth, or whole where it is whole).
 bool checkStates(const std::string& read, const TFormBound& b)
@@ -276,7 +298,8 @@ bool checkStates(const std::string& read, const TFormBound& b)
         label += std::string(std::isalnum(static_cast<unsigned char>(c)) ? "" : "\\") + c;
     const std::regex stated("(^|[^A-Za-z0-9])" + label + " (>=|<=) (-?[0-9]+(\\.[0-9]+)?)");
     for (auto m = std::sregex_iterator(read.begin(), read.end(), stated); m != std::sregex_iterator(); ++m)
-        if (((*m)[2] == ">=") == b.atLeast && std::abs(std::stod((*m)[3]) - b.value) < 0.05)
+        if (((*m)[2] == ">=") == b.atLeast &&
+            (std::abs(std::stod((*m)[3]) - b.value) < 0.05 || fileRoundsTo(std::stod((*m)[3]), b)))
             return true;
     return false;
 }
@@ -310,25 +333,6 @@ const std::map<std::string, const char*> kKnownBoundDifferences = [] {
         "an edge distance of 0, which the form finds not given and asks no least of, or a "
         "bolt line beyond the leg's toe, for which the form asks the range of the first "
         "distance (11 <= Horizontal e2 <= 79 mm), not the least of the last");
-    add({"cleats-din.ini: [Cleats] l = 400: z at most 0.0",
-         "cleats-din.ini: [Cleats] l = 400: l at most 248.5",
-         "cleats-din.ini: [Cleats] l = 800: z at most 0.0",
-         "cleats-din.ini: [Cleats] l = 800: l at most 248.5",
-         "finplate-bs5950.ini: [Fin] h = 500: e at most 40.0",
-         "finplate-bs5950.ini: [Fin] h = 500: h at most 341.5",
-         "finplate-bs5950.ini: [Fin] h = 1000: e at most 40.0",
-         "finplate-bs5950.ini: [Fin] h = 1000: h at most 341.5",
-         "finplate-ec3.ini: [FinPlate] h = 400: z at most 0.0",
-         "finplate-ec3.ini: [FinPlate] h = 400: h at most 248.5",
-         "finplate-ec3.ini: [FinPlate] h = 800: z at most 0.0",
-         "finplate-ec3.ini: [FinPlate] h = 800: h at most 248.5",
-         "headerplate-ec3.ini: [HeaderPlate] h = 400: z at most 0.0",
-         "headerplate-ec3.ini: [HeaderPlate] h = 400: h at most 300.0",
-         "headerplate-ec3.ini: [HeaderPlate] h = 800: z at most 0.0",
-         "headerplate-ec3.ini: [HeaderPlate] h = 800: h at most 300.0"},
-        "a part longer than the web between the flanges or a plate beyond the beam's depth: "
-        "the form's finding that the bolt list does not add up to the part holds the page's "
-        "data incomplete, and the rule of the part on the flanges waits for it");
     add({"cleats-din.ini: [Cleats] nr1 = 1: nr1 at least 2"},
         "a leg of a single bolt (its list still of two): the form finds the list not adding up "
         "to the leg and does not yet ask for two rows");
@@ -570,10 +574,12 @@ TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
         // Each bound the library gives stands in the check beside the field the form
         // shows it in, with the same value.
         const std::string read = checkAsRead(verdicts.check);
-        for (const LibraryBound& b : boundsOf(verdicts.protocol)) {
+        const std::vector<LibraryBound> bounds = boundsOf(verdicts.protocol);
+        for (const LibraryBound& b : bounds) {
             if (kNoFormField.count(b.key))
                 continue;
-            const std::optional<TFormBound> field = FormBoundOfSimpleKey(*verdicts.joint, b.key, b.atLeast, b.value, b.section, b.across);
+            const std::optional<TFormBound> field = FormBoundOfSimpleKey(
+                *verdicts.joint, b.key, b.atLeast, b.value, b.section, b.across, b.key == "z" ? lengthBounded(bounds) : std::nullopt);
             if (!field) {
                 ADD_FAILURE() << "the form has no field for " << b.text;
                 continue;

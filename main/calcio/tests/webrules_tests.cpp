@@ -473,3 +473,61 @@ TEST(WebRules, ABeamEndInsideItsSupportIsRefusedAlike)
             }
         }
 }
+
+// A part made longer than the beam's web (or a header plate deeper than the beam) with
+// its bolt list left as it was: the library refuses it naming its place and length, the
+// check says that the list does not add up and asks the same place and length by the
+// form's fields; the form's figures typed, the list's last distance what the part
+// leaves, the library calculates.
+//   Fin plate on IPE 300 (its flanges with their roots 10.7 + 15 = 25.7 from either face,
+//   the web 25.7 .. 274.3): 400 from 40, rows 40, 75, 75, 40 = 230, 165.7 into the bottom
+//   root. Placed by its centre in the file, a tenth left for that: h <= 274.3 - 25.7 - 0.1
+//   = 248.5, e <= 274.3 - 248.5 = 25.8, the library's z <= 25.8 + 124.25 - 150 = 0.05,
+//   at its tenth 0.0.
+//   Header plate on the welded beam 450 deep: 500 from 50, rows 40, 60, 60, 40 = 200,
+//   100 past the beam; at its depth, h <= 450.0, its top kept at 50 still past it: e <=
+//   0.0, the library's z <= 0 + 225 - 225 = 0.0.
+TEST(WebRules, APartLongerThanItsListIsAskedItsPlaceAndLengthAlike)
+{
+    CalcEnv env;
+    ProjectOfCode ec3(1);
+    const struct Case {
+        const char* name;
+        jointsamples::Kind kind;
+        double e, length, listSum;
+        std::string asked, refusal;
+        double eTyped, lengthTyped;
+    } cases[] = {
+        {"fin plate", jointsamples::Kind::FinPlate, 40, 400, 230,
+         std::string("e \\f3 \xA3\\f0  25.8 mm, ") + LangText("Plate", "Height") + " \\f3 \xA3\\f0  248.5 mm",
+         "z at most 0.0 mm; h at most 248.5 mm", 25.8, 248.5},
+        {"header plate", jointsamples::Kind::HeaderPlate, 50, 500, 200,
+         std::string("e \\f3 \xA3\\f0  0.0 mm, ") + LangText("Plate", "Height") + " \\f3 \xA3\\f0  450.0 mm",
+         "z at most 0.0 mm; h at most 450.0 mm", 0.0, 450.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJointData j;
+        jointsamples::fill(j, c.kind);
+        TPlate& plate = c.kind == jointsamples::Kind::FinPlate ? *j.fp : *j.ep;
+        // The header plate's gauge clear of the column web's root (t_wc + 2 r_c + D = 11 +
+        // 54 + 18 = 83), so that only its depth is refused.
+        if (c.kind == jointsamples::Kind::HeaderPlate)
+            plate.Bolts->p2 = {30, 90, 30};
+        // The list down the plate: a fin plate's second, a header plate's first.
+        std::array<double, 12>& down = c.kind == jointsamples::Kind::FinPlate ? plate.Bolts->p2 : plate.Bolts->p1;
+        plate.SetE(c.e);
+        plate.SetH(c.length);
+        const auto lines = checkLines(j, 1);
+        EXPECT_TRUE(hasLine(lines, LangFormat("BoltGroup", "ListNotExtent", {std::string(), c.listSum, c.length})))
+            << ::testing::PrintToString(lines);
+        EXPECT_TRUE(hasLine(lines, c.asked)) << ::testing::PrintToString(lines);
+        std::vector<std::string> protocol;
+        EXPECT_FALSE(calculated(env, j, protocol));
+        EXPECT_TRUE(hasLine(protocol, c.refusal)) << ::testing::PrintToString(protocol);
+        plate.SetE(c.eTyped);
+        plate.SetH(c.lengthTyped);
+        down[3] += c.lengthTyped - c.listSum;
+        EXPECT_TRUE(calculated(env, j, protocol)) << ::testing::PrintToString(protocol);
+    }
+}

@@ -1625,3 +1625,79 @@ TEST_F(JointChecks, ASimpleHeaderPlatesGaugeAnswersToTheLibrarysRules)
         }
     }
 }
+
+// A part longer than the web, or a header plate deeper than the beam, typed without its
+// bolt list: the list no longer adds up to the part, and the check says so, yet the
+// part's length and place are given, so it asks them too, as the simple library does.
+// Typed together, the list's last distance what the part leaves, nothing is found.
+// UB 457x191x67: its flanges with their roots 12.7 + 10.2 = 22.9 from either face, the
+// web between them 22.9 .. 430.5, 407.6 long; a part placed by its centre in the data
+// file (not BS 5950-1) leaves a tenth of that for its place's rounding.
+//   BS fin plate 500 from 30 (rows 60, 70, 70, 100 = 300): 99.5 past the bottom root;
+//     e <= 430.5 - 407.6 = 22.9 with h <= 407.6.
+//   EC3 fin plate the same: h <= 430.5 - 22.9 - 0.1 = 407.5 with e <= 430.5 - 407.5 = 23.0.
+//   DIN web cleats 500 from 10 (rows 50, 90, 90, 50 = 280): 22.9 - 10 = 12.9 into the top
+//     root; e >= 22.9 with l <= 407.5.
+//   EC3 header plate 500 from 60 (rows 60, 90, 90, 60 = 300): 560 - 453.4 = 106.6 past the
+//     beam; at the beam's depth, h <= 453.4, its top kept at 60 below the beam's top it
+//     would still stand past it: e <= 453.4 - 453.4 = 0.0 too.
+//   BS header plate 500 from -60: 60 above the beam; h <= 453.4 with e >= 0.0.
+TEST_F(JointChecks, APartTooLongForItsListStillAsksItsPlaceAndLength)
+{
+    enum class Part { Fin, Cleats, Header };
+    const struct Case {
+        const char* name;
+        Part part;
+        int code;
+        double e, length, listSum;
+        const char* finding;  //!< of the part past the web or the beam, and how far
+        double past;
+        bool placeAtLeast;
+        const char *eText, *lengthText;
+    } cases[] = {
+        {"BS fin plate past the bottom flange", Part::Fin, 3, 30, 500, 300, "PartInBottomFlange", 99.5, false, "22.9", "407.6"},
+        {"EC3 fin plate past the bottom flange", Part::Fin, 1, 30, 500, 300, "PartInBottomFlange", 99.5, false, "23.0", "407.5"},
+        {"DIN web cleats in the top flange", Part::Cleats, 2, 10, 500, 280, "PartInTopFlange", 12.9, true, "22.9", "407.5"},
+        {"EC3 header plate past the beam's bottom", Part::Header, 1, 60, 500, 300, "HeaderBeyondBeam", 106.6, false, "0.0", "453.4"},
+        {"BS header plate above the beam's top", Part::Header, 3, -60, 500, 300, "HeaderBeyondBeam", 60.0, true, "0.0", "453.4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJointData j;
+        // The part's place and length, and the bolt lists that run along it.
+        std::vector<std::array<double, 12>*> lists;
+        std::function<void(double, double)> place;
+        switch (c.part) {
+        case Part::Fin:
+            FinPlateBS(j);
+            lists = {&j.fp->Bolts->p2};
+            place = [&j](double e, double length) { j.fp->SetE(e), j.fp->SetH(length); };
+            break;
+        case Part::Cleats:
+            WebCleatsBS(j);
+            lists = {&j.cl2->ColumnBolts->p2, &j.cl2->BeamBolts->p2};
+            place = [&j](double e, double length) { j.cl2->SetE(e), j.cl2->Angle->SetL(length); };
+            break;
+        case Part::Header:
+            HeaderPlateBS(j);
+            lists = {&j.ep->Bolts->p1};
+            place = [&j](double e, double length) { j.ep->SetE(e), j.ep->SetH(length); };
+            break;
+        }
+        place(c.e, c.length);
+        const Report refused = RunCheck(j, c.code);
+        EXPECT_TRUE(refused.has(LangFormat("BoltGroup", "ListNotExtent", {std::string(), c.listSum, c.length})))
+            << ::testing::PrintToString(refused.lines);
+        EXPECT_TRUE(refused.has(LangFormat("Checkdata", c.finding, {c.past})));
+        const std::string lengthLabel = c.part == Part::Cleats ? Text("Cleat", "Length") : Text("Plate", "Height");
+        const std::string asked = (c.placeAtLeast ? AtLeastText("e", c.eText) : AtMostText("e", c.eText)) + ", " +
+                                  AtMostText(lengthLabel, c.lengthText);
+        EXPECT_TRUE(refused.has(asked)) << asked << "\n" << ::testing::PrintToString(refused.lines);
+        const double length = std::stod(c.lengthText);
+        place(std::stod(c.eText), length);
+        for (std::array<double, 12>* list : lists)
+            (*list)[3] += length - c.listSum;
+        const Report typed = RunCheck(j, c.code);
+        EXPECT_EQ(typed.errors, 0) << ::testing::PrintToString(typed.lines);
+    }
+}
