@@ -760,14 +760,17 @@ TEST(FormAndMomentLibraryMirroredRows, RefusedNamingThePitchAndItsBoundThatThenC
 // or to one without (1 to 14). The welded example with stiffeners (d_s 347.3, b 140, a 5,
 // t 13) takes layout 1 and not 15; the extended end plate on a haunch (200 deep, 600
 // long, the plate 690 deep) takes 20 and not 5. The form and the library refuse the same
-// layouts, the form on the stiffeners' page naming its configuration and what fits.
+// layouts, the form on the stiffeners' page naming its configuration and what fits. A
+// haunch taken in switched off (record 15 = 0 beside its sizes) and switched on in the
+// form is a haunch to the library too.
 TEST(FormAndMomentLibraryStiffenerLayouts, RefusedByBothWhereTheHaunchDoesNotTakeThem)
 {
-    const auto verdicts = [](const char* example, int layout, bool haunch) {
+    enum Haunch { None, Given, SwitchedOn };
+    const auto verdicts = [](const char* example, int layout, Haunch haunch) {
         std::map<int, double> records{{11, layout}, {127, 347.3}, {128, 140}, {129, 5}, {130, 13}};
-        if (haunch)
-            records.insert({{15, 1}, {162, 200}, {163, 600}, {164, 8}, {165, 12.7}, {166, 170}, {167, 235}, {168, 360},
-                            {49, 690}});
+        if (haunch != None)
+            records.insert({{15, haunch == Given ? 1 : 0}, {162, 200}, {163, 600}, {164, 8}, {165, 12.7}, {166, 170},
+                            {167, 235}, {168, 360}, {49, 690}});
         std::string text;
         EXPECT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example, text));
         std::string variant;
@@ -787,21 +790,29 @@ TEST(FormAndMomentLibraryStiffenerLayouts, RefusedByBothWhereTheHaunchDoesNotTak
         const std::string caller = env.work.file("caller.dat");
         EXPECT_TRUE(zub::writeFileBytes(caller, variant));
         Project().SetDesignCode(1);
-        return formAndLibrary(
-            env, 2, 1, [&caller, &env](TJointData& joint) { return ImportMomentInterfaceFile(caller, joint, env.table); },
-            /*inputs=*/nullptr, /*asTheForm=*/true);
+        const auto takeIn = [&caller, &env, haunch](TJointData& joint) {
+            const bool taken = ImportMomentInterfaceFile(caller, joint, env.table);
+            if (haunch == SwitchedOn) {
+                joint.hb->SetPresent(true);
+                joint.SaveToTable(env.table);
+            }
+            return taken;
+        };
+        return formAndLibrary(env, 2, 1, takeIn, /*inputs=*/nullptr, /*asTheForm=*/true);
     };
     const struct Case {
         const char* name;
         const char* example;
         int layout;
-        bool haunch;
+        Haunch haunch;
         bool fits;
     } cases[] = {
-        {"layout 1 without a haunch", "welded_ec3.dat", 1, false, true},
-        {"layout 15 without a haunch", "welded_ec3.dat", 15, false, false},
-        {"layout 20 on a haunch", "extended_endplate_ec3.dat", 20, true, true},
-        {"layout 5 on a haunch", "extended_endplate_ec3.dat", 5, true, false},
+        {"layout 1 without a haunch", "welded_ec3.dat", 1, None, true},
+        {"layout 15 without a haunch", "welded_ec3.dat", 15, None, false},
+        {"layout 20 on a haunch", "extended_endplate_ec3.dat", 20, Given, true},
+        {"layout 5 on a haunch", "extended_endplate_ec3.dat", 5, Given, false},
+        {"layout 20 on a haunch switched on", "extended_endplate_ec3.dat", 20, SwitchedOn, true},
+        {"layout 5 on a haunch switched on", "extended_endplate_ec3.dat", 5, SwitchedOn, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -813,13 +824,13 @@ TEST(FormAndMomentLibraryStiffenerLayouts, RefusedByBothWhereTheHaunchDoesNotTak
             continue;
         // The library names both records and what fits; the form its page's configuration,
         // the haunch and the same codes.
-        const std::string layoutRecord = c.haunch ? "record 11 from 15 to 27" : "record 11 from 1 to 14";
+        const std::string layoutRecord = c.haunch != None ? "record 11 from 15 to 27" : "record 11 from 1 to 14";
         EXPECT_TRUE(std::any_of(v.protocol.begin(), v.protocol.end(),
                                 [&](const std::string& l) { return l.find(layoutRecord) != std::string::npos; }))
             << ::testing::PrintToString(v.protocol);
         const std::string configurations = LangText("ComponentInput", "CompCodes"),
                           haunch = LangText("ComponentInput", "Haunch");
-        const std::string fits = c.haunch ? configurations + " from 15 to 27, or no " + haunch
+        const std::string fits = c.haunch != None ? configurations + " from 15 to 27, or no " + haunch
                                           : configurations + " from 1 to 14, or the " + haunch + " chosen";
         EXPECT_NE(v.check.find(fits), std::string::npos) << v.check;
     }
