@@ -25,12 +25,13 @@
 //
 // The rows next to the flanges (kf below the tension flange, kc above the compression
 // flange) are held to the hole's own limit: its centre lies c ≥ a·√2 + d0/2 from the
-// flange's face (common/flangeweldrows.h, the reader's rule too). m2 > 0 alone (c > 0.8·a·√2) would still take a
-// hole whose edge lies in the weld, or in the flange itself, a bolt that cannot be put
-// in; the limit keeps m2 ≥ d0/2 + 0.2·a·√2 > 0. The throat is the one of the pass (a
-// designed throat is known only here), so the check sits where m2 is formed. The
-// program's form asks more beside the flanges (the washer's diameter in place of d0),
-// so a row it accepts with the throat given is one this calculates.
+// flange's face (common/flangeweldrows.h, the reader's rule too). m2 > 0 alone
+// (c > 0.8·a·√2) would still take a hole whose edge lies in the weld, or in the flange
+// itself, a bolt that cannot be put in; the limit keeps m2 ≥ d0/2 + 0.2·a·√2 > 0. The
+// throat is the one of the pass (a designed throat is known only here), so the check
+// sits where m2 is formed. The program's form asks more beside the flanges (the
+// washer's diameter in place of d0), so a row it accepts with the throat given is one
+// this calculates.
 #include "components/alf.h"
 #include "components/moderuine.h"
 #include "engine/checkbounds.h"
