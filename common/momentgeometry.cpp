@@ -175,6 +175,47 @@ EndPlate endPlateOf(const Source& f)
     return p;
 }
 
+flangerows::PlateRows rowsOf(const EndPlate& p)
+{
+    flangerows::PlateRows rows{p.hp, {}};
+    for (const auto& r : p.rows)
+        rows.depths.push_back(r.second);
+    return rows;
+}
+
+/// Down the plate: each row against both flanges' faces and welds. The tension flange
+/// (flange 2 under the positive moment) lies ep below the plate's top: row 1 of an
+/// extended plate lies above it, every other row below it. Without a haunch the
+/// compression flange lies at the beam's lower edge, with rows above it or below it.
+std::vector<FlangeWeldRow> flangeWeldRowsOf(const Source& f, const EndPlate& p)
+{
+    struct Face {
+        double outer, inner;  // its faces' depths below the plate's top
+        double a;             // the throat of its welds
+        bool upper;
+        std::vector<int> inputs;
+    };
+    std::vector<Face> flanges = {{p.ep, p.ep + p.tf2, p.welds.a2, true, {52, p.tf2Record, p.a2Record}}};
+    if (f.code(15) == 0)
+        flanges.push_back({p.ep + p.hb, p.ep + p.hb - p.tf1, p.welds.a1, false, {20, 22, 52, 120}});
+    const flangerows::PlateRows rows = rowsOf(p);
+    std::vector<FlangeWeldRow> found;
+    for (int k = 1; k <= rows.count(); ++k)
+        for (const Face& fl : flanges) {
+            const double top = std::min(fl.outer, fl.inner), bottom = std::max(fl.outer, fl.inner);
+            // The side the row belongs on: of the tension flange as the plate's kind
+            // says, of the compression flange the side of its middle the row lies on.
+            const bool goesUp = fl.upper ? p.extended && k == 1 : rows.depths[k - 1] <= (top + bottom) / 2.0;
+            const flangerows::Flange flange{goesUp ? top : bottom, !goesUp, fl.upper, fl.a};
+            if (const auto r = flangerows::rowInWeld(rows, k, flange, p.d0)) {
+                std::vector<int> inputs = fl.inputs;
+                inputs.insert(inputs.end(), {5, r->record, kHole});
+                found.push_back({*r, inputs});
+            }
+        }
+    return found;
+}
+
 void endPlateFaults(const Source& f, holes::DesignCode designCode, std::vector<Found>& found)
 {
     const EndPlate p = endPlateOf(f);
@@ -293,52 +334,17 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, std::vector<F
     }
 
     // Down the plate: every row's hole clear of both flanges and of their welds, on
-    // either face. The tension flange (flange 2 under the positive moment) lies ep below
-    // the plate's top: row 1 of an extended plate lies above it, every other row below
-    // it. Without a haunch the compression flange lies at the beam's lower edge, with
-    // rows above it or below it (a haunch's flange is the haunch's rules' to place).
-    struct Flange {
-        double outer, inner;  // its faces' depths below the plate's top
-        double a;             // the throat of its welds
-        bool upper;
-        std::vector<int> inputs;
-    };
-    std::vector<Flange> flanges = {{p.ep, p.ep + p.tf2, p.welds.a2, true, {52, p.tf2Record, p.a2Record}}};
-    if (f.code(15) == 0)
-        flanges.push_back({p.ep + p.hb, p.ep + p.hb - p.tf1, p.welds.a1, false, {20, 22, 52, 120}});
-    double above = 0.0;  // the row before's depth, 0 for the plate's top
-    for (std::size_t k = 0; k < p.rows.size(); ++k) {
-        const auto [record, depth] = p.rows[k];
-        for (const Flange& fl : flanges) {
-            const double least = holes::leastFromWeldedFace(d0, fl.a);
-            const double top = std::min(fl.outer, fl.inner), bottom = std::max(fl.outer, fl.inner);
-            const bool clearAbove = !holes::shortOf(top - least, depth);
-            const bool clearBelow = !holes::shortOf(depth, bottom + least);
-            // The side the row belongs on: of the tension flange as the plate's kind
-            // says, of the compression flange the side of its middle the row lies on.
-            const bool goesUp = fl.upper ? p.extended && k == 0 : depth <= (top + bottom) / 2.0;
-            if (goesUp ? clearAbove : clearBelow)
-                continue;
-            const double value = f.value(record);
-            // Rows are placed one below the other: moving this one moves those below.
-            const double clearing = goesUp ? down(top - least - above) : up(bottom + least - above);
-            // The wording of the side: below the upper flange or above the lower one, as
-            // the components say it, else above the upper or below the lower.
-            const int side = fl.upper ? (goesUp ? gt::kAboveUpperFlange : gt::kBelowUpperFlange)
-                                      : (goesUp ? gt::kAboveLowerFlange : gt::kBelowLowerFlange);
-            std::vector<Bound> candidates = {{record, !goesUp, clearing}};
-            // Or the plate moved along the beam (its top ep above the tension flange).
-            if (fl.upper)
-                candidates.push_back(goesUp ? Bound{52, true, up(depth + least)}
-                                            : Bound{52, false, down(depth - p.tf2 - least)});
-            std::vector<int> inputs = fl.inputs;
-            inputs.insert(inputs.end(), {5, record, kHole});
-            add({gt::kRowInFlangeWeld, side},
-                {saidRecord(record), saidLength(value), saidText(std::to_string(k + 1)), saidLength(clearing),
-                 saidLength(least), saidLength(fl.a)},
-                candidates, inputs);
-        }
-        above = depth;
+    // either face, or the plate moved along the beam (its top ep above the tension
+    // flange).
+    for (const FlangeWeldRow& row : flangeWeldRowsOf(f, p)) {
+        const flangerows::RowInWeld& r = row.fault;
+        GeometryFault said = holeInWeldFault(r);
+        std::vector<Bound> candidates = {{r.record, r.flangeAbove, r.bound}};
+        const double depth = p.rows.at(r.row - 1).second;
+        if (r.upperFlange)
+            candidates.push_back(r.flangeAbove ? Bound{52, false, down(depth - p.tf2 - r.least)}
+                                               : Bound{52, true, up(depth + r.least)});
+        add(said.texts, said.values, candidates, row.inputs);
     }
     // The plate's lower edge at least 2 mm into the compression flange, which bears on
     // it, without a haunch (whose flange the plate then reaches).
@@ -405,6 +411,29 @@ std::optional<Bound> companionOf(const Source& typed, const std::vector<Found>& 
 }
 
 }  // namespace
+
+flangerows::PlateRows plateRows(const Source& f) { return rowsOf(endPlateOf(f)); }
+
+std::vector<FlangeWeldRow> flangeWeldRows(const Source& f)
+{
+    if (f.code(5) == 0 || f.code(12) != 1 || !(f.value(kHole) > 0.0))
+        return {};
+    return flangeWeldRowsOf(f, endPlateOf(f));
+}
+
+GeometryFault holeInWeldFault(const flangerows::RowInWeld& r)
+{
+    // The wording of the side: below the upper flange or above the lower one, as the
+    // components say it, else above the upper or below the lower.
+    const int side = r.upperFlange ? (r.flangeAbove ? gt::kBelowUpperFlange : gt::kAboveUpperFlange)
+                                   : (r.flangeAbove ? gt::kBelowLowerFlange : gt::kAboveLowerFlange);
+    return GeometryFault{{gt::kRowInFlangeWeld, side},
+                         {saidRecord(r.record), saidLength(r.value), saidText(std::to_string(r.row)),
+                          saidLength(r.bound), saidLength(r.least), saidLength(r.a)},
+                         {},
+                         {},
+                         {}};
+}
 
 std::vector<GeometryFault> geometryFaults(const Source& f, holes::DesignCode code)
 {

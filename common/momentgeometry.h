@@ -15,6 +15,7 @@
 #pragma once
 
 #include "boltholes.h"
+#include "flangeweldrows.h"
 #include "momentfile.h"
 
 #include <string>
@@ -122,6 +123,26 @@ inline constexpr int kTogetherWith = 966;  // a bound (840, 841), the bound type
 /// (then nothing else), then each bolt of the end plate placed where no shop can put
 /// it.
 std::vector<GeometryFault> geometryFaults(const Source& file, holes::DesignCode code);
+
+/// The bolt rows of `file`'s end plate down from its top: record 49 its depth, 57 the
+/// first row, 58 to 66 the pitches up to the first not given.
+flangerows::PlateRows plateRows(const Source& file);
+
+/// A row of the end plate whose hole reaches into the weld of a beam flange, with the
+/// records the rule takes.
+struct FlangeWeldRow {
+    flangerows::RowInWeld fault;
+    std::vector<int> inputs;
+};
+/// Every such row of `file`'s end plate, against each flange on the side of it the row
+/// belongs (the tension flange's as the plate's kind says, the compression flange's the
+/// side of its middle the row lies on; a haunch's flange is the haunch's rules' to
+/// place), the file's own throats taken; none where its bolts take no tension.
+std::vector<FlangeWeldRow> flangeWeldRows(const Source& file);
+
+/// The reason of a row in a flange's weld as the protocol words it: text 738 with its
+/// side, the record, its value, the row, the bound, the least distance and the throat.
+GeometryFault holeInWeldFault(const flangerows::RowInWeld& row);
 
 /// `v` rounded up (`up`) or down at the file's two decimals: the value a refusal gives
 /// as the one that clears it. A value a rounding of the last digit above a hundredth

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace zub::momentfile {
 
@@ -127,42 +128,24 @@ int MirroredJoint::givenAs(int n) const
 
 int MirroredJoint::switchValue(Switch s) const { return s == Switch::MomentSign ? 2 : file_.switchValue(s); }
 
-std::vector<GeometryFault> mirroredRowFaults(const Source& file, holes::DesignCode code)
+std::vector<GeometryFault> mirroredRowFaults(const Source& file)
 {
-    namespace gt = geometrytext;
     std::vector<GeometryFault> said;
     if (!mirroredPassRuns(file) || file.code(5) == 0)
         return said;
     const MirroredJoint upsideDown(file);
-    int rows = 1;
-    while (rows < 10 && file.value(57 + rows) != 0.0)
-        ++rows;
-    for (const GeometryFault& f : geometryFaults(upsideDown, code)) {
+    const flangerows::PlateRows rows = plateRows(upsideDown);
+    for (const FlangeWeldRow& r : flangeWeldRows(upsideDown)) {
         // A row beside a flange on the side it belongs (between the flanges): the
         // components' rule. The row of an extended plate above its flange is placed by
         // the joint as given, checked on it.
-        if (f.texts.size() < 2 || f.texts[0] != gt::kRowInFlangeWeld ||
-            (f.texts[1] != gt::kBelowUpperFlange && f.texts[1] != gt::kAboveLowerFlange) || f.values.size() < 6)
+        if (r.fault.upperFlange != r.fault.flangeAbove)
             continue;
-        // The row's record and the value that clears it, as the fault says them (its
-        // bound on that record may be left out where, typed alone, it breaks another rule).
-        const int mirroredRecord = f.values.at(0).record;
-        const double clearing = std::stod(f.values.at(3).text);
-        const bool down = clearing > upsideDown.value(mirroredRecord);
-        // Turned back: the mirrored row moves down by as much as the file's row moves up.
-        const double by = std::abs(clearing - upsideDown.value(mirroredRecord));
-        const int row = rows + 1 - (mirroredRecord - 56);
-        const int record = 56 + row;
-        const double value = file.value(record);
-        const bool atLeast = !down;
-        const double bound = roundedBound(atLeast ? value + by : value - by, atLeast);
-        said.push_back({{gt::kRowInFlangeWeld,
-                         f.texts[1] == gt::kBelowUpperFlange ? gt::kAboveLowerFlange : gt::kBelowUpperFlange},
-                        {saidRecord(record), saidLength(value), saidText(std::to_string(row)), saidLength(bound),
-                         f.values.at(4), f.values.at(5)},
-                        {{record, atLeast, bound}},
-                        f.inputs,
-                        {}});
+        const flangerows::RowInWeld given = flangerows::turnedBack(r.fault, rows);
+        GeometryFault f = holeInWeldFault(given);
+        f.bounds = {{given.record, given.flangeAbove, given.bound}};
+        f.inputs = r.inputs;
+        said.push_back(std::move(f));
     }
     return said;
 }

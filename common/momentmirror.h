@@ -82,10 +82,10 @@ private:
 
 /// The rows of `file`'s joint turned upside down (`mirroredPassRuns`) whose holes reach
 /// into the weld of a flange they lie beside: the refusals of the end plate's
-/// components in the negative moment's pass, said in the terms of the file as given
-/// (its row n + 1 − r for the mirrored row r, the flange on the other side, the record
-/// that places the row and the value that moves it clear, rounded the safe way). None
-/// where the library does not turn the joint.
-std::vector<GeometryFault> mirroredRowFaults(const Source& file, holes::DesignCode code);
+/// components in the negative moment's pass (common/flangeweldrows.h), said in the
+/// terms of the file as given (its row n + 1 − r for the mirrored row r, the flange on
+/// the other side, the record that places the row and the value that moves it clear,
+/// rounded the safe way). None where the library does not turn the joint.
+std::vector<GeometryFault> mirroredRowFaults(const Source& file);
 
 }  // namespace zub::momentfile

@@ -241,7 +241,7 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
     // The library places the rows of the joint turned for the negative moment only after
     // the joint as given passed.
     if (findings.empty())
-        addGeometry(mf::mirroredRowFaults(file, code), true);
+        addGeometry(mf::mirroredRowFaults(file), true);
     return findings;
 }
 

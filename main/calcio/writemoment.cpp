@@ -113,7 +113,11 @@ void writeGeneral(TInterfaceWriter& w, const TJointData& joint)
     w.WriteKeyLineIfPositive(12, "cod_bt", "Code for bolts in tension");
     w.WriteKeyLineIfPositive(13, "cod_bs", "Code for bolts in shearing");
     w.WriteKeyLineIfFlag(14, "flag_force", "cod_forces", "Code for given forces");
-    w.WriteKeyLineIfFlag(15, "flag_hb", "cod_hb", "Code for haunches");
+    // A haunch switched on is one to the library too: where the joint holds no code for it
+    // (taken in switched off, then switched on) it is the haunch the form's page gives
+    // once a size is typed (1), as the form's checks and drawing take it.
+    if (w.Flag("flag_hb"))
+        w.WriteKeyLine(15, "Code for haunches", w.Column("cod_hb") != 0.0 ? w.Column("cod_hb") : 1.0);
     w.WriteKeyLineIfPositive(177, "braced", "Code for frame bracing");
 }
 

@@ -1169,6 +1169,16 @@ private:
         return component + ": " + LangFormat("CheckData", "NoConfiguration", {LangText("ComponentInput", "CompCodes")});
     }
 
+    /// What fits the haunch as chosen, named as the pages label it: the configurations
+    /// of its state in the one layout table, or the haunch chosen the other way.
+    std::string layoutsThatFit() const
+    {
+        const zub::stiffeners::Codes fit = zub::stiffeners::codesOf(haunch());
+        return LangFormat("CheckData", haunch() ? "StiffenerLayoutsHaunch" : "StiffenerLayoutsPlain",
+                          {LangText("ComponentInput", "CompCodes"), std::to_string(fit.first),
+                           std::to_string(fit.last), LangText("ComponentInput", "Haunch")});
+    }
+
     void stiffenerSheet()
     {
         const int code = j_.Cod_s;
@@ -1176,8 +1186,10 @@ private:
         if (code == 0) {
             error(noConfiguration(form_.StiffenerCaption));
         } else {
-            if (!agrees)
+            if (!agrees) {
                 error(text("Est2"));
+                required(layoutsThatFit());
+            }
             if (!chosen(j_.MatSt))
                 error(form_.MatStLabel + " " + NotSelected);
             ownStrengths(j_.MatSt, form_.MatStLabel);

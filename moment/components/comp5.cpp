@@ -25,12 +25,13 @@
 //
 // The rows next to the flanges (kf below the tension flange, kc above the compression
 // flange) are held to the hole's own limit: its centre lies c ≥ a·√2 + d0/2 from the
-// flange's face (common/boltholes.h). m2 > 0 alone (c > 0.8·a·√2) would still take a
-// hole whose edge lies in the weld, or in the flange itself, a bolt that cannot be put
-// in; the limit keeps m2 ≥ d0/2 + 0.2·a·√2 > 0. The throat is the one of the pass (a
-// designed throat is known only here), so the check sits where m2 is formed. The
-// program's form asks more beside the flanges (the washer's diameter in place of d0),
-// so a row it accepts with the throat given is one this calculates.
+// flange's face (common/flangeweldrows.h, the reader's rule too). m2 > 0 alone
+// (c > 0.8·a·√2) would still take a hole whose edge lies in the weld, or in the flange
+// itself, a bolt that cannot be put in; the limit keeps m2 ≥ d0/2 + 0.2·a·√2 > 0. The
+// throat is the one of the pass (a designed throat is known only here), so the check
+// sits where m2 is formed. The program's form asks more beside the flanges (the
+// washer's diameter in place of d0), so a row it accepts with the throat given is one
+// this calculates.
 #include "components/alf.h"
 #include "components/moderuine.h"
 #include "engine/checkbounds.h"
@@ -39,8 +40,9 @@
 #include "engine/steps.h"
 #include "engine/stifflists.h"
 
-#include "common/boltholes.h"
+#include "common/flangeweldrows.h"
 #include "common/momentfile.h"
+#include "common/momentgeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,9 +55,6 @@ constexpr int kRows = 19;  // rows of the tables; a joint has at most 10 bolt ro
 constexpr int kComponent = 5;
 constexpr int kTextBadM = 736;       // a distance m not positive
 constexpr int kTextBadMValue = 737;  // ... its value
-constexpr int kTextHoleInWeld = 738;      // record, value, row; 739 or 740 follows
-constexpr int kTextUpperFlangeWeld = 739;  // least value, least distance, throat
-constexpr int kTextLowerFlangeWeld = 740;  // greatest value, least distance, throat
 
 // Everything the steps of one call share.
 struct Plate {
@@ -331,32 +330,20 @@ bool refuse(double value, std::int32_t& flag) {
   return false;
 }
 
-// A row r of this pass whose hole reaches into the weld of the flange beside it, c from
-// the flange's face (the flange above the row in this pass when `flangeAbove`), refused
-// in the terms of the data file as given: the row counted from the plate's top, the
-// record that places it (e1 or the pitch above it) and the value that record needs,
-// rounded the safe way. The negative moment's pass works on the joint turned upside
-// down: its row r is row n + 1 − r of the file, its flange above is the file's lower
-// one, and the pitch below its row r is the pitch above that row in the file.
-bool refuseHoleInWeld(const Plate& P, int r, double c, double a, bool flangeAbove, std::int32_t& flag) {
-  const double d0 = boulons(2);
-  const double least = holes::leastFromWeldedFace(d0, a);
-  int row = r;
-  double value = r == 1 ? P.ex : P.p[r - 1];
-  if (general[gen::momentSign] == 2) {
-    const int n = general[gen::boltRows];
-    row = n + 1 - r;
-    flangeAbove = !flangeAbove;
-    value = row == 1 ? pdabout(1) - depthBelowTop(P, n) : P.p[r];
-  }
-  const int record = 57 + row - 1;
-  // A record that moves the row away from the flange: up to the flange below it, down
-  // from the flange above it.
-  const double bound = flangeAbove ? std::ceil((value + least - c) * 100.0) / 100.0
-                                   : std::floor((value - (least - c)) * 100.0) / 100.0;
-  protocol::lineFilled(kLevelError, {kTextHoleInWeld, flangeAbove ? kTextUpperFlangeWeld : kTextLowerFlangeWeld},
-                       {recordNamed(record), momentfile::millimetres(value), std::to_string(row),
-                        momentfile::millimetres(bound), momentfile::millimetres(least), momentfile::millimetres(a)});
+// The rows down the plate as this pass places them.
+flangerows::PlateRows rowsOf(const Plate& P) {
+  flangerows::PlateRows rows{pdabout(1), {}};
+  const int n = std::clamp<int>(general[gen::boltRows], 0, 10);
+  for (int k = 1; k <= n; ++k) rows.depths.push_back(depthBelowTop(P, k));
+  return rows;
+}
+
+// A row of this pass whose hole reaches into the weld of the flange beside it, refused in
+// the terms of the data file as given: the negative moment's pass works on the joint
+// turned upside down (common/flangeweldrows.h).
+bool refuseHoleInWeld(const Plate& P, flangerows::RowInWeld row, std::int32_t& flag) {
+  if (general[gen::momentSign] == 2) row = flangerows::turnedBack(row, rowsOf(P));
+  lineFault(momentfile::holeInWeldFault(row));
   lineInputs(kPlateInputs);
   flag = 1;
   return false;
@@ -366,14 +353,16 @@ bool distancesHaveMeaning(const Plate& P, std::int32_t& flag) {
   if (P.nr >= P.kf && !(P.m > 0.0)) return refuse(P.m, flag);
   if (P.extended && P.nr >= 1 && !(P.mx > 0.0)) return refuse(P.mx, flag);
   if (P.extensionStiffener && P.nr >= 1 && !(P.ms > 0.0)) return refuse(P.ms, flag);
-  // Rows kf and kc within the beam's depth (kc counts the rows above its lower edge).
-  const double weld = 0.8 * std::sqrt(2.0);
-  const double d0 = boulons(2);
+  // Rows kf and kc within the beam's depth (kc counts the rows above its lower edge):
+  // kf below the tension flange's face (c = m2 + 0.8·√2·at), kc above the compression
+  // flange's face (c = m2c + 0.8·√2·ac).
   if (P.kc >= P.kf) {
-    const double c2 = P.m2 + weld * P.at;  // row kf below the tension flange's face
-    if (holes::inWeld(c2, d0, P.at)) return refuseHoleInWeld(P, P.kf, c2, P.at, true, flag);
-    const double c2c = P.m2c + weld * P.ac;  // row kc above the compression flange's face
-    if (holes::inWeld(c2c, d0, P.ac)) return refuseHoleInWeld(P, P.kc, c2c, P.ac, false, flag);
+    const flangerows::PlateRows rows = rowsOf(P);
+    const double d0 = boulons(2);
+    const flangerows::Flange tension{P.ep + P.tf2, true, true, P.at};
+    const flangerows::Flange compression{P.h + P.ep - P.tf, false, false, P.ac};
+    if (const auto row = flangerows::rowInWeld(rows, P.kf, tension, d0)) return refuseHoleInWeld(P, *row, flag);
+    if (const auto row = flangerows::rowInWeld(rows, P.kc, compression, d0)) return refuseHoleInWeld(P, *row, flag);
   }
   return true;
 }

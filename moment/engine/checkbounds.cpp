@@ -238,17 +238,22 @@ void lineBoundsWith(const std::vector<ClearingBound>& bounds,
 
 void lineBounds(const std::vector<ClearingBound>& bounds) { lineBoundsWith(bounds, {}); }
 
+void lineFault(const momentfile::GeometryFault& fault)
+{
+    std::vector<std::string> values;
+    for (const momentfile::Said& v : fault.values)
+        values.push_back(v.record    ? recordNamed(v.record)
+                         : v.wording ? protocol::filled({v.wording})
+                                     : v.text);
+    protocol::lineFilled(kLevelError, fault.texts, values);
+}
+
 bool checkgeometry(std::int32_t& flag)
 {
     const holes::DesignCode code = param(5) == 3 ? holes::DesignCode::Din18800 : holes::DesignCode::Eurocode3;
     const std::vector<momentfile::GeometryFault> faults = momentfile::geometryFaults(recordsRead(), code);
     for (const momentfile::GeometryFault& f : faults) {
-        std::vector<std::string> values;
-        for (const momentfile::Said& v : f.values)
-            values.push_back(v.record   ? recordNamed(v.record)
-                             : v.wording ? protocol::filled({v.wording})
-                                         : v.text);
-        protocol::lineFilled(kLevelError, f.texts, values);
+        lineFault(f);
         std::vector<ClearingBound> bounds;
         for (const momentfile::Bound& b : f.bounds)
             bounds.push_back({b.record, b.atLeast, b.value});

@@ -11,6 +11,10 @@
 #include <vector>
 
 namespace zub::momentfile {
+struct GeometryFault;
+}
+
+namespace zub::momentfile {
 class Source;
 }
 
@@ -79,6 +83,10 @@ int rootRecordOfColumn();
 /// Writes the line "Inputs: ..." of a refusal.
 void lineInputs(std::span<const int> records);
 inline void lineInputs(std::initializer_list<int> records) { lineInputs(std::span(records.begin(), records.size())); }
+
+/// Writes the line of a geometry rule's refusal: its reasons with their values, each
+/// record named.
+void lineFault(const momentfile::GeometryFault& fault);
 
 /// Writes the line that gives the values of records that clear a refusal, rounded the
 /// safe way: "Typed, any of these calculates: record 37 (column web thickness) at

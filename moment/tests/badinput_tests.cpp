@@ -567,6 +567,15 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
         {"negative moment, row 2 short", "extended_endplate_ec3.dat", "2", row2(84.92),
          "58 (end plate pitch 1) = 84.92 mm " + upper},
         {"negative moment, row 2 at the least", "extended_endplate_ec3.dat", "2", row2(85.02), ""},
+        // Clean as given, refused turned upside down: the both-signs plate (560 deep, e_p
+        // 100, rows 50, 150, 410, 510) on a beam 180 deep gives e_p = 560 - 180 - 100 =
+        // 280, and the turned row 2 at 150 lies 142.7 above the face 292.7 of the flange
+        // it belongs below. Row 3 as given: p2 at most 260 - (22.3137 + 142.7) = 94.9863.
+        {"negative moment, the beam 180 deep", "both_signs_ec3.dat", "2", {{20, 180}},
+         "59 (end plate pitch 2) = 260 mm places bolt row 3 with its hole in the weld of the lower flange: at most "
+         "94.98 mm; its centre a*sqrt(2) + d0/2 = 22.31 mm above it (a = 8 mm)."},
+        {"negative moment, the beam 180 deep, p2 at its bound", "both_signs_ec3.dat", "2", {{20, 180}, {59, 94.98}},
+         ""},
         {"flush row 1 0.1 short", "flush_endplate_ec3.dat", "1", flushRow1(40.09),
          "57 (end plate e1) = 40.09 mm " + flush},
         {"flush row 1 0.01 short", "flush_endplate_ec3.dat", "1", flushRow1(40.18),

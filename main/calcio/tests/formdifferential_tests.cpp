@@ -761,3 +761,83 @@ TEST(FormAndMomentLibraryMirroredRows, RefusedNamingThePitchAndItsBoundThatThenC
     EXPECT_FALSE(past.calculated);
     EXPECT_FALSE(past.checkClean);
 }
+
+// A stiffener layout belongs to a joint with a haunch (15 to 27 of the one layout table)
+// or to one without (1 to 14). The welded example with stiffeners (d_s 347.3, b 140, a 5,
+// t 13) takes layout 1 and not 15; the extended end plate on a haunch (200 deep, 600
+// long, the plate 690 deep) takes 20 and not 5. The form and the library refuse the same
+// layouts, the form on the stiffeners' page naming its configuration and what fits. A
+// haunch taken in switched off (record 15 = 0 beside its sizes) and switched on in the
+// form is a haunch to the library too.
+TEST(FormAndMomentLibraryStiffenerLayouts, RefusedByBothWhereTheHaunchDoesNotTakeThem)
+{
+    enum Haunch { None, Given, SwitchedOn };
+    const auto verdicts = [](const char* example, int layout, Haunch haunch) {
+        std::map<int, double> records{{11, layout}, {127, 347.3}, {128, 140}, {129, 5}, {130, 13}};
+        if (haunch != None)
+            records.insert({{15, haunch == Given ? 1 : 0}, {162, 200}, {163, 600}, {164, 8}, {165, 12.7}, {166, 170},
+                            {167, 235}, {168, 360}, {49, 690}});
+        std::string text;
+        EXPECT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example, text));
+        std::string variant;
+        for (const std::string& line : zub::splitLines(text)) {
+            const auto read = line.empty() || line[0] == '*' ? std::nullopt : zub::momentfile::valueLine(line);
+            const int n = read ? static_cast<int>(read->number) : 0;
+            if (read && records.contains(n)) {
+                variant += zub::moment::test::withValue(line, 0, records.at(n)) + "\n";
+                records.erase(n);
+            } else {
+                variant += line + "\n";
+            }
+        }
+        for (const auto& [n, v] : records)
+            variant += zub::momentfile::recordLine(n, v, "") + "\n";
+        CalcEnv env;
+        const std::string caller = env.work.file("caller.dat");
+        EXPECT_TRUE(zub::writeFileBytes(caller, variant));
+        Project().SetDesignCode(1);
+        const auto takeIn = [&caller, &env, haunch](TJointData& joint) {
+            const bool taken = ImportMomentInterfaceFile(caller, joint, env.table);
+            if (haunch == SwitchedOn) {
+                joint.hb->SetPresent(true);
+                joint.SaveToTable(env.table);
+            }
+            return taken;
+        };
+        return formAndLibrary(env, 2, 1, takeIn, /*inputs=*/nullptr, /*asTheForm=*/true);
+    };
+    const struct Case {
+        const char* name;
+        const char* example;
+        int layout;
+        Haunch haunch;
+        bool fits;
+    } cases[] = {
+        {"layout 1 without a haunch", "welded_ec3.dat", 1, None, true},
+        {"layout 15 without a haunch", "welded_ec3.dat", 15, None, false},
+        {"layout 20 on a haunch", "extended_endplate_ec3.dat", 20, Given, true},
+        {"layout 5 on a haunch", "extended_endplate_ec3.dat", 5, Given, false},
+        {"layout 20 on a haunch switched on", "extended_endplate_ec3.dat", 20, SwitchedOn, true},
+        {"layout 5 on a haunch switched on", "extended_endplate_ec3.dat", 5, SwitchedOn, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Verdicts v = verdicts(c.example, c.layout, c.haunch);
+        ASSERT_TRUE(v.taken);
+        EXPECT_EQ(v.checkClean, c.fits) << v.check;
+        EXPECT_EQ(v.calculated, c.fits) << ::testing::PrintToString(v.protocol);
+        if (c.fits)
+            continue;
+        // The library names both records and what fits; the form its page's configuration,
+        // the haunch and the same codes.
+        const std::string layoutRecord = c.haunch != None ? "record 11 from 15 to 27" : "record 11 from 1 to 14";
+        EXPECT_TRUE(std::any_of(v.protocol.begin(), v.protocol.end(),
+                                [&](const std::string& l) { return l.find(layoutRecord) != std::string::npos; }))
+            << ::testing::PrintToString(v.protocol);
+        const std::string configurations = LangText("ComponentInput", "CompCodes"),
+                          haunch = LangText("ComponentInput", "Haunch");
+        const std::string fits = c.haunch != None ? configurations + " from 15 to 27, or no " + haunch
+                                          : configurations + " from 1 to 14, or the " + haunch + " chosen";
+        EXPECT_NE(v.check.find(fits), std::string::npos) << v.check;
+    }
+}
