@@ -153,6 +153,9 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
         }
         try {
             text = MomentInterfaceText(table, joint);
+        } catch (const EInterfaceFileFinding& e) {
+            // What the writer refuses to give the library is the check's to say.
+            findings.push_back(e.Finding());
         } catch (const EInterfaceFileError&) {
         } catch (...) {
             if (stood)
