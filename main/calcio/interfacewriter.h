@@ -4,6 +4,8 @@
 // write leaves the old file as it was.
 #pragma once
 
+#include "model/recordfindings.h"
+
 #include "common/files.h"
 
 #include <array>
@@ -20,6 +22,21 @@ class TTable;
 class EInterfaceFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// A refusal of the writer that the form's check gives on a page of the form: the joint
+/// holds something the file could give the library only as a value it refuses (bolts of
+/// no size as records of 0). The check says it as `Finding()`, never after the writer.
+class EInterfaceFileFinding : public EInterfaceFileError {
+public:
+    EInterfaceFileFinding(const std::string& message, TRecordFinding finding)
+        : EInterfaceFileError(message), finding_(std::move(finding))
+    {
+    }
+    const TRecordFinding& Finding() const { return finding_; }
+
+private:
+    TRecordFinding finding_;
 };
 
 /// The name of the data file of a calculation, always in the working directory: the

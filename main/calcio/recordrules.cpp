@@ -153,6 +153,9 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
         }
         try {
             text = MomentInterfaceText(table, joint);
+        } catch (const EInterfaceFileFinding& e) {
+            // What the writer refuses to give the library is the check's to say.
+            findings.push_back(e.Finding());
         } catch (const EInterfaceFileError&) {
         } catch (...) {
             if (stood)
@@ -192,9 +195,24 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
         return findings;
     }
     // The sizes and holes the library refuses before it places the bolts are the
-    // check's own findings (a value not given, beyond its bound, holes that overlap).
-    if (!mf::missingRecords(file).empty() || !mf::positiveFaults(file).empty() || !mf::boundFaults(file).empty() ||
-        !mf::holeFaults(file).empty())
+    // check's own findings (a value not given, beyond its bound, holes that overlap),
+    // save those of the bolts in tension of a joint whose end plate is not there: the
+    // plate's page checks its bolts, and without the plate no page does. The library's
+    // words say them on the plate's page, where the form asks the bolts.
+    std::vector<mf::RecordFault> faults = mf::positiveFaults(file);
+    for (mf::RecordFault& f : mf::boundFaults(file))
+        faults.push_back(std::move(f));
+    if (!(joint.ep && joint.ep->Present))
+        for (const mf::RecordFault& f : faults)
+            if (const mf::Record* r = mf::recordOf(f.number); r && r->group == mf::Group::BoltsTension) {
+                using Why = mf::RecordFault::Why;
+                if (f.why == Why::NotPositive)
+                    add(f.number, worded({mf::kTextNotPositive}, {named(f.number), f.value}));
+                else
+                    add(f.number, worded({f.why == Why::Beyond ? mf::kTextBeyond : mf::kTextBelow, mf::kTextNoSuchValue},
+                                         {named(f.number), f.value, f.bound}));
+            }
+    if (!mf::missingRecords(file).empty() || !faults.empty() || !mf::holeFaults(file).empty())
         return findings;
     const auto code = file.Model() == 3 ? zub::holes::DesignCode::Din18800 : zub::holes::DesignCode::Eurocode3;
     // `negative`: the faults are the negative moment's, whose joint the library turns

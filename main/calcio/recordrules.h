@@ -29,7 +29,8 @@ TRecordField RecordField(int record, const TJointData& joint);
 /// current record being the joint's; `image`, where given, the record as the form would
 /// store it, which the record's buffer takes for the writing and then gives back); none
 /// for a simple joint, or where the writer cannot write the file (the check's own
-/// findings say what is missing).
+/// findings say what is missing; where the writer words its refusal as a finding of a
+/// page, that finding alone).
 std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& joint,
                                                  const std::optional<TTable::TBuffer>& image = std::nullopt);
 

@@ -283,6 +283,18 @@ void writeBoltsInTension(TInterfaceWriter& w, const TPlate& ep)
         return;
     const TBoltData& group = *ep.Bolts;
     const TBolt& bolt = group.Bolt;
+    // A bolt of no size (a data file's diameter that no size of the Bolts table has, on a
+    // joint whose end plate is not there to ask for one) would reach the library as
+    // records 131 to 133 = 0, which it refuses: the file is not written, and the check
+    // says so on the end plate's page, where the form asks the bolts' size.
+    if (!(bolt.As > 0.0 && bolt.d0 > 0.0 && bolt.d > 0.0)) {
+        const std::string size = LangText("ComponentInput", "Bolts") + ": " + LangText("Endplate", "Size") + " " +
+                                 LangText("CheckData", "NotSelected");
+        const std::string endPlate = LangText("ComponentInput", "EndPlate");
+        throw EInterfaceFileFinding(LangFormat("Interface", "BoltsOfNoSize", {endPlate, size}),
+                                    TRecordFinding{"SheetEndPlate", endPlate,
+                                                   LangFormat("CheckData", "BoltsOfNoSize", {size}), {}, {size}});
+    }
     w.WriteStarLine("BOLTS IN TENSION");
     w.WriteKeyLine(131, "stress area [mm2]", bolt.As);
     w.WriteKeyLine(132, "hole diameter (tension) [mm]", bolt.d0);
