@@ -258,6 +258,18 @@ std::vector<TEdgeFinding> OwnEdgeFindings(const TBoltEdges& b)
     return findings;
 }
 
+std::vector<TEdgeFinding> GoverningEdgeFindings(const TBoltEdges& bolts)
+{
+    using Edge = TEdgeFinding::Edge;
+    std::vector<TEdgeFinding> findings = OwnEdgeFindings(bolts);
+    const auto root = std::find_if(findings.begin(), findings.end(), [](const auto& f) { return f.edge == Edge::Root; });
+    if (root != findings.end()) {
+        const double heel = root->least;
+        std::erase_if(findings, [heel](const auto& f) { return f.edge == Edge::Inner && heel >= f.least; });
+    }
+    return findings;
+}
+
 double LastDistance(double stored, double others, double extent)
 {
     return !(stored > 0) && extent > 0 ? extent - others : stored;

@@ -252,6 +252,9 @@ struct TEdgeFinding {
 /// plate's second side too, and under BS 5950-1 a leg's heel; a fin plate's welded edge
 /// is no free edge. Under every code a cleat leg's holes keep clear of the root.
 std::vector<TEdgeFinding> OwnEdgeFindings(const TBoltEdges& bolts);
+/// The same with a leg's heel told once: where its edge distance and its root both bound
+/// it, the one that asks more (the root where both ask alike), whose bound clears both.
+std::vector<TEdgeFinding> GoverningEdgeFindings(const TBoltEdges& bolts);
 
 /// The last distance of a list down or across a part (edge, pitches, edge), to its far
 /// edge: the one stored, or where the data file stores none (0 or less), what the part's

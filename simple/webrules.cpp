@@ -587,16 +587,9 @@ std::string ownEdgeRefusal(const TGroup& g, double legThickness, double rootRadi
     e.rootRadius = rootRadius;
     e = sd::BoltEdgesOf(e, {sd::ListedIn::DataFile, g.down, g.rows, g.length, g.across, g.lines, g.width});
     using Edge = sd::TEdgeFinding::Edge;
-    const std::vector<sd::TEdgeFinding> findings = sd::OwnEdgeFindings(e);
     // A leg's heel: its edge distance and its root both bound the same distance; the one
     // that asks more is told, so that its bound clears both.
-    const auto rootAsksMore = [&](const sd::TEdgeFinding& inner) {
-        return std::any_of(findings.begin(), findings.end(),
-                           [&](const sd::TEdgeFinding& f) { return f.edge == Edge::Root && f.least >= inner.least; });
-    };
-    for (const sd::TEdgeFinding& f : findings) {
-        if (f.edge == Edge::Inner && rootAsksMore(f))
-            continue;
+    for (const sd::TEdgeFinding& f : sd::GoverningEdgeFindings(e)) {
         const std::string symbol(sd::EdgeSymbol(g.part, f.edge));
         const bool along = f.edge == Edge::Top || f.edge == Edge::Bottom;
         TKeys keys;
