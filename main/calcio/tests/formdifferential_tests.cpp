@@ -299,17 +299,6 @@ const std::map<std::string, const char*> kKnownBoundDifferences = [] {
         for (const char* c : cases)
             known[c] = why;
     };
-    add({"cleats-din.ini: [Cleats] pl1 = 0: e1 at least 26.4",
-         "cleats-din.ini: [Cleats] pl2 = 0: e2 at least 30.0",
-         "cleats-din.ini: [Cleats] pl2 = 80: e2n at least 26.4",
-         "cleats-din.ini: [Cleats] pr1 = 0: e1 at least 26.4",
-         "finplate-bs5950.ini: [Fin] p1 = 0: e1 at least 40.0",
-         "finplate-ec3.ini: [FinPlate] p1 = 0: e1 at least 26.4",
-         "headerplate-ec3.ini: [HeaderPlate] p1 = 0: e1 at least 26.4",
-         "headerplate-ec3.ini: [HeaderPlate] p2 = 0: e2 at least 26.4"},
-        "an edge distance of 0, which the form finds not given and asks no least of, or a "
-        "bolt line beyond the leg's toe, for which the form asks the range of the first "
-        "distance (11 <= Horizontal e2 <= 79 mm), not the least of the last");
     add({"cleats-din.ini: [Cleats] l = 400: z at most 0.0",
          "cleats-din.ini: [Cleats] l = 400: l at most 248.5",
          "cleats-din.ini: [Cleats] l = 800: z at most 0.0",
