@@ -111,6 +111,8 @@ bool CheckedFromTheSmallerShear(bool twoSided, bool forcesGiven, double alpha)
     return twoSided && forcesGiven && alpha > 1.0;
 }
 
+bool SingleWebBolt(int rows, int lines) { return rows == 1 && lines == 1; }
+
 double WeldLeg(int designCode, double a)
 {
     return designCode == CodeBS5950 ? a / 0.7 : a * std::sqrt(2.0);

@@ -561,11 +561,12 @@ std::string singleBoltRefusal(const TElement& el)
         return {};
     const int rows = el.rows();
     const int lines = el.cleat ? el.c.Cleat.nr2 : el.c.Plate.n2;
-    if (rows * lines != 1)
+    if (!sd::SingleWebBolt(rows, lines))
         return {};
     TKeys keys;
     keys.number(el.c.Name, el.cleat ? "nr1" : "n1", rows).number(el.c.Name, el.cleat ? "nr2" : "n2", lines);
-    std::string bound = ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", "2"});
+    std::string bound =
+        ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", std::to_string(sd::kLeastRowsOfOneLine)});
     // Two rows need a list of three distances down the part: a quarter of its length to
     // either edge (rounded down to the tenth), the pitch what is left between them.
     const double edge = std::floor(el.length / 4 * 10.0 + 1e-6) / 10.0, pitch = el.length - 2 * edge;

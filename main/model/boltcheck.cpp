@@ -311,6 +311,11 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             data.AddRequired(name(i) + atLeast + AtLeastTenth(least) + " mm");
         }
     };
+    // A single bolt through the beam's web has no lever arm for the moment of the shear's
+    // eccentricity: the rows that give its line one.
+    const auto requireRows = [&] {
+        data.AddRequired(GridCountLabel(gridVertical) + atLeast + std::to_string(sd::kLeastRowsOfOneLine));
+    };
     const auto checkBeamEnd = [&](const std::string& finding) {
         const double gapOfBeam = joint && joint->b ? joint->b->gap : 0.0;
         const double least =
@@ -393,9 +398,15 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             for (const std::string& need : own)
                 data.AddRequired(need);
         }
-        // The bolts through a simple joint's beam web keep their distance from its end.
-        if (joint && joint->Framing == 1 && beamEndGroup)
+        // The bolts through a simple joint's beam web keep their distance from its end,
+        // and are more than one, as the simple library asks.
+        if (joint && joint->Framing == 1 && beamEndGroup) {
             checkBeamEnd(BoltText("BeamEnd"));
+            if (sd::SingleWebBolt(nA, nB)) {
+                data.AddFinding(BoltText("986"));
+                requireRows();
+            }
+        }
         leastGaugeOf(pB, nB, nameB);
         return data.Clean();
     }
@@ -436,8 +447,10 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         }
     };
 
-    if ((Kind == 2 || (Kind == 1 && Side)) && c2 == 1)
+    if ((Kind == 2 || (Kind == 1 && Side)) && c2 == 1) {
         data.AddFinding(BoltText("Chk_BS_Simple34"));
+        requireRows();
+    }
 
     // 1. Bolt grade.
     const std::string g = RemoveBlanks(Grade().PartNames[0]);

@@ -1,8 +1,9 @@
 // What the input check asks of a simple joint's bolt group where the simple library
 // refuses it by a least: an edge distance of 0 (not given), a bolt line past its leg's
-// toe. Each shipped example with one list changed is taken in as a caller's file; the
-// check must name the field with the value to type, and with that value typed (the list
-// still adding up to its part) the check is clean and the library calculates.
+// toe, a single bolt through the beam's web. Each shipped example with one list or count
+// changed is taken in as a caller's file; the check must name the field with the value
+// to type, and with that value typed (the list still adding up to its part) the check
+// is clean and the library calculates.
 #include "calciotest.h"
 #include "calcio/runcalculation.h"
 #include "model/checkreport.h"
@@ -79,7 +80,8 @@ Verdict checkAndCalculate(CalcEnv& env, const std::string& caller, int code)
 // distance giving what the first takes. The leasts by hand, M20 in holes d0 = 22:
 // 1.2 d0 = 26.4 mm from a plate's or leg's edge (Eurocode 3, DIN 18800); 2 d = 40 mm
 // from a BS 5950-1 fin plate's edge; from a cleat's heel t + r + d0 / 2 = 8 + 11 + 11 =
-// 30 mm (L 90 x 8, root 11).
+// 30 mm (L 90 x 8, root 11); two rows where one line holds a single bolt, whose list adds
+// up to its part (the check passed it before).
 TEST(EdgeLeasts, TheCheckAsksTheLeastTheLibraryRefusesByAndTypedItCalculates)
 {
     struct Case {
@@ -101,6 +103,10 @@ TEST(EdgeLeasts, TheCheckAsksTheLeastTheLibraryRefusesByAndTypedItCalculates)
          {"Cleats", {{"pl2", "63.6,26.4"}}}},
         {"finplate-ec3.ini", 1, {"FinPlate", {{"p1", "0,60,60,80"}}}, "Vertical e1|26.4 mm", "e1 at least 26.4",
          {"FinPlate", {{"p1", "26.4,60,60,53.6"}}}},
+        {"cleats-din.ini", 2, {"Cleats", {{"nr1", "1"}, {"pr1", "50,150"}}}, "Rows|2", "nr1 at least 2",
+         {"Cleats", {{"nr1", "2"}, {"pr1", "50,100,50"}}}},
+        {"finplate-ec3.ini", 1, {"FinPlate", {{"n1", "1"}, {"p1", "40,160"}}}, "Rows|2", "n1 at least 2",
+         {"FinPlate", {{"n1", "2"}, {"p1", "40,120,40"}}}},
         {"finplate-bs5950.ini", 3, {"Fin", {{"p1", "0,70,70,110"}}}, "Vertical e1|40.0 mm", "e1 at least 40.0",
          {"Fin", {{"p1", "40,70,70,70"}}}},
         {"headerplate-ec3.ini", 1, {"HeaderPlate", {{"p1", "0,100,100"}}}, "Vertical e1|26.4 mm", "e1 at least 26.4",

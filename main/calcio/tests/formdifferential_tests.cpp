@@ -318,9 +318,6 @@ const std::map<std::string, const char*> kKnownBoundDifferences = [] {
         "a part longer than the web between the flanges or a plate beyond the beam's depth: "
         "the form's finding that the bolt list does not add up to the part holds the page's "
         "data incomplete, and the rule of the part on the flanges waits for it");
-    add({"cleats-din.ini: [Cleats] nr1 = 1: nr1 at least 2"},
-        "a leg of a single bolt (its list still of two): the form finds the list not adding up "
-        "to the leg and does not yet ask for two rows");
     return known;
 }();
 
