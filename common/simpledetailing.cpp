@@ -111,6 +111,8 @@ bool CheckedFromTheSmallerShear(bool twoSided, bool forcesGiven, double alpha)
     return twoSided && forcesGiven && alpha > 1.0;
 }
 
+bool SingleWebBolt(int rows, int lines) { return rows == 1 && lines == 1; }
+
 double WeldLeg(int designCode, double a)
 {
     return designCode == CodeBS5950 ? a / 0.7 : a * std::sqrt(2.0);
@@ -266,6 +268,18 @@ std::vector<TEdgeFinding> OwnEdgeFindings(const TBoltEdges& b)
         const double heel = LeastHeelDistance(b.legThickness, b.rootRadius, hole);
         if (TooNear(b.inner, heel))
             findings.push_back({Edge::Root, 1, b.inner, heel});
+    }
+    return findings;
+}
+
+std::vector<TEdgeFinding> GoverningEdgeFindings(const TBoltEdges& bolts)
+{
+    using Edge = TEdgeFinding::Edge;
+    std::vector<TEdgeFinding> findings = OwnEdgeFindings(bolts);
+    const auto root = std::find_if(findings.begin(), findings.end(), [](const auto& f) { return f.edge == Edge::Root; });
+    if (root != findings.end()) {
+        const double heel = root->least;
+        std::erase_if(findings, [heel](const auto& f) { return f.edge == Edge::Inner && heel >= f.least; });
     }
     return findings;
 }

@@ -83,6 +83,15 @@ double LeastBeamGap(int designCode, bool finPlate, double beamDepth);
 /// such a joint is refused (alpha > 1) until described from the side with the larger.
 bool CheckedFromTheSmallerShear(bool twoSided, bool forcesGiven, double alpha);
 
+/// The bolts through the supported beam's web (a fin plate's, the web cleats' leg on the
+/// beam) carry the shear at a lever arm from the support, and the moment of its
+/// eccentricity about their centre: a single bolt has no lever arm for that moment (its
+/// polar moment I_r = 0). True for a group of `rows` rows and `lines` bolt lines that is
+/// one bolt.
+bool SingleWebBolt(int rows, int lines);
+/// The rows that give a single bolt's line a lever arm: two.
+inline constexpr int kLeastRowsOfOneLine = 2;
+
 /// The leg of a fillet weld of throat `a` as the design code takes it: a / 0.7 (BS 5950-1),
 /// a sqrt 2 otherwise.
 double WeldLeg(int designCode, double a);
@@ -264,6 +273,9 @@ struct TEdgeFinding {
 /// plate's second side too, and under BS 5950-1 a leg's heel; a fin plate's welded edge
 /// is no free edge. Under every code a cleat leg's holes keep clear of the root.
 std::vector<TEdgeFinding> OwnEdgeFindings(const TBoltEdges& bolts);
+/// The same with a leg's heel told once: where its edge distance and its root both bound
+/// it, the one that asks more (the root where both ask alike), whose bound clears both.
+std::vector<TEdgeFinding> GoverningEdgeFindings(const TBoltEdges& bolts);
 
 /// The last distance of a list down or across a part (edge, pitches, edge), to its far
 /// edge: the one stored, or where the data file stores none (0 or less), what the part's

@@ -561,11 +561,12 @@ std::string singleBoltRefusal(const TElement& el)
         return {};
     const int rows = el.rows();
     const int lines = el.cleat ? el.c.Cleat.nr2 : el.c.Plate.n2;
-    if (rows * lines != 1)
+    if (!sd::SingleWebBolt(rows, lines))
         return {};
     TKeys keys;
     keys.number(el.c.Name, el.cleat ? "nr1" : "n1", rows).number(el.c.Name, el.cleat ? "nr2" : "n2", lines);
-    std::string bound = ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", "2"});
+    std::string bound =
+        ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", std::to_string(sd::kLeastRowsOfOneLine)});
     // Two rows need a list of three distances down the part: a quarter of its length to
     // either edge (rounded down to the tenth), the pitch what is left between them.
     const double edge = std::floor(el.length / 4 * 10.0 + 1e-6) / 10.0, pitch = el.length - 2 * edge;
@@ -587,16 +588,9 @@ std::string ownEdgeRefusal(const TGroup& g, double legThickness, double rootRadi
     e.rootRadius = rootRadius;
     e = sd::BoltEdgesOf(e, {sd::ListedIn::DataFile, g.down, g.rows, g.length, g.across, g.lines, g.width});
     using Edge = sd::TEdgeFinding::Edge;
-    const std::vector<sd::TEdgeFinding> findings = sd::OwnEdgeFindings(e);
     // A leg's heel: its edge distance and its root both bound the same distance; the one
     // that asks more is told, so that its bound clears both.
-    const auto rootAsksMore = [&](const sd::TEdgeFinding& inner) {
-        return std::any_of(findings.begin(), findings.end(),
-                           [&](const sd::TEdgeFinding& f) { return f.edge == Edge::Root && f.least >= inner.least; });
-    };
-    for (const sd::TEdgeFinding& f : findings) {
-        if (f.edge == Edge::Inner && rootAsksMore(f))
-            continue;
+    for (const sd::TEdgeFinding& f : sd::GoverningEdgeFindings(e)) {
         const std::string symbol(sd::EdgeSymbol(g.part, f.edge));
         const bool along = f.edge == Edge::Top || f.edge == Edge::Bottom;
         TKeys keys;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace sd = zub::simpledetailing;
@@ -105,6 +106,28 @@ TEST(SimpleDetailing, ACleatLegsHolesStayClearOfTheRoot)
     plate.legThickness = 8;
     plate.rootRadius = 11;
     EXPECT_TRUE(sd::OwnEdgeFindings(plate).empty());
+}
+
+// A BS 5950-1 leg's heel is an edge (1.25 D = 27.5 mm with D = 22) and its root asks t + r
+// + D / 2: L 90 x 8 (r 11) 30 mm, which governs and is told alone; L 50 x 5 (r 5) 5 + 5 +
+// 11 = 21 mm asks less than the edge, and both are told.
+TEST(SimpleDetailing, ALegsHeelIsToldByTheBoundThatAsksMore)
+{
+    struct Case {
+        double t, r;
+        std::vector<std::pair<Edge, double>> told;
+    };
+    const Case cases[] = {{8, 11, {{Edge::Root, 30.0}}}, {5, 5, {{Edge::Inner, 27.5}, {Edge::Root, 21.0}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        sd::TBoltEdges leg{3, sd::BoltPart::CleatLeg, 2, 50, 50, 50, 0, 20, 22};
+        leg.legThickness = c.t;
+        leg.rootRadius = c.r;
+        std::vector<std::pair<Edge, double>> told;
+        for (const sd::TEdgeFinding& f : sd::GoverningEdgeFindings(leg))
+            told.emplace_back(f.edge, f.least);
+        EXPECT_EQ(told, c.told);
+    }
 }
 
 // The rows through the beam's web from the part's top and its list down: the input

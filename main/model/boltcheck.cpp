@@ -227,27 +227,61 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         }
     }
 
-    // The rules below need the group whole and its owner's data given; a rule broken
-    // above leaves them to judge the rest.
-    if (ownerErrors != 0 || data.SheetIncompleteCount != incompleteBefore)
-        return data.Clean();
-
-    const TJointData* joint = data.Joint;
-    const bool simpleBS = joint && joint->Framing == 1 && data.DesignCode == 3;
-
     // The distances to the group's own edges, from the lists as the grid shows them:
     // down the part (direction A) from its top edge, across it from the edge where the
     // grid begins it (the detailing rules the simple library shares say which); a last
     // distance not stored (the data file has no record of it) is what the part leaves
-    // after the others, as the editor shows it.
+    // after the others, as the editor shows it. A simple joint's data file carries no
+    // other last distance (its writer puts down what the part leaves), so a list that does
+    // not add up to its part is judged where the simple library will judge it.
     namespace sd = zub::simpledetailing;
+    const bool simpleJoint = data.Joint && data.Joint->Framing == 1;
     sd::TBoltEdges edges;
     edges.designCode = data.DesignCode;
     edges.part = Kind == 2 ? sd::BoltPart::FinPlate : Kind == 1 ? sd::BoltPart::CleatLeg : sd::BoltPart::HeaderPlate;
     edges.d = Bolt.d;
     edges.d0 = Bolt.d0;
-    edges = sd::BoltEdgesOf(edges, {sd::ListedIn::Grid, pA, nA, AxesSwapped ? Extent1 : Extent2, pB, nB,
-                                    AxesSwapped ? Extent2 : Extent1});
+    {
+        std::array<double, 12> downs = pA, acrosses = pB;
+        if (simpleJoint) {
+            downs[static_cast<size_t>(std::clamp(nA, 0, 11))] = 0.0;
+            acrosses[static_cast<size_t>(std::clamp(nB, 0, 11))] = 0.0;
+        }
+        edges = sd::BoltEdgesOf(edges, {sd::ListedIn::Grid, downs, nA, AxesSwapped ? Extent1 : Extent2, acrosses, nB,
+                                        AxesSwapped ? Extent2 : Extent1});
+    }
+    // A web cleat's holes stay clear of the other leg and its root, as the simple library
+    // asks of every code: on either leg the list across begins at the heel.
+    const TCleat* webCleats =
+        simpleJoint && data.Joint->cl2 && data.Joint->cl2->Present ? data.Joint->cl2.get() : nullptr;
+    if (Kind == 1 && webCleats && webCleats->Angle &&
+        (webCleats->BeamBolts.get() == this || webCleats->ColumnBolts.get() == this)) {
+        edges.legThickness = webCleats->Angle->tf;
+        edges.rootRadius = webCleats->Angle->r1;
+    }
+    using Edge = sd::TEdgeFinding::Edge;
+    const auto acrossAt = [&](Edge edge) { return sd::AcrossIndex(edges.part, sd::ListedIn::Grid, edge, nB); };
+
+    // The rules below need the group whole and its owner's data given; a rule broken
+    // above leaves them to judge the rest. A simple joint's edge distance not given is
+    // written 0 into its data file, which the simple library refuses by the least of the
+    // edge: the least is asked beside the distance, the value to type.
+    if (ownerErrors != 0 || data.SheetIncompleteCount != incompleteBefore) {
+        if (!simpleJoint)
+            return data.Clean();
+        for (const sd::TEdgeFinding& f : sd::GoverningEdgeFindings(edges)) {
+            const bool across = f.edge != Edge::Top && f.edge != Edge::Bottom;
+            const bool notGiven = f.edge == Edge::Top ? !(pA[0] > 0) : across && acrossAt(f.edge) == 0 && !(pB[0] > 0);
+            if (notGiven)
+                data.AddRequired((across ? nameB(0) : nameA(0)) + " " + Symbol(GreaterEqual) + " " +
+                                 (f.edge == Edge::Root ? Ceil(f.least) : AtLeastTenth(f.least)) + " mm");
+        }
+        return data.Clean();
+    }
+
+    const TJointData* joint = data.Joint;
+    const bool simpleBS = joint && joint->Framing == 1 && data.DesignCode == 3;
+
     // A fin plate's bolts and those of the web cleats' leg on the beam pass through the
     // beam's web, their line nearest the supporting member the gap from the beam's end:
     // the distance of spacing list 1 to the inner edge (a fin plate's weld, a leg's heel)
@@ -277,6 +311,11 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             data.AddRequired(name(i) + atLeast + AtLeastTenth(least) + " mm");
         }
     };
+    // A single bolt through the beam's web has no lever arm for the moment of the shear's
+    // eccentricity: the rows that give its line one.
+    const auto requireRows = [&] {
+        data.AddRequired(GridCountLabel(gridVertical) + atLeast + std::to_string(sd::kLeastRowsOfOneLine));
+    };
     const auto checkBeamEnd = [&](const std::string& finding) {
         const double gapOfBeam = joint && joint->b ? joint->b->gap : 0.0;
         const double least =
@@ -298,16 +337,6 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         }
     };
 
-    // A web cleat's holes stay clear of the other leg and its root, as the simple library
-    // asks of every code: on either leg the list across begins at the heel.
-    const TCleat* webCleats = joint && joint->Framing == 1 && joint->cl2 && joint->cl2->Present ? joint->cl2.get() : nullptr;
-    if (Kind == 1 && webCleats && webCleats->Angle &&
-        (webCleats->BeamBolts.get() == this || webCleats->ColumnBolts.get() == this)) {
-        edges.legThickness = webCleats->Angle->tf;
-        edges.rootRadius = webCleats->Angle->r1;
-    }
-    using Edge = sd::TEdgeFinding::Edge;
-    const auto acrossAt = [&](Edge edge) { return sd::AcrossIndex(edges.part, sd::ListedIn::Grid, edge, nB); };
     // The holes in the root: the distance from the heel and the least, the entry that sets
     // it as the grid names it and the value that clears it, whole millimetres up.
     const auto inRoot = [&](const sd::TEdgeFinding& f) {
@@ -369,9 +398,15 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             for (const std::string& need : own)
                 data.AddRequired(need);
         }
-        // The bolts through a simple joint's beam web keep their distance from its end.
-        if (joint && joint->Framing == 1 && beamEndGroup)
+        // The bolts through a simple joint's beam web keep their distance from its end,
+        // and are more than one, as the simple library asks.
+        if (joint && joint->Framing == 1 && beamEndGroup) {
             checkBeamEnd(BoltText("BeamEnd"));
+            if (sd::SingleWebBolt(nA, nB)) {
+                data.AddFinding(BoltText("986"));
+                requireRows();
+            }
+        }
         leastGaugeOf(pB, nB, nameB);
         return data.Clean();
     }
@@ -412,8 +447,10 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         }
     };
 
-    if ((Kind == 2 || (Kind == 1 && Side)) && c2 == 1)
+    if ((Kind == 2 || (Kind == 1 && Side)) && c2 == 1) {
         data.AddFinding(BoltText("Chk_BS_Simple34"));
+        requireRows();
+    }
 
     // 1. Bolt grade.
     const std::string g = RemoveBlanks(Grade().PartNames[0]);

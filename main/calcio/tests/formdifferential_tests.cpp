@@ -318,24 +318,10 @@ const std::set<std::string> kNoFormField = {"b2"};
 /// its reason.
 const std::map<std::string, const char*> kKnownBoundDifferences = [] {
     std::map<std::string, const char*> known;
-    const auto add = [&known](std::initializer_list<const char*> cases, const char* why) {
+    [[maybe_unused]] const auto add = [&known](std::initializer_list<const char*> cases, const char* why) {
         for (const char* c : cases)
             known[c] = why;
     };
-    add({"cleats-din.ini: [Cleats] pl1 = 0: e1 at least 26.4",
-         "cleats-din.ini: [Cleats] pl2 = 0: e2 at least 30.0",
-         "cleats-din.ini: [Cleats] pl2 = 80: e2n at least 26.4",
-         "cleats-din.ini: [Cleats] pr1 = 0: e1 at least 26.4",
-         "finplate-bs5950.ini: [Fin] p1 = 0: e1 at least 40.0",
-         "finplate-ec3.ini: [FinPlate] p1 = 0: e1 at least 26.4",
-         "headerplate-ec3.ini: [HeaderPlate] p1 = 0: e1 at least 26.4",
-         "headerplate-ec3.ini: [HeaderPlate] p2 = 0: e2 at least 26.4"},
-        "an edge distance of 0, which the form finds not given and asks no least of, or a "
-        "bolt line beyond the leg's toe, for which the form asks the range of the first "
-        "distance (11 <= Horizontal e2 <= 79 mm), not the least of the last");
-    add({"cleats-din.ini: [Cleats] nr1 = 1: nr1 at least 2"},
-        "a leg of a single bolt (its list still of two): the form finds the list not adding up "
-        "to the leg and does not yet ask for two rows");
     return known;
 }();
 
