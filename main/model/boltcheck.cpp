@@ -42,7 +42,7 @@ constexpr double Tolerance = 1e-6;  // [mm]
 
 }  // namespace
 
-bool TBoltData::Check(TCheckData& data) { return CheckGroup(data, data.SheetIncompleteCount); }
+bool TBoltData::Check(TCheckData& data) { return CheckGroup(data, data.SheetPlacesIncomplete()); }
 
 void TBoltData::CheckBoltSizes(TCheckData& data) const
 {
@@ -67,7 +67,9 @@ void TBoltData::CheckBoltSizes(TCheckData& data) const
 
 bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
 {
-    const int incompleteBefore = data.SheetIncompleteCount;
+    // A grade's strengths not given leave where the bolts stand whole: the rules of
+    // their places judge them all the same.
+    const int incompleteBefore = data.SheetPlacesIncomplete();
     // A count beyond the spacing lists cannot index them.
     const int c1 = std::clamp(n1, -1, MaxBolts);
     const int c2 = std::clamp(n2, -1, MaxBolts);
@@ -229,7 +231,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
 
     // The rules below need the group whole and its owner's data given; a rule broken
     // above leaves them to judge the rest.
-    if (ownerErrors != 0 || data.SheetIncompleteCount != incompleteBefore)
+    if (ownerErrors != 0 || data.SheetPlacesIncomplete() != incompleteBefore)
         return data.Clean();
 
     const TJointData* joint = data.Joint;

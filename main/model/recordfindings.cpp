@@ -57,6 +57,7 @@ std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRec
         TCheckData::TSheetVerdict& now = data.Verdicts[sheet];
         now.errors += earlier.errors;
         now.incomplete += earlier.incomplete;
+        now.strengths += earlier.strengths;
         given.insert(sheet);
     }
     return given;

@@ -1,7 +1,8 @@
 // The form's check of a moment joint one of whose pages lacks a value (a weld's throat
 // of 0, a bolt grade without f_y, a bracing or configuration not chosen) still gives
-// every bound of the library's reader whose own fields are given, beside what is
-// missing: the user sees every bound at once, not one page after another.
+// every bound of the library's reader whose own fields are given, and the form's own
+// rules of a page whose fields are given, beside what is missing: the user sees every
+// bound at once, not one page after another.
 #include "calciotest.h"
 #include "calcio/recordrules.h"
 #include "model/checkreport.h"
@@ -71,6 +72,8 @@ struct Case {
     std::map<int, double> typed;
     const char* missing;  //!< the field the check's own finding names as missing
     std::vector<Bound> bounds;
+    /// What the form's own rule of a page whose fields are given says beside them.
+    const char* formRule = nullptr;
 };
 
 }  // namespace
@@ -85,8 +88,8 @@ TEST(FindingsBesideAnIncompletePage, TheReadersBoundsStandBesideWhatIsMissing)
     // 0, configuration 4): the first row lies e1 - ep = 50 - 100 = -50 mm below its end,
     // and e_c must be at least 100 - 50 + 26.4 = 76.4 mm.
     const Case cases[] = {
-        {"extended_endplate_ec3.dat", {{55, 12.5}, {120, 0}}, "a#Df#d", {{55, true, 26.4}}},
-        {"extended_endplate_ec3.dat", {{59, 22.5}, {142, 0}}, "f#Dy#d", {{59, true, 48.4}}},
+        {"extended_endplate_ec3.dat", {{55, 12.5}, {120, 0}}, "a#Df#d", {{55, true, 26.4}}, "Horizontal e2 < 1"},
+        {"extended_endplate_ec3.dat", {{59, 22.5}, {142, 0}}, "f#Dy#d", {{59, true, 48.4}}, "Vertical p2 < 2"},
         {"flush_endplate_ec3.dat", {{58, 17.5}, {121, 0}}, "a#Dw#d", {{58, true, 48.4}}},
         {"extended_endplate_ec3.dat",
          {{132, 44}, {120, 0}},
@@ -96,6 +99,9 @@ TEST(FindingsBesideAnIncompletePage, TheReadersBoundsStandBesideWhatIsMissing)
          {{132, 44}, {142, 0}},
          "f#Dy#d",
          {{55, true, 52.8}, {57, true, 52.8}, {59, true, 96.8}, {38, false, 22.5}}},
+        // A plate of no height the library refuses before it places the bolts: the
+        // rule of the edge across takes nothing of it.
+        {"extended_endplate_ec3.dat", {{49, 0}, {55, 12.5}}, "Height", {{55, true, 26.4}}},
         {"extended_endplate_ec3.dat", {{57, 12.5}, {177, 0}}, "Bracing", {{57, true, 26.4}}},
         {"extended_endplate_ec3.dat", {{2, 0}, {55, 25}}, "Configuration", {{55, true, 26.4}}},
         {"interaction_ec3.dat", {{2, 4}, {142, 0}}, "f#Dy#d", {{48, true, 76.4}}},
@@ -109,6 +115,9 @@ TEST(FindingsBesideAnIncompletePage, TheReadersBoundsStandBesideWhatIsMissing)
             EXPECT_NE(checked.report.find(RecordBoundText(RecordField(b.record, *checked.joint), b.atLeast, b.value)),
                       std::string::npos)
                 << b.record << "\n" << checked.report;
+        if (c.formRule) {
+            EXPECT_NE(checked.report.find(c.formRule), std::string::npos) << checked.report;
+        }
     }
 }
 
