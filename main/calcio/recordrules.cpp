@@ -201,7 +201,8 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
             table.RestoreBuffer(*image);
         }
         try {
-            text = MomentInterfaceText(table, joint);
+            // A member whose material lacks its strengths still has its places.
+            text = MomentInterfaceText(table, joint, /*forPlaces=*/true);
         } catch (const EInterfaceFileError&) {
         } catch (...) {
             if (stood)

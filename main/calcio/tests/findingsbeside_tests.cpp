@@ -8,6 +8,8 @@
 #include "model/checkreport.h"
 #include "model/interfaceread.h"
 #include "model/jointtable.h"
+#include "model/material.h"
+#include "model/member.h"
 #include "model/project.h"
 
 #include "common/fileread.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,7 +38,9 @@ struct Checked {
     std::unique_ptr<TJointData> joint = std::make_unique<TJointData>();
 };
 
-Checked checkedVariant(CalcEnv& env, const std::string& example, const std::map<int, double>& typed)
+/// `change`, where given, is what the user then does in the form.
+Checked checkedVariant(CalcEnv& env, const std::string& example, const std::map<int, double>& typed,
+                       const std::function<void(TJointData&)>& change = nullptr)
 {
     Checked c;
     std::string text;
@@ -55,6 +60,8 @@ Checked checkedVariant(CalcEnv& env, const std::string& example, const std::map<
     EXPECT_TRUE(ImportMomentInterfaceFile(caller, taken, env.table));
     env.table.Post();
     LoadJointFromTable(env.table, *c.joint);
+    if (change)
+        change(*c.joint);
     const TCheckReport r = CheckJoint(*c.joint, 1, "all", FormCheckInputs(env.table, *c.joint));
     c.report = r.Text;
     c.errors = r.Errors;
@@ -119,6 +126,19 @@ TEST(FindingsBesideAnIncompletePage, TheReadersBoundsStandBesideWhatIsMissing)
             EXPECT_NE(checked.report.find(c.formRule), std::string::npos) << checked.report;
         }
     }
+}
+
+// A beam whose material is not chosen has no strengths to hand the library (the file
+// cannot be written for it): the places of its bolts are judged all the same.
+TEST(FindingsBesideAnIncompletePage, AMemberWithoutStrengthsKeepsItsPlaces)
+{
+    CalcEnv env;
+    const Checked checked = checkedVariant(env, "extended_endplate_ec3.dat", {{55, 12.5}}, [](TJointData& joint) {
+        joint.b->Material = std::make_unique<TMetal>();
+    });
+    EXPECT_NE(checked.report.find(LangText("CheckData", "NoStrength")), std::string::npos) << checked.report;
+    EXPECT_NE(checked.report.find(RecordBoundText(RecordField(55, *checked.joint), true, 26.4)), std::string::npos)
+        << checked.report;
 }
 
 TEST(FindingsBesideAnIncompletePage, ASoundJointStillPasses)
