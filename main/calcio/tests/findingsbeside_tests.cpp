@@ -6,17 +6,8 @@
 #include "calciotest.h"
 #include "calcio/recordrules.h"
 #include "model/checkreport.h"
-#include "model/interfaceread.h"
-#include "model/jointtable.h"
 #include "model/material.h"
 #include "model/member.h"
-#include "model/project.h"
-
-#include "common/fileread.h"
-#include "common/filewrite.h"
-#include "common/momentfile.h"
-#include "common/textlines.h"
-#include "moment/tests/sweepvariants.h"
 
 #include <gtest/gtest.h>
 
@@ -43,23 +34,7 @@ Checked checkedVariant(CalcEnv& env, const std::string& example, const std::map<
                        const std::function<void(TJointData&)>& change = nullptr)
 {
     Checked c;
-    std::string text;
-    EXPECT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example, text));
-    std::string variant;
-    for (const std::string& line : zub::splitLines(text)) {
-        const auto read = line.empty() || line[0] == '*' ? std::nullopt : zub::momentfile::valueLine(line);
-        const auto it = read ? typed.find(static_cast<int>(read->number)) : typed.end();
-        variant += (it != typed.end() ? zub::moment::test::withValue(line, 0, it->second) : line) + "\n";
-    }
-    const std::string caller = env.work.file("caller.dat");
-    EXPECT_TRUE(zub::writeFileBytes(caller, variant));
-    Project().SetDesignCode(1);
-    TJointData taken;
-    taken.SetFraming(2);
-    env.table.Append();
-    EXPECT_TRUE(ImportMomentInterfaceFile(caller, taken, env.table));
-    env.table.Post();
-    LoadJointFromTable(env.table, *c.joint);
+    calciotest::TakeInMomentVariant(env, example, typed, *c.joint);
     if (change)
         change(*c.joint);
     const TCheckReport r = CheckJoint(*c.joint, 1, "all", FormCheckInputs(env.table, *c.joint));
