@@ -41,8 +41,9 @@ std::optional<std::string> SimpleFileWithChanges(TTable& table, const TJointData
 void WriteMomentInterfaceFile(TTable& table, TJointData& joint, const std::string& path);
 
 /// The text of the moment interface file of `joint`, written nowhere; raises
-/// EInterfaceFileError as the writer does.
-std::string MomentInterfaceText(TTable& table, TJointData& joint);
+/// EInterfaceFileError as the writer does, but, `forPlaces`, writes a member's strengths
+/// its material lacks as not given (TInterfaceWriter::ForPlaces).
+std::string MomentInterfaceText(TTable& table, TJointData& joint, bool forPlaces = false);
 
 /// `WriteInterfaceFile`, its failure shown in a message box. False when it failed.
 bool WriteInterfaceFileReported(TTable& table, TJointData& joint, const std::string& path);

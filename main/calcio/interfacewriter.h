@@ -65,6 +65,11 @@ public:
     /// writers read it.
     explicit TInterfaceWriter(TTable* table = nullptr) : table_(table) {}
 
+    /// The file is written for the reader's rules of the parts' places alone, never
+    /// handed to a library: a member's strengths its material lacks go in as not given
+    /// (0, as the library reads a file without them), not as a failure.
+    bool ForPlaces = false;
+
     /// One line as it stands (line breaks inside it become blanks).
     void WriteLine(std::string_view text);
     /// "*" + text.

@@ -16,6 +16,9 @@
 #include "common/numtext.h"
 #include "common/textlines.h"
 
+#include <algorithm>
+#include <set>
+
 namespace mf = zub::momentfile;
 using checktext::Sub;
 
@@ -70,6 +73,52 @@ std::vector<std::string> formRulesOf(int reason)
 std::string member(const char* which, const std::string& symbol)
 {
     return LangText("MainInput", which) + " " + symbol;
+}
+
+/// The records of `file` that the library refuses before it places the bolts: not
+/// given, not above 0, beyond their bounds, or making holes overlap or reach past an
+/// edge.
+std::set<int> recordsNotTaken(const mf::DataFile& file)
+{
+    std::set<int> records;
+    for (const int n : mf::missingRecords(file))
+        records.insert(n);
+    for (const auto& faults : {mf::positiveFaults(file), mf::boundFaults(file)})
+        for (const mf::RecordFault& f : faults)
+            records.insert(f.number);
+    for (const mf::HoleFault& f : mf::holeFaults(file)) {
+        if (f.why == mf::HoleFault::Why::Gauge)
+            records.insert({50, 55});
+        else
+            records.insert(f.number);
+        records.insert(f.hole);
+    }
+    return records;
+}
+
+/// True when the rule that found `f` works with one of `records`: its inputs, the
+/// records it names and bounds, and, of a bolt row, every row above it (a row lies its
+/// pitches below the first), of the beam, its inclination.
+bool takesAny(const mf::GeometryFault& f, const std::set<int>& records)
+{
+    if (records.empty())
+        return false;
+    std::set<int> taken(f.inputs.begin(), f.inputs.end());
+    for (const mf::Said& v : f.values)
+        if (v.record)
+            taken.insert(v.record);
+    for (const mf::Bound& b : f.bounds)
+        taken.insert(b.record);
+    for (const auto& [b, with] : f.pairs)
+        taken.insert({b.record, with.record});
+    constexpr int firstRow = 57, lastPitch = 66;
+    const auto deepest = std::find_if(taken.rbegin(), taken.rend(), [](int n) { return n >= firstRow && n <= lastPitch; });
+    if (deepest != taken.rend())
+        for (int n = firstRow; n < *deepest; ++n)
+            taken.insert(n);
+    if (taken.count(20) || taken.count(22) || taken.count(205))
+        taken.insert(56);
+    return std::any_of(taken.begin(), taken.end(), [&records](int n) { return records.count(n) > 0; });
 }
 
 }  // namespace
@@ -152,7 +201,8 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
             table.RestoreBuffer(*image);
         }
         try {
-            text = MomentInterfaceText(table, joint);
+            // A member whose material lacks its strengths still has its places.
+            text = MomentInterfaceText(table, joint, /*forPlaces=*/true);
         } catch (const EInterfaceFileFinding& e) {
             // What the writer refuses to give the library is the check's to say.
             findings.push_back(e.Finding());
@@ -198,7 +248,9 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
     // check's own findings (a value not given, beyond its bound, holes that overlap),
     // save those of the bolts in tension of a joint whose end plate is not there: the
     // plate's page checks its bolts, and without the plate no page does. The library's
-    // words say them on the plate's page, where the form asks the bolts.
+    // words say them on the plate's page, where the form asks the bolts. The rules that
+    // take none of them are said all the same, so that the user sees every bound at once
+    // whatever another part lacks.
     std::vector<mf::RecordFault> faults = mf::positiveFaults(file);
     for (mf::RecordFault& f : mf::boundFaults(file))
         faults.push_back(std::move(f));
@@ -212,13 +264,14 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
                     add(f.number, worded({f.why == Why::Beyond ? mf::kTextBeyond : mf::kTextBelow, mf::kTextNoSuchValue},
                                          {named(f.number), f.value, f.bound}));
             }
-    if (!mf::missingRecords(file).empty() || !faults.empty() || !mf::holeFaults(file).empty())
-        return findings;
+    const std::set<int> notTaken = recordsNotTaken(file);
     const auto code = file.Model() == 3 ? zub::holes::DesignCode::Din18800 : zub::holes::DesignCode::Eurocode3;
     // `negative`: the faults are the negative moment's, whose joint the library turns
     // upside down; its findings say so before the library's words.
     const auto addGeometry = [&](const std::vector<mf::GeometryFault>& faults, bool negative) {
         for (const mf::GeometryFault& f : faults) {
+            if (takesAny(f, notTaken))
+                continue;
             std::vector<std::string> values;
             for (const mf::Said& v : f.values)
                 values.push_back(v.record    ? named(v.record)
@@ -258,7 +311,7 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
     addGeometry(mf::geometryFaults(file, code), false);
     // The library places the rows of the joint turned for the negative moment only after
     // the joint as given passed.
-    if (findings.empty())
+    if (findings.empty() && notTaken.empty())
         addGeometry(mf::mirroredRowFaults(file), true);
     return findings;
 }

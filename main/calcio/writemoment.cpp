@@ -167,18 +167,22 @@ void writeMemberRecords(TInterfaceWriter& w, const TMember& m, const MemberRecor
     // A part without strengths for its thickness would reach the library as -1: the
     // file is not written, and the message names the part.
     const std::pair<int, double> parts[] = {{1, m.GetTw()}, {0, m.GetTf()}};
+    bool strengths = true;
     for (const auto& [part, t] : parts)
-        if (!mat.HasStrengthForThickness(part, t))
+        if (!mat.HasStrengthForThickness(part, t) && w.ForPlaces)
+            strengths = false;
+        else if (!mat.HasStrengthForThickness(part, t))
             throw EInterfaceFileError(LangFormat(
                 "Interface", "NoStrength",
                 {LangText("MainInput", r.nameKey),
                  LangText("Member", part == 1 ? "Web" : "UpperFlange"), mat.GetMaterialName(part),
                  FloatToDotStr(t)}));
     const char* fu = "        ultimate strength fu [N/mm2]";
-    w.WriteKeyLine(r.fyWeb, "web:    yield strength fy [N/mm2]", PartFy(mat, 1, m.GetTw()));
-    w.WriteKeyLine(r.fuWeb, fu, PartFu(mat, 1, m.GetTw()));
-    w.WriteKeyLine(r.fyFlange, "flange: yield strength fy [N/mm2]", PartFy(mat, 0, m.GetTf()));
-    w.WriteKeyLine(r.fuFlange, fu, PartFu(mat, 0, m.GetTf()));
+    const auto given = [strengths](double f) { return strengths ? f : 0.0; };
+    w.WriteKeyLine(r.fyWeb, "web:    yield strength fy [N/mm2]", given(PartFy(mat, 1, m.GetTw())));
+    w.WriteKeyLine(r.fuWeb, fu, given(PartFu(mat, 1, m.GetTw())));
+    w.WriteKeyLine(r.fyFlange, "flange: yield strength fy [N/mm2]", given(PartFy(mat, 0, m.GetTf())));
+    w.WriteKeyLine(r.fuFlange, fu, given(PartFu(mat, 0, m.GetTf())));
 }
 
 void writeBeam(TInterfaceWriter& w, const TMember& beam)
@@ -418,9 +422,10 @@ std::string WriteMomentInterfaceFileTo(TTable& table, TJointData& joint, const s
     return SaveInterfaceFile(w, path);
 }
 
-std::string MomentInterfaceText(TTable& table, TJointData& joint)
+std::string MomentInterfaceText(TTable& table, TJointData& joint, bool forPlaces)
 {
     TInterfaceWriter w(&table);
+    w.ForPlaces = forPlaces;
     writeMomentFile(w, joint);
     return w.Text();
 }

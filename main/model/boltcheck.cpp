@@ -42,7 +42,7 @@ constexpr double Tolerance = 1e-6;  // [mm]
 
 }  // namespace
 
-bool TBoltData::Check(TCheckData& data) { return CheckGroup(data, data.SheetIncompleteCount); }
+bool TBoltData::Check(TCheckData& data) { return CheckGroup(data, data.SheetPlacesIncomplete()); }
 
 void TBoltData::CheckBoltSizes(TCheckData& data) const
 {
@@ -67,7 +67,9 @@ void TBoltData::CheckBoltSizes(TCheckData& data) const
 
 bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
 {
-    const int incompleteBefore = data.SheetIncompleteCount;
+    // A grade's strengths not given leave where the bolts stand whole: the rules of
+    // their places judge them all the same.
+    const int incompleteBefore = data.SheetPlacesIncomplete();
     // A count beyond the spacing lists cannot index them.
     const int c1 = std::clamp(n1, -1, MaxBolts);
     const int c2 = std::clamp(n2, -1, MaxBolts);
@@ -266,7 +268,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     // above leaves them to judge the rest. A simple joint's edge distance not given is
     // written 0 into its data file, which the simple library refuses by the least of the
     // edge: the least is asked beside the distance, the value to type.
-    if (ownerErrors != 0 || data.SheetIncompleteCount != incompleteBefore) {
+    if (ownerErrors != 0 || data.SheetPlacesIncomplete() != incompleteBefore) {
         if (!simpleJoint)
             return data.Clean();
         for (const sd::TEdgeFinding& f : sd::GoverningEdgeFindings(edges)) {

@@ -69,6 +69,8 @@ void TCheckData::addError(const std::string& text, bool incomplete)
     ++SheetErrorCount;
     if (incomplete)
         ++SheetIncompleteCount;
+    if (incomplete && OfStrengths)
+        ++SheetStrengthIncompleteCount;
     addToSheetOrLines(2, std::string(Tabs) + "#t#red&" + Error + "#black&#t" + subjectOf(text));
 }
 
@@ -131,6 +133,7 @@ bool TCheckData::BeginSheet(const std::string& name)
     SheetErrorCount = 0;
     SheetWarningCount = 0;
     SheetIncompleteCount = 0;
+    SheetStrengthIncompleteCount = 0;
     return true;
 }
 
@@ -142,7 +145,7 @@ void TCheckData::EndSheet(const std::string& title)
     SheetLines.reset();
     TClosedSheet closed{sheetName_, title, sheet, Lines.size(), 0};
     TSheetVerdict& verdict = Verdicts[sheetName_];
-    verdict = {SheetErrorCount, SheetIncompleteCount, std::nullopt};
+    verdict = {SheetErrorCount, SheetIncompleteCount, std::nullopt, SheetStrengthIncompleteCount};
     if (!sheet.empty()) {
         AddLine(1, "#h2&" + title + "...");
         Lines.insert(Lines.end(), sheet.begin(), sheet.end());

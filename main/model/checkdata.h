@@ -48,6 +48,13 @@ public:
     /// The open sheet's errors that leave its data incomplete (every error but the
     /// findings of `AddFinding`): the rules that need the sheet's data whole wait for them.
     int SheetIncompleteCount = 0;
+    /// Of those, the errors of a material's own strengths (an f_y not given or beyond its
+    /// bound), made while `OfStrengths` is set: where the parts stand and how large they
+    /// are is given whole all the same, so the rules of their places still judge them.
+    int SheetStrengthIncompleteCount = 0;
+    bool OfStrengths = false;
+    /// The open sheet's errors that leave its sizes and places incomplete.
+    int SheetPlacesIncomplete() const { return SheetIncompleteCount - SheetStrengthIncompleteCount; }
 
     void AddLine(int level, const std::string& text);
     /// Into the open sheet; nothing when no sheet is open.
@@ -85,6 +92,8 @@ public:
         int errors = 0;
         int incomplete = 0;
         std::optional<std::size_t> okLine;
+        int strengths = 0;  //!< of `incomplete`, those of a material's strengths alone
+        int placesIncomplete() const { return incomplete - strengths; }
     };
     std::map<std::string, TSheetVerdict> Verdicts;
     /// The text of every hint given, whichever sheet it stands in.

@@ -59,14 +59,15 @@ TCheckReport CheckJoint(TJointData& joint, int designCode, const std::string& fi
     }
     joint.Check(data);
 
-    // A part whose data its own checks found incomplete is not judged by the detailing
-    // rules; a part whose rules they found broken is, so that every finding of it is told
-    // at once; one the rules judge loses its "... OK." of the first pass.
+    // A part whose sizes or places its own checks found incomplete is not judged by the
+    // detailing rules; a part whose rules they found broken, or whose material lacks a
+    // strength, is, so that every finding of it is told at once; one the rules judge
+    // loses its "... OK." of the first pass.
     TDetailingForm form = TDetailingForm::FromLanguage();
     form.Corrosive = inputs.Corrosive;
     form.ForcesGiven = inputs.ForcesGiven;
     for (const auto& [sheet, verdict] : data.Verdicts)
-        if (verdict.incomplete > 0)
+        if (verdict.placesIncomplete() > 0)
             form.IncompleteSheets.insert(sheet);
     form.Asked = data.RequiredTexts;
     // What the library's reader refuses, where neither the components' checks nor the

@@ -305,11 +305,13 @@ private:
     static std::string width() { return LangText("Plate", "Width"); }
     static std::string height() { return LangText("Plate", "Height"); }
 
-    // The end plate's rules need its size, rows, bolt, flange weld and the beam's
-    // flange (and a column's web where there is a column); then the rows above the beam
-    // (j), within its depth (k) and below it (l), and the thickness t that limits the
-    // edge distances, the column flange's where it is the thinner.
+    // The end plate's rules need its size, rows, bolt and the beam's flange (and a
+    // column's web where there is a column); those of a row beside a flange need its
+    // weld too (`flangeWeld_`), which the welds' page gives; then the rows above the
+    // beam (j), within its depth (k) and below it (l), and the thickness t that limits
+    // the edge distances, the column flange's where it is the thinner.
     bool plateRules_ = false;
+    bool flangeWeld_ = false;
     int jRows_ = 0, kRows_ = 0;
     double t_ = 0.0;
     std::string tLabel_;
@@ -323,8 +325,9 @@ private:
         for (int i = 0; i < n_; ++i)
             rowsGiven = rowsGiven && g.p1[i] > 0;
         const TMember* c = column_ ? j_.c.get() : nullptr;
-        plateRules_ = ep.b > 0 && ep.h > 0 && ep.t > 0 && rowsGiven && g.Bolt.d > 0 && ep.afb_w > 0 && tfB() > 0 &&
-                      g.p2[0] > 0 && !(c && !(c->GetTw() > 0));
+        plateRules_ = ep.b > 0 && ep.h > 0 && ep.t > 0 && rowsGiven && g.Bolt.d > 0 && tfB() > 0 && g.p2[0] > 0 &&
+                      !(c && !(c->GetTw() > 0));
+        flangeWeld_ = ep.afb_w > 0;
         t_ = ep.t;
         tLabel_ = "t" + Sub("ep");
         if (c && c->GetTf() < ep.t) {
@@ -554,7 +557,10 @@ public:
         const auto Z = [&r](int i) { return r.Z[static_cast<size_t>(i)]; };
         // The washer beside a flange's weld, `clear` from the flange's face, and with it
         // the hole (the library's own limit, d0 in place of s, lies within).
-        const auto washerInWeld = [this](double clear, double a) { return zub::holes::inWeld(clear, s_, a); };
+        // (Without the flange's weld given, the rows beside it wait for it.)
+        const auto washerInWeld = [this](double clear, double a) {
+            return flangeWeld_ && zub::holes::inWeld(clear, s_, a);
+        };
         const double af = j_.ep->afb_w, tfb = tfB() / cosB_, hb = hB() / cosB_;
         const double pe = -l.e;  // the plate's top above the beam's
         const double hh = haunch() ? j_.hb->h : 0.0;
@@ -585,7 +591,7 @@ public:
                 r.broken |= FlushRowAbove;
                 return r;
             }
-            if (pe >= 0 && pe < kRoot2 * af)
+            if (flangeWeld_ && pe >= 0 && pe < kRoot2 * af)
                 r.broken |= FlushTopNear;
             if (pe < 0 && (l.e > v || l.e < 1))
                 r.broken |= FlushTopInFlange;
@@ -619,7 +625,7 @@ public:
             // Below the flange by a_f sqrt2 at least, or the plate's lower edge within the
             // flange, 1 mm to v above its underside.
             const double eLow = l.h - pe - hb - hh;
-            if ((eLow >= 0 && eLow < kRoot2 * af) || (eLow < 0 && (-eLow > v || -eLow < 1)))
+            if ((flangeWeld_ && eLow >= 0 && eLow < kRoot2 * af) || (eLow < 0 && (-eLow > v || -eLow < 1)))
                 r.broken |= LowerEdgeAtFlange;
         }
         return r;

@@ -732,7 +732,7 @@ bool TPlate::Check(TCheckData& data)
             data.AddError(LangText("Plate", "BoltColumns"));
     }
 
-    if (!fin && data.SheetIncompleteCount == 0 && joint && joint->b && Bolts)
+    if (!fin && data.SheetPlacesIncomplete() == 0 && joint && joint->b && Bolts)
         CheckBoltColumnsClearTheWebs(*this, *joint, data);
 
     if (data.SheetErrorCount == 0 && SimpleBS(data) && joint->b) {
@@ -779,7 +779,7 @@ bool TCleat::Check(TCheckData& data)
             Angle->Material->Check(data);
         // Each leg's findings begin with the leg's name, as the page's tabs call it, and
         // each leg is checked whole whatever the other's faults.
-        const int ownerErrors = data.SheetIncompleteCount;
+        const int ownerErrors = data.SheetPlacesIncomplete();
         for (const auto& [group, leg] : {std::pair{ColumnBolts.get(), "Leg1"}, std::pair{BeamBolts.get(), "Leg2"}})
             if (group) {
                 data.Subject = LangText("Cleat", leg);
@@ -910,12 +910,15 @@ namespace {
 /// The strengths of a user-defined material in the owner's sheet (`OwnStrengthFindings`).
 void CheckOwnStrengths(const TMetal& m, TCheckData& data)
 {
+    const bool before = data.OfStrengths;
+    data.OfStrengths = true;
     for (const TStrengthFinding& f : OwnStrengthFindings(m, data.Joint && data.Joint->Framing == 2)) {
         if (f.notGiven)
             data.AddNotComplete(f.text);
         else
             data.AddError(f.text);
     }
+    data.OfStrengths = before;
 }
 
 }  // namespace

@@ -28,9 +28,6 @@ std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRec
                                         const std::string& detailing)
 {
     std::set<std::string> given;
-    for (const auto& [sheet, verdict] : data.Verdicts)
-        if (verdict.incomplete > 0)
-            return given;
     // One block to a sheet, in the order the findings come.
     std::vector<std::string> sheets;
     for (const TRecordFinding& f : findings)
@@ -60,6 +57,7 @@ std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRec
         TCheckData::TSheetVerdict& now = data.Verdicts[sheet];
         now.errors += earlier.errors;
         now.incomplete += earlier.incomplete;
+        now.strengths += earlier.strengths;
         given.insert(sheet);
     }
     return given;

@@ -33,8 +33,10 @@ bool RecordFindingSaid(const TRecordFinding& finding, const std::string& text);
 
 /// Each finding an error of its sheet (a sheet the filter leaves out takes none), after
 /// the components' own checks, unless they or the detailing rules (their report
-/// `detailing`) give it already: a sheet whose "... OK." they gave loses it. None while
-/// the components' checks find a sheet's data incomplete: the file written of such data
-/// says nothing of the joint meant. Returns the sheets given a finding.
+/// `detailing`) give it already: a sheet whose "... OK." they gave loses it. A sheet
+/// whose data the components' checks find incomplete keeps that finding, and the findings
+/// of rules that take none of the values missing (the interface code leaves those out)
+/// are said beside it, on whichever sheet: the user sees every bound at once. Returns the
+/// sheets given a finding.
 std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRecordFinding>& findings,
                                         const std::string& detailing);

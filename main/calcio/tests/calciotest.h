@@ -10,12 +10,21 @@
 #include "model/tests/jointsamples.h"
 #include "model/tests/testsupport.h"
 
+#include "model/jointtable.h"
+
+#include "common/fileread.h"
 #include "common/files.h"
+#include "common/filewrite.h"
+#include "common/momentfile.h"
 #include "common/numtext.h"
+#include "common/textlines.h"
+#include "moment/tests/sweepvariants.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,5 +123,30 @@ private:
     std::string savedAppDir_ = AppDir;
     std::string savedWorkDir_ = WorkDir;
 };
+
+/// The shipped moment `example` with the first values of some records typed anew,
+/// taken in as the program takes a caller's file, into `joint` as the form reads it
+/// from the table.
+inline void TakeInMomentVariant(CalcEnv& env, const std::string& example, const std::map<int, double>& typed,
+                                TJointData& joint)
+{
+    std::string text;
+    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example, text));
+    std::string variant;
+    for (const std::string& line : zub::splitLines(text)) {
+        const auto read = line.empty() || line[0] == '*' ? std::nullopt : zub::momentfile::valueLine(line);
+        const auto it = read ? typed.find(static_cast<int>(read->number)) : typed.end();
+        variant += (it != typed.end() ? zub::moment::test::withValue(line, 0, it->second) : line) + "\n";
+    }
+    const std::string caller = env.work.file("caller.dat");
+    ASSERT_TRUE(zub::writeFileBytes(caller, variant));
+    Project().SetDesignCode(1);
+    TJointData taken;
+    taken.SetFraming(2);
+    env.table.Append();
+    ASSERT_TRUE(ImportMomentInterfaceFile(caller, taken, env.table));
+    env.table.Post();
+    LoadJointFromTable(env.table, joint);
+}
 
 }  // namespace calciotest

@@ -36,23 +36,7 @@ namespace {
 /// program takes a caller's file, into `joint` as the form reads it from the table.
 void takeIn(CalcEnv& env, const std::string& example, int record, double value, TJointData& joint)
 {
-    std::string text;
-    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example, text));
-    std::string variant;
-    for (const std::string& line : zub::splitLines(text)) {
-        const auto read = zub::momentfile::valueLine(line);
-        const bool changed = line.empty() || line[0] == '*' || !read || read->number != record;
-        variant += (changed ? line : zub::moment::test::withValue(line, 0, value)) + "\n";
-    }
-    const std::string caller = env.work.file("caller.dat");
-    ASSERT_TRUE(zub::writeFileBytes(caller, variant));
-    Project().SetDesignCode(1);
-    TJointData taken;
-    taken.SetFraming(2);
-    env.table.Append();
-    ASSERT_TRUE(ImportMomentInterfaceFile(caller, taken, env.table));
-    env.table.Post();
-    LoadJointFromTable(env.table, joint);
+    calciotest::TakeInMomentVariant(env, example, {{record, value}}, joint);
 }
 
 std::string checkText(TJointData& joint)

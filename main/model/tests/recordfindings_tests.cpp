@@ -1,5 +1,5 @@
 // The moment reader's findings handed to the check: each an error of its page, that
-// page's one verdict; none while a page's data are incomplete.
+// page's one verdict, whatever another page lacks.
 #include "model/checkreport.h"
 
 #include "model/jointdata.h"
@@ -10,6 +10,8 @@
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace modeltest;
 
@@ -55,11 +57,20 @@ TEST_F(RecordFindings, AFindingIsAnErrorOfItsPageAndThePagesVerdict)
     EXPECT_EQ(CheckJoint(j, 1, "TabSheetMembers", WithFinding(said)).Errors, 0);
 }
 
-TEST_F(RecordFindings, FindingsWaitWhileAPagesDataAreIncomplete)
+// The finding of a rule that takes none of the values missing is said beside what the
+// page lacks, on its own page or on another's: the user sees every bound at once.
+TEST_F(RecordFindings, AFindingIsSaidBesideAnIncompletePage)
 {
-    TJointData j;
-    detailingsamples::Clean(j);
-    j.ep->t = 0;
-    const TCheckReport r = CheckJoint(j, 1, "all", WithFinding("places bolt row 1 in the weld"));
-    EXPECT_EQ(Count(r.Text, "places bolt row 1 in the weld"), 0) << r.Text;
+    const std::string said = "record 57 (Vertical e1) = 100 mm places bolt row 1 in the weld";
+    const auto incomplete = [](TJointData& j) { j.ep->t = 0; };
+    const auto noWeld = [](TJointData& j) { j.ep->afb_w = 0; };
+    for (const auto& lacking : {std::function<void(TJointData&)>(incomplete), std::function<void(TJointData&)>(noWeld)}) {
+        TJointData j;
+        detailingsamples::Clean(j);
+        lacking(j);
+        const TCheckReport r = CheckJoint(j, 1, "all", WithFinding(said));
+        EXPECT_EQ(Count(r.Text, said), 1) << r.Text;
+        EXPECT_EQ(Count(r.Text, LangText("CheckData", "NotComplete")), 1) << r.Text;
+        EXPECT_EQ(r.Errors, 2) << r.Text;
+    }
 }
