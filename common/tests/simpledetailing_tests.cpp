@@ -232,9 +232,11 @@ TEST(SimpleDetailing, AHeaderPlateDeeperThanTheBeamFitsAtItsDepth)
         EXPECT_NEAR(fit.height, c.height, 1e-9);
         EXPECT_EQ(fit.topAtLeast.has_value(), c.atLeast.has_value());
         EXPECT_EQ(fit.topAtMost.has_value(), c.atMost.has_value());
-        if (fit.topAtLeast && c.atLeast)
+        if (fit.topAtLeast && c.atLeast) {
             EXPECT_NEAR(*fit.topAtLeast, *c.atLeast, 1e-9);
-        if (fit.topAtMost && c.atMost)
+        }
+        if (fit.topAtMost && c.atMost) {
             EXPECT_NEAR(*fit.topAtMost, *c.atMost, 1e-9);
+        }
     }
 }
