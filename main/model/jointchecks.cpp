@@ -302,17 +302,19 @@ bool TJointData::Check(TCheckData& data)
         data.EndSheet(LangText("ComponentInput", "Welds"));
     }
 
-    // A flange weld at the column end must fit above the column: e_c >= a_f sqrt(2).
+    // The joint's own rules, all under one heading.
     if (data.BeginSheet("TabSheetMembers")) {
+        // A flange weld at the column end must fit above the column: e_c >= a_f sqrt(2).
         if (c && c->Present && ep && ep->afb_w > 0 && !ep->Present && (Cod_Cfg == 3 || Cod_Cfg == 4) &&
             ep->afb_w * zub::holes::kRoot2 > c->e) {
             data.AddError("e" + Sub("c") + " < a" + Sub("f") + Symbol(SquareRoot) + "2");
             data.AddRequired("e" + Sub("c") + " #S" + GreaterEqual + " " + Ceil(ep->afb_w * zub::holes::kRoot2) + " mm");
         }
+        // The sections by the rules the moment library computes them by.
+        CheckMomentSections(*this, data);
         data.EndSheet(LangText("MainInput", "Joint"));
     }
-    // The sections by the rules the moment library computes them by.
-    CheckMomentSections(*this, data);
+    CheckWeakAxisTable(*this, data);
     return data.Clean();
 }
 
