@@ -369,7 +369,7 @@ bool TMember::Check(TCheckData& data)
                 const char* key;
                 double t;
             } parts[] = {{"UpperFlange", GetTf()}, {"Web", GetTw()}};
-            const bool named = Material->IsUserMaterial || !Material->PartNames[0].empty();
+            const bool named = Material->IsUserMaterial || Material->GradeChosen(0);
             for (int part = 0; part < 2 && named; ++part) {
                 if (parts[part].t <= 0.0 || Material->HasStrengthForThickness(part, parts[part].t))
                     continue;
@@ -917,7 +917,7 @@ bool TMetal::Check(TCheckData& data)
         if (UserName.empty())
             data.AddWarning(LangText("MainInput", "Material") + " " + data.NotGiven);
         CheckOwnStrengths(*this, data);
-    } else if (PartNames[0].empty()) {
+    } else if (!GradeChosen(0)) {
         if (MaterialKind == 1)
             data.AddError(LangText("ComponentInput", "Bolts") + ": " + NotSelected(data, LangText("EndPlate", "Grade")));
         else
