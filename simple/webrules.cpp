@@ -6,6 +6,7 @@
 #include "reasons.h"
 #include "variables.h"
 
+#include "common/jointbounds.h"
 #include "common/numtext.h"
 #include "common/simpledetailing.h"
 
@@ -92,6 +93,25 @@ struct TElement {
         return DesignCode == CodeBS5950 ? wantedTop : wantedTop + partLength.value_or(length) / 2 - B.h / 2;
     }
     std::string lengthKey() const { return cleat ? "l" : "h"; }
+    double thickness() const { return cleat ? c.Cleat.t : c.Plate.t; }
+    /// The largest pitch of its bolts through the beam's web (of the thinner of the web
+    /// and the part) and their largest distance from its own edges, as the code asks them.
+    double largestPitch() const
+    {
+        return sd::LargestPitch(DesignCode, std::min(joint.Members[1].Profile.tw, thickness()), CorrEnv == 1);
+    }
+    double largestEdge() const
+    {
+        return sd::LargestEdgeDistance(DesignCode, thickness(), cleat ? c.Cleat.Mat.fy : c.Plate.Mat.fy, CorrEnv == 1);
+    }
+    /// A list down the part that keeps within the largest pitch and edge distance.
+    bool withinLargest(const std::vector<double>& list) const
+    {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i] > (i == 0 || i + 1 == list.size() ? largestEdge() : largestPitch()))
+                return false;
+        return true;
+    }
     /// The least distance of its web bolts from its own edges along the web.
     double leastOwnEdge() const
     {
@@ -234,6 +254,19 @@ std::string listDownFor(const TElement& el, double length)
     std::vector<double> list(down.begin(), down.end());
     list.front() = edge;
     list.back() = length - pitches - edge;
+    if (!el.withinLargest(list)) {
+        // The pitches kept lie beyond the code's largest: the rows spread evenly over the
+        // length, each edge half a pitch, where that keeps within the largest and least.
+        const double half = std::floor(length / (2 * static_cast<double>(rows)) * 10.0 + 1e-6) / 10.0;
+        const double pitch = rows > 1 ? std::round((length - 2 * half) / static_cast<double>(rows - 1) * 1e6) / 1e6 : 0.0;
+        std::fill(list.begin(), list.end(), pitch);
+        list.front() = half;
+        list.back() = rows > 1 ? half : length - half;
+        const TBolts& bolts = el.webBolts();
+        if (sd::TooNear(half, least) || (rows > 1 && sd::TooNear(pitch, sd::LeastPitch(DesignCode, bolts.d, holeOf(bolts)))) ||
+            !el.withinLargest(list))
+            return {};
+    }
     return std::string(el.downKey()) + " = " + listText(list);
 }
 
@@ -565,12 +598,32 @@ std::string singleBoltRefusal(const TElement& el)
         return {};
     TKeys keys;
     keys.number(el.c.Name, el.cleat ? "nr1" : "n1", rows).number(el.c.Name, el.cleat ? "nr2" : "n2", lines);
-    std::string bound = ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", "2"});
     // Two rows need a list of three distances down the part: a quarter of its length to
-    // either edge (rounded down to the tenth), the pitch what is left between them.
-    const double edge = std::floor(el.length / 4 * 10.0 + 1e-6) / 10.0, pitch = el.length - 2 * edge;
-    if (edge > 0.0)
-        bound = ScreenReason(reason::WithBound, {bound, std::string(el.downKey()) + " = " + listText({edge, pitch, edge})});
+    // either edge (rounded down to the tenth), the pitch what is left between them. Where
+    // that pitch or edge lies beyond the code's largest, as many rows more as keep within
+    // them, each edge half a pitch, while the pitch keeps the code's least.
+    const TBolts& bolts = el.webBolts();
+    const double leastPitch = sd::LeastPitch(DesignCode, bolts.d, holeOf(bolts));
+    std::vector<double> list;
+    for (int n = 2; n <= zub::bounds::kMaxBoltLines; ++n) {
+        const double edge = std::floor(el.length / (2 * n) * 10.0 + 1e-6) / 10.0;
+        // Written to a millionth: what the edges leave carries a binary fraction.
+        const double pitch = std::round((el.length - 2 * edge) / (n - 1) * 1e6) / 1e6;
+        if (n > 2 && sd::TooNear(pitch, leastPitch))
+            break;
+        std::vector<double> even(static_cast<std::size_t>(n) + 1, pitch);
+        even.front() = even.back() = edge;
+        if (n == 2)
+            list = even;
+        if (el.withinLargest(even)) {
+            list = even;
+            break;
+        }
+    }
+    std::string bound =
+        ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", std::to_string(static_cast<int>(list.size()) - 1)});
+    if (list.front() > 0.0)
+        bound = ScreenReason(reason::WithBound, {bound, std::string(el.downKey()) + " = " + listText(list)});
     return KeyedRefusal(keys, ScreenReason(reason::SingleBolt, {boltsName(el.webBoltsName())}), bound);
 }
 
