@@ -232,6 +232,32 @@ sd::TWebConnection webOf(const TElement& el)
     return web;
 }
 
+/// The list down the part `length` long of the fewest rows, `rows` at least, that keeps
+/// within the code's largest pitch and edge distance: each edge half a pitch (rounded
+/// down to the tenth), the pitches what is left (more rows than two: down to the tenth,
+/// the last edge the rest), none nearer than the code's least pitch or own edge. Empty
+/// where no count does.
+std::vector<double> evenListWithin(const TElement& el, double length, int rows)
+{
+    const TBolts& bolts = el.webBolts();
+    const double leastPitch = sd::LeastPitch(DesignCode, bolts.d, holeOf(bolts));
+    for (int n = std::max(rows, 2); n <= zub::bounds::kMaxBoltLines; ++n) {
+        const double edge = std::floor(length / (2 * n) * 10.0 + 1e-6) / 10.0;
+        double pitch = length - 2 * edge;
+        if (n > 2)
+            pitch = std::floor(pitch / (n - 1) * 10.0 + 1e-6) / 10.0;
+        if (sd::TooNear(pitch, leastPitch) || sd::TooNear(edge, el.leastOwnEdge()))
+            return {};
+        std::vector<double> list(static_cast<std::size_t>(n) + 1, pitch);
+        list.front() = edge;
+        // Written to a millionth: what the others leave carries a binary fraction.
+        list.back() = std::round((length - edge - (n - 1) * pitch) * 1e6) / 1e6;
+        if (el.withinLargest(list))
+            return list;
+    }
+    return {};
+}
+
 /// The list down a part shortened to `length` where its first distance and pitches kept
 /// leave the last nearer the edge than the code's least: the pitches kept, the edges
 /// sharing what is left (the first rounded down to the tenth, the last the rest). Empty
@@ -254,20 +280,18 @@ std::string listDownFor(const TElement& el, double length)
     std::vector<double> list(down.begin(), down.end());
     list.front() = edge;
     list.back() = length - pitches - edge;
-    if (!el.withinLargest(list)) {
-        // The pitches kept lie beyond the code's largest: the rows spread evenly over the
-        // length, each edge half a pitch, where that keeps within the largest and least.
-        const double half = std::floor(length / (2 * static_cast<double>(rows)) * 10.0 + 1e-6) / 10.0;
-        const double pitch = rows > 1 ? std::round((length - 2 * half) / static_cast<double>(rows - 1) * 1e6) / 1e6 : 0.0;
-        std::fill(list.begin(), list.end(), pitch);
-        list.front() = half;
-        list.back() = rows > 1 ? half : length - half;
-        const TBolts& bolts = el.webBolts();
-        if (sd::TooNear(half, least) || (rows > 1 && sd::TooNear(pitch, sd::LeastPitch(DesignCode, bolts.d, holeOf(bolts)))) ||
-            !el.withinLargest(list))
-            return {};
-    }
-    return std::string(el.downKey()) + " = " + listText(list);
+    if (el.withinLargest(list))
+        return std::string(el.downKey()) + " = " + listText(list);
+    // The pitches kept lie beyond the code's largest: the rows spread evenly over the
+    // length, as many more as keep within it.
+    list = evenListWithin(el, length, static_cast<int>(rows));
+    if (list.empty())
+        return {};
+    std::string bound = std::string(el.downKey()) + " = " + listText(list);
+    if (list.size() > rows + 1)
+        bound = ScreenReason(reason::WithBound,
+                             {ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", std::to_string(list.size() - 1)}), bound});
+    return bound;
 }
 
 /// The plate or cleat stands on the web that the beam's flanges, their roots and the
@@ -602,23 +626,10 @@ std::string singleBoltRefusal(const TElement& el)
     // either edge (rounded down to the tenth), the pitch what is left between them. Where
     // that pitch or edge lies beyond the code's largest, as many rows more as keep within
     // them, each edge half a pitch, while the pitch keeps the code's least.
-    const TBolts& bolts = el.webBolts();
-    const double leastPitch = sd::LeastPitch(DesignCode, bolts.d, holeOf(bolts));
-    std::vector<double> list;
-    for (int n = 2; n <= zub::bounds::kMaxBoltLines; ++n) {
-        const double edge = std::floor(el.length / (2 * n) * 10.0 + 1e-6) / 10.0;
-        // Written to a millionth: what the edges leave carries a binary fraction.
-        const double pitch = std::round((el.length - 2 * edge) / (n - 1) * 1e6) / 1e6;
-        if (n > 2 && sd::TooNear(pitch, leastPitch))
-            break;
-        std::vector<double> even(static_cast<std::size_t>(n) + 1, pitch);
-        even.front() = even.back() = edge;
-        if (n == 2)
-            list = even;
-        if (el.withinLargest(even)) {
-            list = even;
-            break;
-        }
+    std::vector<double> list = evenListWithin(el, el.length, 2);
+    if (list.empty()) {
+        const double edge = std::floor(el.length / 4 * 10.0 + 1e-6) / 10.0;
+        list = {edge, el.length - 2 * edge, edge};
     }
     std::string bound =
         ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", std::to_string(static_cast<int>(list.size()) - 1)});

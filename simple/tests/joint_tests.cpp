@@ -352,6 +352,31 @@ TEST(SimpleJoints, ASingleBoltThroughTheWebIsRefused)
     }
 }
 
+TEST(SimpleJoints, AShortenedPlatesListKeepsWithinTheLargestPitch)
+{
+    // The shipped BS 5950-1 fin plate made 360 deep, its rows 100, 115, 115, 30: it
+    // reaches into the beam's bottom flange, and the web leaves it 341.5. Its pitches kept,
+    // 115 lie beyond 14 x min(7.7, 10) = 107.8; three rows spread evenly, 341.5 / 6 = 56.9
+    // at the edges, (341.5 - 113.8) / 2 = 113.85 between, still do. Four: 341.5 / 8 =
+    // 42.69 down to 42.6, (341.5 - 85.2) / 3 = 85.43 down to 85.4, the last edge 341.5 -
+    // 42.6 - 3 x 85.4 = 42.7. Typed together they calculate.
+    std::string bs;
+    zub::readFileBytes(programDir() + "examples/simple/finplate-bs5950.ini", bs);
+    ASSERT_FALSE(bs.empty());
+    const std::string deep = withValue(withValue(bs, "Fin", "h", "360"), "Fin", "p1", "100,115,115,30");
+    TempDir dir;
+    EXPECT_FALSE(library().run(dir, deep));
+    EXPECT_NE(dir.read("protocol.out").find("; e at most 40.0 mm; h at most 341.5 mm; n1 at least 4; p1 = "
+                                            "42.6,85.4,85.4,85.4,42.7\n"),
+              std::string::npos)
+        << dir.read("protocol.out");
+    TempDir typed;
+    EXPECT_TRUE(library().run(typed, withValue(withValue(withValue(withValue(deep, "Fin", "e", "40"), "Fin", "h", "341.5"),
+                                                         "Fin", "n1", "4"),
+                                               "Fin", "p1", "42.6,85.4,85.4,85.4,42.7")))
+        << typed.read("protocol.out");
+}
+
 TEST(SimpleJoints, AConfigurationOutsideTheKnownOnesIsRefused)
 {
     // Configuration 7 has no supporting member the checks know: a data error naming the
