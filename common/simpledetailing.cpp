@@ -2,10 +2,12 @@
 
 #include "boltholes.h"
 #include "boltspacing.h"
+#include "rounding.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace zub::simpledetailing {
 
@@ -65,6 +67,21 @@ double LeastPitch(int designCode, double d, double d0)
 {
     // Never below the pitch at which the holes overlap, the rule every road refuses by.
     return std::max(designCode == CodeBS5950 ? 2.5 * d : 2.2 * d0, holes::leastPitch(d0));
+}
+
+double LargestPitch(int designCode, double t, bool corrosive)
+{
+    if (designCode != CodeBS5950)
+        return std::numeric_limits<double>::infinity();
+    return corrosive ? std::min(200.0, 16.0 * t) : 14.0 * t;
+}
+
+double LargestEdgeDistance(int designCode, double t, double fy, bool corrosive)
+{
+    if (designCode != CodeBS5950 || !(fy > 0.0))
+        return std::numeric_limits<double>::infinity();
+    const double largest = RoundHalfEven(11.0 * t / std::sqrt(275.0 / fy));
+    return corrosive ? RoundHalfEven(std::min(4.0 * t + 40.0, largest)) : largest;
 }
 
 std::string_view LeastPitchFormula(int designCode)

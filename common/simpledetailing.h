@@ -69,6 +69,15 @@ std::string_view LeastGaugeFormula(int designCode);
 /// gauge across it: "ENV 1993-1-1, 6.5.1.5(1)", "DIN 18800-1, Table 7", "BS 5950-1, 6.2.1.1".
 std::string_view LeastSpacingClause(int designCode, bool across);
 
+/// The largest pitch between two bolts of a group: under BS 5950-1 14 t, t the thinner
+/// part joined, in a corrosive environment 16 t and no more than 200 mm [mm]. Eurocode 3
+/// and DIN 18800 groups are held to none here (infinity).
+double LargestPitch(int designCode, double t, bool corrosive);
+/// The largest distance from a bolt to its part's edge: under BS 5950-1 11 t √(p_y / 275)
+/// to the millimetre, in a corrosive environment no more than 40 + 4 t [mm]. None
+/// (infinity) under the other codes, or for a part without a strength.
+double LargestEdgeDistance(int designCode, double t, double fy, bool corrosive);
+
 /// The least gap from the supporting member's face to the supported beam's end at a fin
 /// plate (`finPlate`) or web cleats: BS 5950-1 asks 10 mm, 20 mm at a fin plate of a beam
 /// deeper than 610 mm. The other codes ask no gap, but the beam's end cannot stand inside

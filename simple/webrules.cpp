@@ -6,6 +6,7 @@
 #include "reasons.h"
 #include "variables.h"
 
+#include "common/jointbounds.h"
 #include "common/numtext.h"
 #include "common/simpledetailing.h"
 
@@ -92,6 +93,25 @@ struct TElement {
         return DesignCode == CodeBS5950 ? wantedTop : wantedTop + partLength.value_or(length) / 2 - B.h / 2;
     }
     std::string lengthKey() const { return cleat ? "l" : "h"; }
+    double thickness() const { return cleat ? c.Cleat.t : c.Plate.t; }
+    /// The largest pitch of its bolts through the beam's web (of the thinner of the web
+    /// and the part) and their largest distance from its own edges, as the code asks them.
+    double largestPitch() const
+    {
+        return sd::LargestPitch(DesignCode, std::min(joint.Members[1].Profile.tw, thickness()), CorrEnv == 1);
+    }
+    double largestEdge() const
+    {
+        return sd::LargestEdgeDistance(DesignCode, thickness(), cleat ? c.Cleat.Mat.fy : c.Plate.Mat.fy, CorrEnv == 1);
+    }
+    /// A list down the part that keeps within the largest pitch and edge distance.
+    bool withinLargest(const std::vector<double>& list) const
+    {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i] > (i == 0 || i + 1 == list.size() ? largestEdge() : largestPitch()))
+                return false;
+        return true;
+    }
     /// The least distance of its web bolts from its own edges along the web.
     double leastOwnEdge() const
     {
@@ -212,6 +232,32 @@ sd::TWebConnection webOf(const TElement& el)
     return web;
 }
 
+/// The list down the part `length` long of the fewest rows, `rows` at least, that keeps
+/// within the code's largest pitch and edge distance: each edge half a pitch (rounded
+/// down to the tenth), the pitches what is left (more rows than two: down to the tenth,
+/// the last edge the rest), none nearer than the code's least pitch or own edge. Empty
+/// where no count does.
+std::vector<double> evenListWithin(const TElement& el, double length, int rows)
+{
+    const TBolts& bolts = el.webBolts();
+    const double leastPitch = sd::LeastPitch(DesignCode, bolts.d, holeOf(bolts));
+    for (int n = std::max(rows, 2); n <= zub::bounds::kMaxBoltLines; ++n) {
+        const double edge = std::floor(length / (2 * n) * 10.0 + 1e-6) / 10.0;
+        double pitch = length - 2 * edge;
+        if (n > 2)
+            pitch = std::floor(pitch / (n - 1) * 10.0 + 1e-6) / 10.0;
+        if (sd::TooNear(pitch, leastPitch) || sd::TooNear(edge, el.leastOwnEdge()))
+            return {};
+        std::vector<double> list(static_cast<std::size_t>(n) + 1, pitch);
+        list.front() = edge;
+        // Written to a millionth: what the others leave carries a binary fraction.
+        list.back() = std::round((length - edge - (n - 1) * pitch) * 1e6) / 1e6;
+        if (el.withinLargest(list))
+            return list;
+    }
+    return {};
+}
+
 /// The list down a part shortened to `length` where its first distance and pitches kept
 /// leave the last nearer the edge than the code's least: the pitches kept, the edges
 /// sharing what is left (the first rounded down to the tenth, the last the rest). Empty
@@ -234,7 +280,18 @@ std::string listDownFor(const TElement& el, double length)
     std::vector<double> list(down.begin(), down.end());
     list.front() = edge;
     list.back() = length - pitches - edge;
-    return std::string(el.downKey()) + " = " + listText(list);
+    if (el.withinLargest(list))
+        return std::string(el.downKey()) + " = " + listText(list);
+    // The pitches kept lie beyond the code's largest: the rows spread evenly over the
+    // length, as many more as keep within it.
+    list = evenListWithin(el, length, static_cast<int>(rows));
+    if (list.empty())
+        return {};
+    std::string bound = std::string(el.downKey()) + " = " + listText(list);
+    if (list.size() > rows + 1)
+        bound = ScreenReason(reason::WithBound,
+                             {ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", std::to_string(list.size() - 1)}), bound});
+    return bound;
 }
 
 /// The plate or cleat stands on the web that the beam's flanges, their roots and the
@@ -565,13 +622,19 @@ std::string singleBoltRefusal(const TElement& el)
         return {};
     TKeys keys;
     keys.number(el.c.Name, el.cleat ? "nr1" : "n1", rows).number(el.c.Name, el.cleat ? "nr2" : "n2", lines);
-    std::string bound =
-        ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", std::to_string(sd::kLeastRowsOfOneLine)});
     // Two rows need a list of three distances down the part: a quarter of its length to
-    // either edge (rounded down to the tenth), the pitch what is left between them.
-    const double edge = std::floor(el.length / 4 * 10.0 + 1e-6) / 10.0, pitch = el.length - 2 * edge;
-    if (edge > 0.0)
-        bound = ScreenReason(reason::WithBound, {bound, std::string(el.downKey()) + " = " + listText({edge, pitch, edge})});
+    // either edge (rounded down to the tenth), the pitch what is left between them. Where
+    // that pitch or edge lies beyond the code's largest, as many rows more as keep within
+    // them, each edge half a pitch, while the pitch keeps the code's least.
+    std::vector<double> list = evenListWithin(el, el.length, 2);
+    if (list.empty()) {
+        const double edge = std::floor(el.length / 4 * 10.0 + 1e-6) / 10.0;
+        list = {edge, el.length - 2 * edge, edge};
+    }
+    std::string bound =
+        ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", std::to_string(static_cast<int>(list.size()) - 1)});
+    if (list.front() > 0.0)
+        bound = ScreenReason(reason::WithBound, {bound, std::string(el.downKey()) + " = " + listText(list)});
     return KeyedRefusal(keys, ScreenReason(reason::SingleBolt, {boltsName(el.webBoltsName())}), bound);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -238,5 +239,32 @@ TEST(SimpleDetailing, AHeaderPlateDeeperThanTheBeamFitsAtItsDepth)
         if (fit.topAtMost && c.atMost) {
             EXPECT_NEAR(*fit.topAtMost, *c.atMost, 1e-9);
         }
+    }
+}
+
+// BS 5950-1 holds a group's pitch to 14 t of the thinner part (corrosive: 16 t, at most
+// 200) and a bolt's edge distance to 11 t sqrt(p_y / 275), to the millimetre (corrosive:
+// at most 40 + 4 t); the other codes to neither.
+TEST(SimpleDetailing, TheLargestPitchAndEdgeDistance)
+{
+    const double none = std::numeric_limits<double>::infinity();
+    const struct {
+        int code;
+        double t, fy;
+        bool corrosive;
+        double pitch, edge;
+    } cases[] = {
+        {sd::CodeBS5950, 7.7, 275, false, 107.8, 85},  // 11 x 7.7 = 84.7
+        {sd::CodeBS5950, 10, 355, false, 140, 125},    // 110 x sqrt(355 / 275) = 124.98
+        {sd::CodeBS5950, 10, 275, true, 160, 80},      // 16 x 10; 40 + 40
+        {sd::CodeBS5950, 14, 275, true, 200, 96},      // 16 x 14 = 224 > 200; 40 + 56
+        {sd::CodeBS5950, 10, 0, false, 140, none},     // no strength, no edge bound
+        {sd::CodeEurocode3, 10, 235, false, none, none},
+        {sd::CodeDIN18800, 10, 235, true, none, none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "code " << c.code << ", t " << c.t << ", fy " << c.fy);
+        EXPECT_DOUBLE_EQ(sd::LargestPitch(c.code, c.t, c.corrosive), c.pitch);
+        EXPECT_EQ(sd::LargestEdgeDistance(c.code, c.t, c.fy, c.corrosive), c.edge);
     }
 }

@@ -519,10 +519,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     //    environment. Without a strength the root is undefined: the material check has
     //    reported it, and these rules wait for it.
     auto largestEdge = [&](double t, double fy) {
-        double G = zub::RoundHalfEven(11 * t / std::sqrt(275 / fy));
-        if (data.Corrosive)
-            G = zub::RoundHalfEven(std::min(4 * t + 40, G));
-        return G;
+        return zub::simpledetailing::LargestEdgeDistance(zub::simpledetailing::CodeBS5950, t, fy, data.Corrosive);
     };
     const bool haveG = fyc > 0;
     const double G = haveG ? largestEdge(tc, fyc) : 0.0;
@@ -594,7 +591,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         // The largest pitch (14 t, 16 t up to 200 mm where corrosive) is the program's
         // detailing rule beyond the library's: the library calculates such a group, and
         // the finding says the rule is the program's.
-        const double Mx = data.Corrosive ? std::min(200.0, 16 * t) : 14 * t;
+        const double Mx = zub::simpledetailing::LargestPitch(zub::simpledetailing::CodeBS5950, t, data.Corrosive);
         const char* largeKey = (Side && Kind != 3) ? "Chk_BS_Simple29" : "Chk_BS_Simple31";
         for (int i = 1; i <= m - 1; ++i) {
             if (at(pm, i) > Mx + Tolerance) {

@@ -942,7 +942,7 @@ private:
 
     static bool chosen(const std::unique_ptr<TMetal>& m)
     {
-        return m && !m->GetMaterialName(0).empty();
+        return m && (m->IsUserMaterial ? !m->UserName.empty() : m->GradeChosen(0));
     }
 
     /// A plate's user-defined strengths that the libraries refuse, named after the

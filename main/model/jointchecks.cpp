@@ -311,17 +311,19 @@ bool TJointData::Check(TCheckData& data)
         data.EndSheet(LangText("ComponentInput", "Welds"));
     }
 
-    // A flange weld at the column end must fit above the column: e_c >= a_f sqrt(2).
+    // The joint's own rules, all under one heading.
     if (data.BeginSheet("TabSheetMembers")) {
+        // A flange weld at the column end must fit above the column: e_c >= a_f sqrt(2).
         if (c && c->Present && ep && ep->afb_w > 0 && !ep->Present && (Cod_Cfg == 3 || Cod_Cfg == 4) &&
             ep->afb_w * zub::holes::kRoot2 > c->e) {
             data.AddError("e" + Sub("c") + " < a" + Sub("f") + Symbol(SquareRoot) + "2");
             data.AddRequired("e" + Sub("c") + " #S" + GreaterEqual + " " + Ceil(ep->afb_w * zub::holes::kRoot2) + " mm");
         }
+        // The sections by the rules the moment library computes them by.
+        CheckMomentSections(*this, data);
         data.EndSheet(LangText("MainInput", "Joint"));
     }
-    // The sections by the rules the moment library computes them by.
-    CheckMomentSections(*this, data);
+    CheckWeakAxisTable(*this, data);
     return data.Clean();
 }
 
@@ -376,7 +378,7 @@ bool TMember::Check(TCheckData& data)
                 const char* key;
                 double t;
             } parts[] = {{"UpperFlange", GetTf()}, {"Web", GetTw()}};
-            const bool named = Material->IsUserMaterial || !Material->PartNames[0].empty();
+            const bool named = Material->IsUserMaterial || Material->GradeChosen(0);
             for (int part = 0; part < 2 && named; ++part) {
                 if (parts[part].t <= 0.0 || Material->HasStrengthForThickness(part, parts[part].t))
                     continue;
@@ -929,7 +931,7 @@ bool TMetal::Check(TCheckData& data)
         if (UserName.empty())
             data.AddWarning(LangText("MainInput", "Material") + " " + data.NotGiven);
         CheckOwnStrengths(*this, data);
-    } else if (PartNames[0].empty()) {
+    } else if (!GradeChosen(0)) {
         if (MaterialKind == 1)
             data.AddError(LangText("ComponentInput", "Bolts") + ": " + NotSelected(data, LangText("EndPlate", "Grade")));
         else

@@ -126,6 +126,11 @@ std::string TMetal::GetMaterialName(int part) const
     return validPart(part) ? PartNames[part] : std::string();
 }
 
+bool TMetal::GradeChosen(int part) const
+{
+    return validPart(part) && !PartNames[part].empty() && PartNames[part] != MaterialNotDefined;
+}
+
 std::string TMetal::GetOutputName(const std::string& languageCode) const
 {
     std::string name = GetMaterialName(0);

@@ -74,6 +74,9 @@ public:
     bool IsGradeByStrengths() const;
     /// `UserName` for a user-defined material, else the part's name.
     std::string GetMaterialName(int part) const;
+    /// The part has a grade of the table named: neither no name nor the placeholder
+    /// `MaterialNotDefined` that stands while none is chosen.
+    bool GradeChosen(int part) const;
     /// The name for reports; a user-defined material says so in the output language.
     std::string GetOutputName(const std::string& languageCode) const;
     double GetFy(int part) const;

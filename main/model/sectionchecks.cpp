@@ -74,7 +74,7 @@ void CheckClearWeb(const TMember& m, TCheckData& data)
 
 /// A column on its weak axis is calculated only for a joint the library's table holds,
 /// looked up by the number the joint ID begins with.
-void CheckWeakAxisTable(const TJointData& joint, TCheckData& data)
+void CheckWeakAxisTableLine(const TJointData& joint, TCheckData& data)
 {
     std::string table;
     if (!zub::readFileBytes(zub::findFileNoCase(AppDir, zub::weakaxis::kWeakAxisTable), table))
@@ -109,19 +109,17 @@ bool FlangeCheckedUnstiffened(const TJointData& joint)
 
 void CheckMomentSections(const TJointData& joint, TCheckData& data)
 {
-    if (joint.Framing != 2 || !joint.b || !joint.b->Present)
+    if (joint.Framing != 2 || !joint.b || !joint.b->Present || !data.SheetOpen())
         return;
     const TMember& beam = *joint.b;
     const bool column = joint.c && joint.c->Present;
-    if (!data.BeginSheet("TabSheetMembers"))
-        return;
+    const int before = data.SheetErrorCount;
     CheckClearWeb(beam, data);
     if (column)
         CheckClearWeb(*joint.c, data);
-    if (!column || data.SheetErrorCount > 0 || !joint.c->Material) {
-        data.EndSheet(LangText("MainInput", "Joint"));
+    // The column's rules take its clear web.
+    if (!column || data.SheetErrorCount > before || !joint.c->Material)
         return;
-    }
     const TMember& c = *joint.c;
     const sr::IPlates s = PlatesOf(c);
     const std::string columnName = LangText("MainInput", "Column") + ": ";
@@ -163,7 +161,10 @@ void CheckMomentSections(const TJointData& joint, TCheckData& data)
             data.AddRequired(clears);
         }
     }
-    data.EndSheet(LangText("MainInput", "Joint"));
-    if (!c.strong)
-        CheckWeakAxisTable(joint, data);
+}
+
+void CheckWeakAxisTable(const TJointData& joint, TCheckData& data)
+{
+    if (joint.Framing == 2 && joint.b && joint.b->Present && joint.c && joint.c->Present && !joint.c->strong)
+        CheckWeakAxisTableLine(joint, data);
 }

@@ -8,7 +8,11 @@
 class TJointData;
 class TCheckData;
 
-/// Adds the findings of the sections' rules to `data`: each member's clear web depth,
-/// the column web's slenderness, the column flange of a welded joint, a column web on
-/// its weak axis against the end plate, and the weak-axis table's line of the joint.
+/// Adds the findings of the sections' rules to the sheet open in `data` (the joint's):
+/// each member's clear web depth, the column web's slenderness, the column flange of a
+/// welded joint, a column web on its weak axis against the end plate.
 void CheckMomentSections(const TJointData& joint, TCheckData& data);
+
+/// A moment joint's column on its weak axis: the weak-axis table's line of the joint, in
+/// the general data's sheet.
+void CheckWeakAxisTable(const TJointData& joint, TCheckData& data);

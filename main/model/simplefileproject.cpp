@@ -17,7 +17,14 @@ void ProjectFromSimpleFile(const std::string& bytes, zub::IniFile& project)
         {"Engineer", "Engineer"}, {"Date", "Date"}};
     for (const auto& [from, to] : texts)
         project.setValue("Project", to, std::string(zub::trim(raw(from))));
-    project.setInteger("Project", "DesignCode", sf::IntegerRule(raw("DesignCode")).value_or(0));
+    const long long code = sf::IntegerRule(raw("DesignCode")).value_or(0);
+    project.setInteger("Project", "DesignCode", code);
     for (const char* key : {"GammaM0", "GammaM1", "GammaM2", "GammaMb", "GammaMw"})
         project.setValue("CalcMod", key, FloatToDotStr(sf::NumberRule(raw(key)).value_or(0.0)));
+    // DIN 18800's one factor, where the file's code takes it, by the library's reader: a
+    // value it refuses (none, 0, below 1, beyond its bound) is held as read, and the
+    // project's check refuses it by the same bounds, naming the key.
+    if (code == 2)
+        project.setValue("CalcMod", "GammaMDIN",
+                         FloatToDotStr(sf::Values(file, {}).Number("Project", sf::Part::Project, "GammaMDIN")));
 }

@@ -7,7 +7,7 @@
 namespace zub { class IniFile; }
 
 /// The project's values from a simple interface file's [Project] section (titles, client,
-/// engineer, date, design code and the Eurocode 3 factors) into `project`, the project
-/// file, each read as the simple library reads it (a value up to its first "!"; a
-/// missing or unreadable number is 0).
+/// engineer, date, design code, the Eurocode 3 factors and, for a DIN 18800 file, its
+/// factor GammaMDIN) into `project`, the project file, each read as the simple library
+/// reads it (a value up to its first "!"; a missing or unreadable number is 0).
 void ProjectFromSimpleFile(const std::string& bytes, zub::IniFile& project);

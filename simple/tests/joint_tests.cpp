@@ -308,8 +308,11 @@ TEST(SimpleJoints, ASingleBoltThroughTheWebIsRefused)
 {
     // A fin plate with one bolt carries the eccentric shear's moment with no lever arm:
     // refused before any check, naming the counts, under every code, with the list of
-    // two rows: a quarter of the plate to either edge, 200 / 4 = 50 and 250 / 4 = 62.5,
-    // the pitch the rest, 100 and 125. Typed together they calculate.
+    // two rows: a quarter of the plate to either edge, 200 / 4 = 50, the pitch the rest,
+    // 100. BS 5950-1 holds a pitch to 14 t of the thinner part, 14 x min(7.7, 10) =
+    // 107.8 on the 250 plate, which two rows' 125 exceeds: three rows, each edge half a
+    // pitch, 250 / 6 = 41.67 down to 41.6, the pitches (250 - 83.2) / 2 = 83.4 (at least
+    // 2.5 d = 50; the edges within 11 t = 110). Typed together they calculate.
     std::string bs;
     zub::readFileBytes(programDir() + "examples/simple/finplate-bs5950.ini", bs);
     ASSERT_FALSE(bs.empty());
@@ -323,13 +326,13 @@ TEST(SimpleJoints, ASingleBoltThroughTheWebIsRefused)
          "which has no lever arm for the moment of the shear's eccentricity; n1 at least 2; p1 = 50,100,50\n"},
         {"BS 5950-1", withValue(withValue(bs, "Fin", "n1", "1"), "Fin", "p1", "125,125"),
          "1Joint 1 (B1) was not calculated: [Fin] n1 = 1; [Fin] n2 = 1: the fin plate's bolts are a single bolt, "
-         "which has no lever arm for the moment of the shear's eccentricity; n1 at least 2; p1 = 62.5,125,62.5\n"},
+         "which has no lever arm for the moment of the shear's eccentricity; n1 at least 3; p1 = 41.6,83.4,83.4,41.6\n"},
         {"BS 5950-1 on a German screen",
          withValue(withValue(withValue(bs, "Settings", "ScreenLanguage", "DE"), "Fin", "n1", "1"), "Fin", "p1",
                    "125,125"),
          "1Anschluss 1 (B1) wurde nicht berechnet: [Fin] n1 = 1; [Fin] n2 = 1: die Gruppe der Schrauben des "
          "Fahnenblechs ist eine einzige Schraube, die keinen Hebelarm f\xFCr das Moment aus der Ausmitte der Querkraft "
-         "hat; n1 mind. 2; p1 = 62.5,125,62.5\n"},
+         "hat; n1 mind. 3; p1 = 41.6,83.4,83.4,41.6\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -340,13 +343,38 @@ TEST(SimpleJoints, ASingleBoltThroughTheWebIsRefused)
         ASSERT_TRUE(results.load(dir.file("results1.out")));
         EXPECT_NE(results.readString("Results", "Vrd").find(" = -"), std::string::npos);
     }
-    for (const auto& [what, text] : {std::pair{"Eurocode 3", withValue(finPlateJoint("1"), "Plate", "p1", "50,100,50")},
-                                     {"BS 5950-1", withValue(bs, "Fin", "p1", "62.5,125,62.5")}}) {
+    for (const auto& [what, text] :
+         {std::pair{"Eurocode 3", withValue(withValue(finPlateJoint("1"), "Plate", "p1", "50,100,50"), "Plate", "n1", "2")},
+          {"BS 5950-1", withValue(withValue(bs, "Fin", "p1", "41.6,83.4,83.4,41.6"), "Fin", "n1", "3")}}) {
         SCOPED_TRACE(what);
         TempDir dir;
-        EXPECT_TRUE(library().run(dir, withValue(text, what[0] == 'E' ? "Plate" : "Fin", "n1", "2")))
-            << dir.read("protocol.out");
+        EXPECT_TRUE(library().run(dir, text)) << dir.read("protocol.out");
     }
+}
+
+TEST(SimpleJoints, AShortenedPlatesListKeepsWithinTheLargestPitch)
+{
+    // The shipped BS 5950-1 fin plate made 360 deep, its rows 100, 115, 115, 30: it
+    // reaches into the beam's bottom flange, and the web leaves it 341.5. Its pitches kept,
+    // 115 lie beyond 14 x min(7.7, 10) = 107.8; three rows spread evenly, 341.5 / 6 = 56.9
+    // at the edges, (341.5 - 113.8) / 2 = 113.85 between, still do. Four: 341.5 / 8 =
+    // 42.69 down to 42.6, (341.5 - 85.2) / 3 = 85.43 down to 85.4, the last edge 341.5 -
+    // 42.6 - 3 x 85.4 = 42.7. Typed together they calculate.
+    std::string bs;
+    zub::readFileBytes(programDir() + "examples/simple/finplate-bs5950.ini", bs);
+    ASSERT_FALSE(bs.empty());
+    const std::string deep = withValue(withValue(bs, "Fin", "h", "360"), "Fin", "p1", "100,115,115,30");
+    TempDir dir;
+    EXPECT_FALSE(library().run(dir, deep));
+    EXPECT_NE(dir.read("protocol.out").find("; e at most 40.0 mm; h at most 341.5 mm; n1 at least 4; p1 = "
+                                            "42.6,85.4,85.4,85.4,42.7\n"),
+              std::string::npos)
+        << dir.read("protocol.out");
+    TempDir typed;
+    EXPECT_TRUE(library().run(typed, withValue(withValue(withValue(withValue(deep, "Fin", "e", "40"), "Fin", "h", "341.5"),
+                                                         "Fin", "n1", "4"),
+                                               "Fin", "p1", "42.6,85.4,85.4,85.4,42.7")))
+        << typed.read("protocol.out");
 }
 
 TEST(SimpleJoints, AConfigurationOutsideTheKnownOnesIsRefused)

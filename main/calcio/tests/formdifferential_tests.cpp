@@ -23,6 +23,7 @@
 #include "common/filewrite.h"
 #include "common/ini.h"
 #include "common/numtext.h"
+#include "common/simplefile.h"
 #include "common/momentfile.h"
 #include "common/textlines.h"
 #include "moment/tests/sweepvariants.h"
@@ -611,6 +612,45 @@ TEST(FormAndLibraryExamples, EveryShippedSimpleExampleIsSwept)
 {
     EXPECT_EQ(simpleExamples(), (std::vector<std::string>{"cleats-din.ini", "finplate-bs5950.ini",
                                                           "finplate-ec3.ini", "headerplate-ec3.ini"}));
+}
+
+// A BS 5950-1 fin plate of a single bolt on the shipped 250 mm plate (beam web 7.7, plate
+// 10): two rows a quarter of the plate from its edges would stand 125 apart, beyond the
+// largest pitch 14 x min(7.7, 10) = 107.8 that the form holds them to. The library offers
+// three: 250 / 6 = 41.67 down to 41.6 at either edge, (250 - 83.2) / 2 = 83.4 between;
+// typed as offered, the check is clean and the library calculates.
+TEST(FormAndLibrarySingleBolt, TheListOfferedKeepsWithinTheLargestPitch)
+{
+    std::string text;
+    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/simple/finplate-bs5950.ini"), text));
+    CalcEnv env;
+    const std::string projectName = Project().Name(), tableName = JointTableName;
+    const std::string caller = env.work.file("caller.ini");
+    const auto verdicts = [&](const char* n1, const char* p1) {
+        const std::string variant =
+            zub::simplefile::SetValue(zub::simplefile::SetValue(text, "Fin", "n1", n1), "Fin", "p1", p1);
+        EXPECT_TRUE(zub::writeFileBytes(caller, variant));
+        openProjectMadeFrom(variant, "Single bolt");
+        TCheckInputs inputs;
+        inputs.ForcesGiven = true;
+        inputs.Factors = CalculationFactors(Project(), /*momentJoint=*/false);
+        return formAndLibrary(
+            env, 1, Project().DesignCode(),
+            [&caller, &env](TJointData& joint) { return ImportSimpleInterfaceFile(joint, caller, &env.table); }, &inputs);
+    };
+    const Verdicts single = verdicts("1", "125,125");
+    ASSERT_TRUE(single.taken);
+    EXPECT_FALSE(single.calculated);
+    EXPECT_NE(::testing::PrintToString(single.protocol).find("n1 at least 3; p1 = 41.6,83.4,83.4,41.6"), std::string::npos)
+        << ::testing::PrintToString(single.protocol);
+    const Verdicts two = verdicts("2", "62.5,125,62.5");
+    EXPECT_TRUE(two.calculated);
+    EXPECT_FALSE(two.checkClean);
+    EXPECT_NE(two.check.find("greater than the largest pitch"), std::string::npos) << two.check;
+    const Verdicts three = verdicts("3", "41.6,83.4,83.4,41.6");
+    EXPECT_TRUE(three.calculated) << ::testing::PrintToString(three.protocol);
+    EXPECT_TRUE(three.checkClean) << three.check;
+    Project().SetName(projectName), JointTableName = tableName;
 }
 
 /// Moment variants that the check passes and the library refuses, not yet mended: the

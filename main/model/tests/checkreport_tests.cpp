@@ -312,3 +312,48 @@ TEST_F(CheckReport, EveryFindingOfAPlateIsToldAtOnce)
         EXPECT_EQ(r.Text.find(across, first + 1), std::string::npos) << across << "\n" << r.Text;
     }
 }
+
+// The joint's own rules (the flange weld above the column end, the sections) give one
+// verdict under one heading, each finding under it.
+TEST_F(CheckReport, TheJointGetsOneHeading)
+{
+    const std::string joint = Text("MainInput", "Joint");
+    const auto lines = [](const TCheckReport& r) {
+        std::vector<std::string> all;
+        std::istringstream in(r.Text);
+        for (std::string line; std::getline(in, line);)
+            all.push_back(line);
+        return all;
+    };
+    const auto count = [](const std::vector<std::string>& all, const std::string& line) {
+        return std::count(all.begin(), all.end(), line);
+    };
+    TJointData sound;
+    detailingsamples::Clean(sound);
+    const std::vector<std::string> ok = lines(CheckJoint(sound, 1, "all", {false, true}));
+    EXPECT_EQ(count(ok, "1" + joint + "... OK."), 1) << ::testing::PrintToString(ok);
+
+    // Welded at a column end 10 mm below the weld's 8 x 1.4142 = 11.3, and an HEB 200
+    // web of 1.5 mm: d = 200 - 2 x 15 - 2 x 18 = 134, 134 / 1.5 = 89.3 > 69 (S 235).
+    TJointData broken;
+    detailingsamples::Clean(broken);
+    broken.ep->SetPresent(false);
+    broken.SetCodCfg(3);
+    broken.c->e = 10;
+    broken.c->Cat.tw = 1.5;
+    const std::vector<std::string> found = lines(CheckJoint(broken, 1, "all", {false, true}));
+    const std::string heading = "1#h2&" + joint + "...";
+    EXPECT_EQ(count(found, heading), 1) << ::testing::PrintToString(found);
+    EXPECT_EQ(count(found, "1" + joint + "... OK."), 0) << ::testing::PrintToString(found);
+    const auto at = std::find(found.begin(), found.end(), heading);
+    ASSERT_NE(at, found.end());
+    // Its block ends with its totals.
+    const auto end = std::find_if(at + 1, found.end(), [](const std::string& l) { return l.starts_with("1#"); });
+    ASSERT_NE(end, found.end());
+    EXPECT_TRUE(end->starts_with("1#t2 " + Text("CheckData", "Errors"))) << *end;
+    const auto under = [&](const std::string& part) {
+        return std::any_of(at, end, [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(under("e#Dc#d < a#Df#d")) << ::testing::PrintToString(found);
+    EXPECT_TRUE(under(Text("MainInput", "Column") + ": t#Dw#d")) << ::testing::PrintToString(found);
+}

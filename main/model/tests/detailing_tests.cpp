@@ -342,6 +342,8 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          "l " + LE + " 181"},
         {"backing plate without material", [](TJointData& j) { j.MatBp->SetMaterialName(0, ""); }, 1, 0,
          LangText("Detailing", "MatBp") + " " + Check("NotSelected"), ""},
+        {"backing plate of the placeholder", [](TJointData& j) { j.MatBp->SetMaterialName(0, MaterialNotDefined); }, 1, 0,
+         LangText("Detailing", "MatBp") + " " + Check("NotSelected"), ""},
         // A backing plate's own steel below the least strength the moment library takes
         // (100 N/mm2, record 123): refused naming its material field; 100 typed is clean.
         {"backing plate of own steel below the least strength",

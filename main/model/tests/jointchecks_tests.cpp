@@ -380,6 +380,23 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          true, Text("MainInput", "Column") + ", " + Text("Member", "UpperFlange") + " (S 235): ",
          Text("CheckData", "NoStrength") + " t = 260 mm"},
         // Materials
+        // The placeholder shown while no grade is chosen is no grade: the part's material,
+        // a bolt grade, a member's material.
+        {"end plate of the placeholder", MomentEC3, 1,
+         [](TJointData& j) { j.ep->Material->SetMaterialName(0, MaterialNotDefined); }, true,
+         Text("MainInput", "Material") + " not selected", ""},
+        {"bolt grade of the placeholder", MomentEC3, 1,
+         [](TJointData& j) { j.ep->Bolts->Grade().SetMaterialName(0, MaterialNotDefined); }, true,
+         Text("ComponentInput", "Bolts") + ": " + Text("EndPlate", "Grade") + " not selected", ""},
+        {"fin plate of the placeholder, EC3", FinPlateBS, 1,
+         [](TJointData& j) { j.fp->Material->SetMaterialName(0, MaterialNotDefined); }, true,
+         Text("MainInput", "Material") + " not selected", ""},
+        {"column of the placeholder", MomentEC3, 1,
+         [](TJointData& j) {
+             for (int part = 0; part < 3; ++part)
+                 j.c->Material->SetMaterialName(part, MaterialNotDefined);
+         },
+         true, Text("MainInput", "Material") + " not selected", ""},
         {"BS steel grade", FinPlateBS, 3, [](TJointData& j) { j.fp->Material->SetMaterialName(0, "S 235"); }, true,
          Text("Material", "Chk_BS_Simple1"), ""},
         {"user material without a name", MomentEC3, 1,

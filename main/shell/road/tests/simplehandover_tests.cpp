@@ -380,6 +380,7 @@ struct HeldCase {
     std::string file;
     std::function<void(const TJointData&)> expect;
     bool example = false;  //!< a shipped example: its check is clean too
+    std::string calculated{};  //!< in the library's results of the form's data file, by hand
 };
 
 }  // namespace
@@ -406,6 +407,13 @@ TEST(SimpleHandOverHeld, TheJointIsTheOneTheLibraryCalculates)
         {"DIN web cleats, S 235 of fy = 240",
          replaced(handedFile({Kind::WebCleats, 2, true}), "Caption=S235\nfy=235", "Caption=S235\nfy=240"),
          [](const TJointData& j) { EXPECT_DOUBLE_EQ(j.cl2->Angle->Material->GetFy(0), 240.0); }},
+        // The file's own DIN 18800 factor, not the project's 1.1: a bolt of 8.8 sheared
+        // in its thread, F_V,Rd = A_sp alpha_a f_u,b,k / gamma_M = 245 x 0.6 x 800 / 1.2 =
+        // 98 000 N (with 1.1: 106.91 kN).
+        {"DIN fin plate, GammaMDIN = 1.2",
+         replaced(handedFile({Kind::FinPlate, 2, true}), "GammaMDIN=1.1", "GammaMDIN=1.2"),
+         [](const TJointData&) { EXPECT_DOUBLE_EQ(Project().GammaMDIN(), 1.2); }, false,
+         "F#DV,Rd#d = A#Dsp#d * #Sa#Da#d * f#Du,b,k#d / #Sg#DMDIN#d = 98.00 kN"},
         {"DIN fin plate, S 235 of fy = 240",
          replaced(handedFile({Kind::FinPlate, 2, true}), "Caption=S235\nfy=235", "Caption=S235\nfy=240"),
          [](const TJointData& j) { EXPECT_DOUBLE_EQ(j.fp->Material->GetFy(0), 240.0); }},
@@ -465,7 +473,9 @@ TEST(SimpleHandOverHeld, TheJointIsTheOneTheLibraryCalculates)
         c.expect(start.CurrentJoint());
         const std::string input = zub::findFileNoCase(caller.dir(), "Input.dat");
         ASSERT_TRUE(std::filesystem::exists(input)) << report;
-        EXPECT_EQ(libraryResults(input), before);
+        const std::string calculated = libraryResults(input);
+        EXPECT_EQ(calculated, before);
+        EXPECT_NE(calculated.find(c.calculated), std::string::npos) << c.calculated;
 
         start.Main()->show();
         ASSERT_TRUE(userinput::Click(start.Main()->BtnBackTo));
