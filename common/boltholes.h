@@ -75,6 +75,17 @@ inline double leastEdgeDistance(DesignCode, double d0) { return kEdgeFactor * d0
 /// The least pitch of two rows of bolts: the code's, and the size of their washers.
 inline double leastRowPitch(DesignCode, double d0, double wrench) { return std::max(kPitchFactor * d0, wrench); }
 
+/// Eurocode 3's bearing factor of a bolt across the load, its centre `e2` from the edge
+/// of the plate or flange it bears on (ENV 1993-1-1 table 6.5.3): k1 = 2.8 e2/d0 − 1.7,
+/// before its cap of 2.5. At 0 and below the bolt bears nothing: e2 ≤ 1.7 d0 / 2.8, which
+/// the code's least edge distance 1.2 d0 leaves far behind, but a flange that no edge
+/// rule holds (a column's on its weak axis) can come to it.
+inline double bearingEdgeFactor(double e2, double d0) { return 2.8 * e2 / d0 - 1.7; }
+/// True when a bolt `e2` from the edge bears something: k1 above 0.
+inline bool bearsAcross(double e2, double d0) { return bearingEdgeFactor(e2, d0) > 0.0; }
+/// The distance e2 = 1.7 d0 / 2.8 at which k1 comes to 0 [mm].
+inline double noBearingEdge(double d0) { return 1.7 * d0 / 2.8; }
+
 /// A distance `edge` from an edge, or a pitch, that falls short of its `least` by more
 /// than a rounding of the file's two decimals.
 inline bool shortOf(double distance, double least) { return distance < least - 1e-9; }

@@ -1,4 +1,5 @@
 #include "momentgeometry.h"
+#include "sectionrules.h"
 #include "simpledetailing.h"
 
 #include <algorithm>
@@ -259,6 +260,23 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, std::vector<F
                      saidLength(edge)},
                     {{48, true, up(p.ep - f.value(kFirstRow) + edge)}}, {2, 48, 52, kFirstRow, kHole});
         }
+    }
+
+    // A column on its weak axis: no edge rule holds the bolts on its flange, yet their
+    // bearing on it is calculated with e2 = (b_c − w)/2, and a flange so narrow that the
+    // bearing factor k1 comes to 0 leaves the joint no shear resistance. The flange
+    // wider, the plate narrower or its bolts further in clear it.
+    if (!column && f.code(4) != 0 && designCode == holes::DesignCode::Eurocode3) {
+        const double bc = f.value(35);
+        const double fromEdge = (bc - p.w) / 2.0;
+        const double none = holes::noBearingEdge(d0);
+        if (!holes::bearsAcross(fromEdge, d0))
+            add({gt::kColumnBearing, gt::kColumnBearing + 1, gt::kColumnBearing + 2},
+                {saidText(recordList({35, 50, 55})), saidLength(fromEdge), saidLength(bc), saidLength(p.w), saidLength(none)},
+                {{35, true, sections::hundredthAbove(p.w + 2.0 * none)},
+                 {50, false, sections::hundredthBelow(bc - 2.0 * none + 2.0 * p.e)},
+                 {55, true, sections::hundredthAbove((p.bp - bc) / 2.0 + none)}},
+                {35, 50, 55, kHole});
     }
 
     // Across the plate: the holes clear of the beam web's welds.

@@ -7,10 +7,11 @@
 // never less than their washers), the holes clear of the webs' roots and welds and of
 // both flanges and their welds (a row of an extended plate above its tension flange,
 // the others between the flanges or below them), the plate's lower edge reaching into
-// the compression flange. A geometry that breaks one is refused with the records it comes from and
-// the value of a record that clears it, rounded the safe way (a least value up, a
-// largest down, to the file's two decimals), offered only where, typed, it breaks no
-// other rule. Lengths in mm.
+// the compression flange, and a column flange that no edge rule holds (on its weak axis)
+// wide enough for the bolts to bear on it (Eurocode 3's k1 above 0). A geometry that
+// breaks one is refused with the records it comes from and the value of a record that
+// clears it, rounded the safe way (a least value up, a largest down, to the file's two
+// decimals), offered only where, typed, it breaks no other rule. Lengths in mm.
 #pragma once
 
 #include "boltholes.h"
@@ -86,6 +87,7 @@ inline constexpr int kColumnEdge = 805;    // 806: records, distance, b_c, w, 1.
 inline constexpr int kColumnRoot = 807;    // 808: records, distance, rule, least
 inline constexpr int kBeamWebWeld = 809;   // 810: records, distance, least
 inline constexpr int kColumnEnd = 811;     // 812: records, distance, record 2, 1.2 d0
+inline constexpr int kColumnBearing = 982; // 983, 984: records, distance, b_c, w, 1.7 d0/2.8
 // A row in a flange or its weld: text 738, then the side (739, 740 as the components
 // word them for a row below the upper flange and above the lower one; 813, 814 for a row
 // above the upper flange and below the lower one): record, value, row, the value that

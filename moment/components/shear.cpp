@@ -15,6 +15,8 @@
 //   designed: aw = VjRd/(Vw,Rd per mm of throat) ≥ 3 mm, raised to the next 0.1 mm
 #include "components/weldsflange.h"
 
+#include "common/boltholes.h"
+
 #include "engine/checkbounds.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
@@ -88,7 +90,7 @@ double ec3Rows(double Fvrow, double A[]) {
     const double term = pmin / (3.0 * d0) - 0.25;
     const double alphac = std::min({term, fub / fuc, 1.0});
     const double e2c = (colonne(2) - w) / 2.0;
-    const double k1c = std::min(2.8 * e2c / d0 - 1.7, 2.5);
+    const double k1c = std::min(holes::bearingEdgeFactor(e2c, d0), 2.5);
     FbC = carried(2.0 * k1c * alphac * fuc * d * tfc / gMb);
     sorties(1774) = term;
     sorties(1775) = fub / fuc;
@@ -101,7 +103,7 @@ double ec3Rows(double Fvrow, double A[]) {
   int s = 1;
   if (extended) {
     const double alphae = std::min({e1 / (3.0 * d0), fub / fup, 1.0});
-    const double k1e = std::min({1.4 * w / d0 - 1.7, 2.8 * e2p / d0 - 1.7, 2.5});
+    const double k1e = std::min({1.4 * w / d0 - 1.7, holes::bearingEdgeFactor(e2p, d0), 2.5});
     FbE = carried(2.0 * k1e * alphae * fup * d * tp / gMb);
     sorties(1778) = e1 / (3.0 * d0);
     sorties(1781) = alphae;
@@ -115,7 +117,7 @@ double ec3Rows(double Fvrow, double A[]) {
     for (int k = s + 1; k <= n - 1; ++k) pp = std::min(pp, pitch(k));
   }
   const double alphai = std::min({pp / (3.0 * d0) - 0.25, fub / fup, 1.0});
-  const double k1i = std::min(2.8 * e2p / d0 - 1.7, 2.5);
+  const double k1i = std::min(holes::bearingEdgeFactor(e2p, d0), 2.5);
   const double FbI = carried(2.0 * k1i * alphai * fup * d * tp / gMb);
   const double Fvt = 0.4 * Fvrow / 1.4;
   sorties(1779) = pp / (3.0 * d0) - 0.25;

@@ -93,8 +93,14 @@ void columnSection(Call& c)
     sorties(2284) = I;
 
     const double h = colonne(1), b = colonne(2), tf = colonne(3), tw = colonne(4), r = colonne(5);
-    // Avc = (h - 2 tf) tw without root radius, else A - 2 b tf + (tw + 2 r) tf  [mm2]
-    double Avc = r == 0.0 ? (h - 2.0 * tf) * tw : A - 2.0 * b * tf + (tw + 2.0 * r) * tf;
+    // Avc = (h - 2 tf) tw without root radius, else A - 2 b tf + (tw + 2 r) tf  [mm2],
+    // A the gross area: a class-4 column's effective area leaves out part of its flange
+    // and could leave it no shear area at all.
+    const double Agross = r == 0.0 ? 0.0
+                                   : grossArea({colonne(1), colonne(2), colonne(2), colonne(3), colonne(3), colonne(4),
+                                                general(95), general(95), general(93), colonne(5), colonne(6),
+                                                colonne(6), codes(2)});
+    double Avc = r == 0.0 ? (h - 2.0 * tf) * tw : Agross - 2.0 * b * tf + (tw + 2.0 * r) * tf;
     if (codes(8) > 0)
         Avc += tw * renfort(2);  // supplementary web plate
     colonne(8) = Avc;

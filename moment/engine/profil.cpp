@@ -56,6 +56,15 @@ bool kSigmaWeb(double psi, double& ksigma)
     return false;
 }
 
+double grossArea(const ISection& s)
+{
+    SectionParts p;
+    dimpro(s, p);
+    double zc = 0.0, A = 0.0, I = 0.0;
+    combine(p, s.code, zc, A, I);
+    return A;
+}
+
 bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, std::string* why)
 {
     out = SectionBending{};

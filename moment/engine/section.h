@@ -120,6 +120,10 @@ bool kSigmaWeb(double psi, double& ksigma);
 /// `why` then names the value and gives it.
 bool sectionBending(const ISection& s, double gammaM0, SectionBending& out, std::string* why);
 
+/// Area of the whole section, plates and root fillets, whatever its class: what its
+/// shear area is taken from, since a web in shear stays whole where a class-4 section
+/// in bending leaves part of its flange and web out [mm²].
+double grossArea(const ISection& s);
 /// Axial resistances of the section.
 bool sectionAxial(const ISection& s, SectionAxial& out, std::string* why);
 

@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace zub::moment::test {
 namespace {
@@ -71,38 +73,49 @@ TEST(ResistanceGuard, EachResistanceTheResultRestsOnIsAboveZero)
 }
 
 // A column on its weak axis whose flange, 75 mm wide, is narrower than the bolts' gauge
-// of 100: the bolt rows' bearing on the column flange, 2 k1 alpha fu d t_fc / gamma_Mb,
-// has k1 = 2.8 e2/d0 - 1.7 with e2 = (b_c - w)/2 = -12.5: -3.29, and the rows carry
-// nothing in bearing; the shear resistance came out as 0.0 kN. k1 turns positive at e2 =
-// 1.7 x 22 / 2.8 = 13.357, b_c = 126.714: a column of 126.71 still gives none, one of
-// 126.72 a little.
-TEST_F(MomentLibrary, AColumnFlangeThatGivesNoBearingStopsTheJoint)
+// of 100 (plate 200, e 50): the bolt rows' bearing on the column flange, 2 k1 alpha fu d
+// t_fc / gamma_Mb, has k1 = 2.8 e2/d0 - 1.7 with e2 = (b_c - w)/2 = -12.5: -3.29, and the
+// rows carry nothing in bearing; the shear resistance came out as 0.0 kN, and then the
+// guard stopped the joint mid-calculation. k1 turns positive at e2 = 1.7 x 22 / 2.8 =
+// 13.357, b_c = 126.714: a column of 126.71 still gives none, one of 126.72 a little.
+// The reader now refuses what gives none, before any component, with the bounds that
+// clear it:
+//   b_c 75:     b_c at least 126.72; b_p < 75 + 100 - 26.714 = 148.286, at most 148.28;
+//               e > (200 - 75)/2 + 13.357 = 75.857, at least 75.86
+//   b_c 126.72: k1 = 2.8 x 13.36/22 - 1.7 = 0.000364, alpha = 1 (p 220: 220/66 - 1/4 > 1),
+//               F_b,Rd of one bolt = 0.000364 x 360 x 20 x 19 / 1.25 = 39.8 N
+TEST_F(MomentLibrary, AColumnFlangeThatGivesNoBearingIsRefusedAsTheFileIsRead)
 {
     const struct {
         double width;
-        bool refused;
-    } cases[] = {{75, true}, {126.71, true}, {126.72, false}};
+        std::string said;  // "" for a joint calculated
+    } cases[] = {
+        {75, "Typed, any of these calculates: record 35 (column width) at least 126.72 mm; record 50 (end plate "
+             "width) at most 148.28 mm; record 55 (end plate edge distance e) at least 75.86 mm."},
+        {126.71, "record 35 (column width) at least 126.72 mm"},
+        {126.72, ""},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
         ScratchDir work("guard-entry");
         const std::string path = preparedExample("weak_axis_ec3.dat", work, {}, {{35, c.width}});
         const std::int32_t result = calculate(path);
         const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
-        if (!c.refused) {
+        if (c.said.empty()) {
             EXPECT_EQ(result, 1) << protocol;
+            const std::vector<double> bearing = noteNumbers(work, R"(FbRd +=\s+([0-9.]+) kN)");
+            ASSERT_FALSE(bearing.empty());
+            EXPECT_NEAR(bearing.front(), 0.0398, 0.005);
             EXPECT_GT(resultsValue(resultsRecord(readLinesOf(work.file("RESULTS1.OUT")), '6')), 0.0);
             continue;
         }
         EXPECT_EQ(result, 0);
-        EXPECT_NE(protocol.find(" 1   Calculation stopped: Bearing on the column flange gives 0.00 kN, which is no "
-                                "resistance: it must be a number above 0.\n"),
-                  std::string::npos)
-            << protocol;
+        EXPECT_NE(protocol.find(" 1   Data error: records 35, 50, 55 leave the bolts "), std::string::npos) << protocol;
+        EXPECT_NE(protocol.find(c.said), std::string::npos) << protocol;
         EXPECT_NE(protocol.find(" 1   Inputs: record 35 (column width) = "), std::string::npos) << protocol;
-        // The pass's results file, begun, holds no result.
-        const auto results = readLinesOf(work.file("RESULTS1.OUT"));
-        EXPECT_EQ(resultsRecord(results, '5'), "");
-        EXPECT_EQ(resultsRecord(results, '6'), "");
+        // Refused as the file is read: no component took the joint, nor wrote a result.
+        EXPECT_EQ(protocol.find("Data file read."), std::string::npos) << protocol;
+        EXPECT_FALSE(std::filesystem::exists(work.file("RESULTS1.OUT")));
     }
 }
 

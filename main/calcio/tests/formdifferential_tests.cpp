@@ -631,10 +631,10 @@ const std::map<int, const char*> kKnownMomentDifferences = [] {
         for (const int n : records)
             known[n] = why;
     };
-    add({35},
-        "a wide column flange: the library takes the column's shear area from the effective "
-        "area of a class-4 section (A_vc not above 0), and a weak-axis column's bearing on its "
-        "flange; neither is yet the form's");
+    // None at present; a record whose variants the check passes and the library refuses,
+    // for a reason not yet the form's, is added here with it:
+    //   add({35}, "why");
+    (void)add;
     return known;
 }();
 

@@ -4,7 +4,9 @@
 // the field and a value that clears it; that value typed, the check is clean and the
 // library calculates the joint.
 #include "calciotest.h"
+#include "calcio/recordrules.h"
 #include "calcio/runcalculation.h"
+#include "model/checkreport.h"
 #include "model/checkdata.h"
 #include "model/interfaceread.h"
 #include "model/jointtable.h"
@@ -143,6 +145,32 @@ TEST(SectionRulesInTheForm, RefusedNamingTheFieldAndTheBoundThatTypedCalculates)
         std::string protocol;
         EXPECT_TRUE(calculates(env, joint, protocol)) << protocol;
     }
+}
+
+// A column on its weak axis: its flange b_c wide under the end plate's bolts (gauge
+// w = 200 - 2 x 50 = 100, holes d0 22), on which their bearing factor
+// k1 = 2.8 e2/d0 - 1.7 with e2 = (b_c - w)/2 is above 0 only for b_c > 100 + 2 x 1.7 x 22/2.8
+// = 126.714. The check Calculate runs (the library reader's rules on the file the form
+// writes) names the field with the library's bound; 0.01 mm below it both refuse the
+// joint, the bound typed both calculate it.
+TEST(SectionRulesInTheForm, WeakAxisFlangeTooNarrowForTheBoltsToBearOn)
+{
+    CalcEnv env;
+    TJointData joint;
+    takeIn(env, "weak_axis_ec3.dat", 35, 126.71, joint);
+    const auto formCheck = [&env, &joint] {
+        const TCheckReport report = CheckJoint(joint, 1, "all", FormCheckInputs(env.table, joint));
+        return report.Errors == 0 ? std::string() : report.Text;
+    };
+    const std::string said = formCheck();
+    EXPECT_NE(said.find("records 35, 50, 55 leave the bolts"), std::string::npos) << said;
+    EXPECT_NE(said.find("Column b at least 126.72 mm"), std::string::npos) << said;
+    std::string protocol;
+    EXPECT_FALSE(calculates(env, joint, protocol));
+    EXPECT_NE(protocol.find("record 35 (column width) at least 126.72 mm"), std::string::npos) << protocol;
+    joint.c->Usr.b1 = joint.c->Usr.b2 = 126.72;
+    EXPECT_EQ(formCheck(), "");
+    EXPECT_TRUE(calculates(env, joint, protocol)) << protocol;
 }
 
 }  // namespace
