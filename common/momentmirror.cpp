@@ -127,7 +127,7 @@ int MirroredJoint::givenAs(int n) const
 
 int MirroredJoint::switchValue(Switch s) const { return s == Switch::MomentSign ? 2 : file_.switchValue(s); }
 
-std::vector<GeometryFault> mirroredRowFaults(const Source& file, holes::DesignCode code)
+std::vector<GeometryFault> mirroredRowFaults(const Source& file, holes::DesignCode code, holes::BearingFormula bearing)
 {
     namespace gt = geometrytext;
     std::vector<GeometryFault> said;
@@ -137,7 +137,7 @@ std::vector<GeometryFault> mirroredRowFaults(const Source& file, holes::DesignCo
     int rows = 1;
     while (rows < 10 && file.value(57 + rows) != 0.0)
         ++rows;
-    for (const GeometryFault& f : geometryFaults(upsideDown, code)) {
+    for (const GeometryFault& f : geometryFaults(upsideDown, code, bearing)) {
         // A row beside a flange on the side it belongs (between the flanges): the
         // components' rule. The row of an extended plate above its flange is placed by
         // the joint as given, checked on it.

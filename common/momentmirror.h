@@ -86,6 +86,6 @@ private:
 /// (its row n + 1 − r for the mirrored row r, the flange on the other side, the record
 /// that places the row and the value that moves it clear, rounded the safe way). None
 /// where the library does not turn the joint.
-std::vector<GeometryFault> mirroredRowFaults(const Source& file, holes::DesignCode code);
+std::vector<GeometryFault> mirroredRowFaults(const Source& file, holes::DesignCode code, holes::BearingFormula bearing);
 
 }  // namespace zub::momentfile

@@ -241,7 +241,7 @@ void lineBounds(const std::vector<ClearingBound>& bounds) { lineBoundsWith(bound
 bool checkgeometry(std::int32_t& flag)
 {
     const holes::DesignCode code = param(5) == 3 ? holes::DesignCode::Din18800 : holes::DesignCode::Eurocode3;
-    const std::vector<momentfile::GeometryFault> faults = momentfile::geometryFaults(recordsRead(), code);
+    const std::vector<momentfile::GeometryFault> faults = momentfile::geometryFaults(recordsRead(), code, holes::bearingFormulaOf(param(5)));
     for (const momentfile::GeometryFault& f : faults) {
         std::vector<std::string> values;
         for (const momentfile::Said& v : f.values)
