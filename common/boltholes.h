@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace zub::holes {
@@ -81,10 +82,66 @@ inline double leastRowPitch(DesignCode, double d0, double wrench) { return std::
 /// the code's least edge distance 1.2 d0 leaves far behind, but a flange that no edge
 /// rule holds (a column's on its weak axis) can come to it.
 inline double bearingEdgeFactor(double e2, double d0) { return 2.8 * e2 / d0 - 1.7; }
-/// True when a bolt `e2` from the edge bears something: k1 above 0.
-inline bool bearsAcross(double e2, double d0) { return bearingEdgeFactor(e2, d0) > 0.0; }
-/// The distance e2 = 1.7 d0 / 2.8 at which k1 comes to 0 [mm].
-inline double noBearingEdge(double d0) { return 1.7 * d0 / 2.8; }
+
+/// DIN 18800's bearing factors of a bolt along the load, αA (e2 ≥ 1.5 d0) and αB
+/// (e2 = 1.2 d0), from its end distance e1 or, without one, its pitch e to the next bolt.
+struct DinBearingFactors {
+    double a = 0.0, b = 0.0;
+};
+inline DinBearingFactors dinFactorsByEnd(double e1, double d0)
+{
+    return {std::min(1.1 * e1 / d0 - 0.3, 3.0), std::min(0.73 * e1 / d0 - 0.2, 2.0)};
+}
+inline DinBearingFactors dinFactorsByPitch(double e, double d0)
+{
+    return {std::min(1.08 * e / d0 - 0.77, 3.0), std::min(0.72 * e / d0 - 0.51, 2.0)};
+}
+/// DIN 18800's bearing factor αl of a bolt `e2` from the edge across the load: αA from
+/// e2 = 1.5 d0 on, below it straight down through αB at 1.2 d0, and on below that, where
+/// no edge rule holds the bolt, to 0 and under. At 0 and below it bears nothing.
+inline double dinBearingFactor(DinBearingFactors alpha, double e2, double d0)
+{
+    return 1.5 * d0 <= e2 ? alpha.a : alpha.b + (alpha.a - alpha.b) * (e2 - 1.2 * d0) / (0.3 * d0);
+}
+
+/// The formula a design model takes a bolt's bearing with: the Eurocode 3 model
+/// Eurocode 3's; the DIN 18800 model and the simplified one DIN 18800's.
+enum class BearingFormula { Eurocode3, Din18800 };
+/// The formula of the model a moment file names (1 EC3, 2 simplified, 3 DIN).
+inline BearingFormula bearingFormulaOf(int model)
+{
+    return model == 2 || model == 3 ? BearingFormula::Din18800 : BearingFormula::Eurocode3;
+}
+/// The pitch of the last row of bolts, which has no next one: long enough that it bounds
+/// no factor [mm].
+inline constexpr double kNoNextRow = 10000.0;
+
+/// True when a row of bolts `e2` from the edge of the flange it bears on, `pitch` from
+/// the next row (kNoNextRow for the last), bears something on it: Eurocode 3's k1 above
+/// 0, or DIN 18800's αl by the pitch. A factor within the rounding of the sums of 0 bears
+/// nothing: DIN's αl comes to 0 on a hundredth of a millimetre (e2 = 0.6 d0), where the
+/// sums leave a remainder of either sign.
+inline bool bearsAcross(BearingFormula formula, double e2, double d0, double pitch)
+{
+    constexpr double kNothing = 1e-9;
+    return (formula == BearingFormula::Eurocode3 ? bearingEdgeFactor(e2, d0)
+                                                 : dinBearingFactor(dinFactorsByPitch(pitch, d0), e2, d0)) > kNothing;
+}
+/// The distance e2 at and below which that row bears nothing [mm]: Eurocode 3's
+/// 1.7 d0 / 2.8; DIN 18800's 1.2 d0 − 0.3 d0 αB/(αA − αB), 0.6 d0 for the last row (αA 3,
+/// αB 2) and a little less for a short pitch. A pitch that leaves αA not above αB bears
+/// at any e2 where αA is above 0 (−∞), at none where it is not (+∞).
+inline double noBearingEdge(BearingFormula formula, double d0, double pitch)
+{
+    if (formula == BearingFormula::Eurocode3)
+        return 1.7 * d0 / 2.8;
+    const DinBearingFactors alpha = dinFactorsByPitch(pitch, d0);
+    if (!(alpha.a > 0.0))
+        return std::numeric_limits<double>::infinity();
+    if (!(alpha.a > alpha.b))
+        return -std::numeric_limits<double>::infinity();
+    return 1.2 * d0 - 0.3 * d0 * alpha.b / (alpha.a - alpha.b);
+}
 
 /// A distance `edge` from an edge, or a pitch, that falls short of its `least` by more
 /// than a rounding of the file's two decimals.

@@ -216,7 +216,8 @@ std::vector<FlangeWeldRow> flangeWeldRowsOf(const Source& f, const EndPlate& p)
     return found;
 }
 
-void endPlateFaults(const Source& f, holes::DesignCode designCode, std::vector<Found>& found)
+void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::BearingFormula bearing,
+                    std::vector<Found>& found)
 {
     const EndPlate p = endPlateOf(f);
     const double d0 = p.d0;
@@ -304,15 +305,25 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, std::vector<F
     }
 
     // A column on its weak axis: no edge rule holds the bolts on its flange, yet their
-    // bearing on it is calculated with e2 = (b_c − w)/2, and a flange so narrow that the
-    // bearing factor k1 comes to 0 leaves the joint no shear resistance. The flange
-    // wider, the plate narrower or its bolts further in clear it.
-    if (!column && f.code(4) != 0 && designCode == holes::DesignCode::Eurocode3) {
+    // bearing on it is calculated with e2 = (b_c − w)/2, and a flange so narrow that no
+    // row bears on it leaves the joint no shear resistance. Eurocode 3's k1 is the same
+    // for every row; DIN 18800's αl goes by each row's pitch to the next, the last row's
+    // by none, and the joint bears while one row does. The flange wider, the plate
+    // narrower or its bolts further in clear it.
+    if (!column && f.code(4) != 0) {
         const double bc = f.value(35);
         const double fromEdge = (bc - p.w) / 2.0;
-        const double none = holes::noBearingEdge(d0);
-        if (!holes::bearsAcross(fromEdge, d0))
-            add({gt::kColumnBearing, gt::kColumnBearing + 1, gt::kColumnBearing + 2},
+        double none = holes::noBearingEdge(bearing, d0, holes::kNoNextRow);
+        bool bears = holes::bearsAcross(bearing, fromEdge, d0, holes::kNoNextRow);
+        for (std::size_t k = 1; k < p.rows.size(); ++k) {
+            const double pitch = p.rows[k].second - p.rows[k - 1].second;
+            none = std::min(none, holes::noBearingEdge(bearing, d0, pitch));
+            bears = bears || holes::bearsAcross(bearing, fromEdge, d0, pitch);
+        }
+        const bool din = bearing == holes::BearingFormula::Din18800;
+        if (!bears)
+            add(din ? std::vector<int>{gt::kColumnBearing, gt::kColumnBearingDin, gt::kColumnBearingDin + 1}
+                    : std::vector<int>{gt::kColumnBearing, gt::kColumnBearing + 1, gt::kColumnBearing + 2},
                 {saidText(recordList({35, 50, 55})), saidLength(fromEdge), saidLength(bc), saidLength(p.w), saidLength(none)},
                 {{35, true, sections::hundredthAbove(p.w + 2.0 * none)},
                  {50, false, sections::hundredthBelow(bc - 2.0 * none + 2.0 * p.e)},
@@ -357,14 +368,14 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, std::vector<F
     }
 }
 
-std::vector<Found> found(const Source& f, holes::DesignCode code)
+std::vector<Found> found(const Source& f, holes::DesignCode code, holes::BearingFormula bearing)
 {
     std::vector<Found> all;
     partFaults(f, all);
     if (!all.empty())
         return all;
     if (f.code(5) != 0 && f.code(12) == 1 && f.value(kHole) > 0.0)
-        endPlateFaults(f, code, all);
+        endPlateFaults(f, code, bearing, all);
     return all;
 }
 
@@ -383,7 +394,8 @@ bool clearsAlone(const std::vector<Found>& after, const Found& x, const std::set
 /// that fault (as the typed file has it) that, typed with `b`, clears both and brings
 /// none.
 std::optional<Bound> companionOf(const Source& typed, const std::vector<Found>& after, const Found& x, const Bound& b,
-                                 const std::set<std::pair<int, std::string>>& keys, holes::DesignCode code)
+                                 const std::set<std::pair<int, std::string>>& keys, holes::DesignCode code,
+                                 holes::BearingFormula bearing)
 {
     const Found* brought = nullptr;
     for (const Found& a : after) {
@@ -401,7 +413,7 @@ std::optional<Bound> companionOf(const Source& typed, const std::vector<Found>& 
         if (c.record == b.record)
             continue;
         const Typed both(typed, c.record, c.value);
-        const std::vector<Found> then = found(both, code);
+        const std::vector<Found> then = found(both, code, bearing);
         if (std::all_of(then.begin(), then.end(), [&](const Found& a) {
                 return a.key() != x.key() && a.key() != brought->key() && keys.count(a.key()) > 0;
             }))
@@ -435,9 +447,9 @@ GeometryFault holeInWeldFault(const flangerows::RowInWeld& r)
                          {}};
 }
 
-std::vector<GeometryFault> geometryFaults(const Source& f, holes::DesignCode code)
+std::vector<GeometryFault> geometryFaults(const Source& f, holes::DesignCode code, holes::BearingFormula bearing)
 {
-    std::vector<Found> all = found(f, code);
+    std::vector<Found> all = found(f, code, bearing);
     std::set<std::pair<int, std::string>> keys;
     for (const Found& x : all)
         keys.insert(x.key());
@@ -448,10 +460,10 @@ std::vector<GeometryFault> geometryFaults(const Source& f, holes::DesignCode cod
         // one, with the bound of that one that typed together clears both.
         for (const Bound& b : x.candidates) {
             const Typed typed(f, b.record, b.value);
-            const std::vector<Found> after = found(typed, code);
+            const std::vector<Found> after = found(typed, code, bearing);
             if (clearsAlone(after, x, keys))
                 x.fault.bounds.push_back(b);
-            else if (const std::optional<Bound> with = companionOf(typed, after, x, b, keys, code))
+            else if (const std::optional<Bound> with = companionOf(typed, after, x, b, keys, code, bearing))
                 x.fault.pairs.emplace_back(b, *with);
         }
         faults.push_back(std::move(x.fault));

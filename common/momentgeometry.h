@@ -8,7 +8,8 @@
 // both flanges and their welds (a row of an extended plate above its tension flange,
 // the others between the flanges or below them), the plate's lower edge reaching into
 // the compression flange, and a column flange that no edge rule holds (on its weak axis)
-// wide enough for the bolts to bear on it (Eurocode 3's k1 above 0). A geometry that
+// wide enough for the bolts to bear on it (Eurocode 3's k1 or, in the models that take
+// bearing by DIN 18800, some row's αl above 0). A geometry that
 // breaks one is refused with the records it comes from and the value of a record that
 // clears it, rounded the safe way (a least value up, a largest down, to the file's two
 // decimals), offered only where, typed, it breaks no other rule. Lengths in mm.
@@ -89,6 +90,7 @@ inline constexpr int kColumnRoot = 807;    // 808: records, distance, rule, leas
 inline constexpr int kBeamWebWeld = 809;   // 810: records, distance, least
 inline constexpr int kColumnEnd = 811;     // 812: records, distance, record 2, 1.2 d0
 inline constexpr int kColumnBearing = 982; // 983, 984: records, distance, b_c, w, 1.7 d0/2.8
+inline constexpr int kColumnBearingDin = 950;  // 951, after 982: b_c, w, the e2 up to which no row bears
 // A row in a flange or its weld: text 738, then the side (739, 740 as the components
 // word them for a row below the upper flange and above the lower one; 813, 814 for a row
 // above the upper flange and below the lower one): record, value, row, the value that
@@ -119,10 +121,10 @@ inline constexpr int kInput = 843;         // record, value
 inline constexpr int kTogetherWith = 966;  // a bound (840, 841), the bound typed with it
 }  // namespace geometrytext
 
-/// Every such fault of `file`, to design code `code`: first the parts the joint lacks
-/// (then nothing else), then each bolt of the end plate placed where no shop can put
-/// it.
-std::vector<GeometryFault> geometryFaults(const Source& file, holes::DesignCode code);
+/// Every such fault of `file`, to design code `code`, its bolts' bearing by the
+/// model's `bearing` formula: first the parts the joint lacks (then nothing else), then
+/// each bolt of the end plate placed where no shop can put it.
+std::vector<GeometryFault> geometryFaults(const Source& file, holes::DesignCode code, holes::BearingFormula bearing);
 
 /// The bolt rows of `file`'s end plate down from its top: record 49 its depth, 57 the
 /// first row, 58 to 66 the pitches up to the first not given.

@@ -308,7 +308,8 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
             add(record != 0 ? record : 57, said, bounds, formRulesOf(f.texts.front()));
         }
     };
-    addGeometry(mf::geometryFaults(file, code), false);
+    const auto bearing = zub::holes::bearingFormulaOf(file.Model().value_or(1));
+    addGeometry(mf::geometryFaults(file, code, bearing), false);
     // The library places the rows of the joint turned for the negative moment only after
     // the joint as given passed.
     if (findings.empty() && notTaken.empty())

@@ -32,7 +32,7 @@ double fbdin(double& e1, double& e2, double& e3, double& e, double& d, double& d
 
 namespace {
 
-constexpr double kNoPitch = 10000.0;  // a pitch that does not limit [mm]
+constexpr double kNoPitch = holes::kNoNextRow;  // a pitch that does not limit [mm]
 constexpr int kTextCleatShear = 649;
 constexpr int kTextCleatShearData = 658;
 constexpr int kTextBoltShearData = 659;
@@ -240,17 +240,13 @@ double cleatRows(double Fvrow, double A[], std::int32_t& flag) {
 
 double fbdin(double& e1, double& e2, double& e3, double& e, double& d, double& dL, double& t,
              double& fy, double& gamma) {
-  static double alphaA = 0, alphaB = 0;  // kept for a bolt without distances
-  if (e1 != 0.0) {
-    alphaA = std::min(1.1 * e1 / dL - 0.3, 3.0);
-    alphaB = std::min(0.73 * e1 / dL - 0.2, 2.0);
-  } else if (e != 0.0) {
-    alphaA = std::min(1.08 * e / dL - 0.77, 3.0);
-    alphaB = std::min(0.72 * e / dL - 0.51, 2.0);
-  }
+  static holes::DinBearingFactors alpha;  // kept for a bolt without distances
+  if (e1 != 0.0)
+    alpha = holes::dinFactorsByEnd(e1, dL);
+  else if (e != 0.0)
+    alpha = holes::dinFactorsByPitch(e, dL);
   const double e2p = e3 != 0.0 ? std::min(e2, e3 / 2.0) : e2;
-  const double alphal =
-      1.5 * dL <= e2p ? alphaA : alphaB + (alphaA - alphaB) * (e2p - 1.2 * dL) / (0.3 * dL);
+  const double alphal = holes::dinBearingFactor(alpha, e2p, dL);
   return carried(2.0 * alphal * fy * t * d / gamma);
 }
 

@@ -251,7 +251,7 @@ void lineFault(const momentfile::GeometryFault& fault)
 bool checkgeometry(std::int32_t& flag)
 {
     const holes::DesignCode code = param(5) == 3 ? holes::DesignCode::Din18800 : holes::DesignCode::Eurocode3;
-    const std::vector<momentfile::GeometryFault> faults = momentfile::geometryFaults(recordsRead(), code);
+    const std::vector<momentfile::GeometryFault> faults = momentfile::geometryFaults(recordsRead(), code, holes::bearingFormulaOf(param(5)));
     for (const momentfile::GeometryFault& f : faults) {
         lineFault(f);
         std::vector<ClearingBound> bounds;

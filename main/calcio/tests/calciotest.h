@@ -125,10 +125,10 @@ private:
 };
 
 /// The shipped moment `example` with the first values of some records typed anew,
-/// taken in as the program takes a caller's file, into `joint` as the form reads it
-/// from the table.
+/// taken in as the program takes a caller's file into a project of `designCode` (1 EC3,
+/// 2 DIN), into `joint` as the form reads it from the table.
 inline void TakeInMomentVariant(CalcEnv& env, const std::string& example, const std::map<int, double>& typed,
-                                TJointData& joint)
+                                TJointData& joint, int designCode = 1)
 {
     std::string text;
     ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example, text));
@@ -140,7 +140,7 @@ inline void TakeInMomentVariant(CalcEnv& env, const std::string& example, const 
     }
     const std::string caller = env.work.file("caller.dat");
     ASSERT_TRUE(zub::writeFileBytes(caller, variant));
-    Project().SetDesignCode(1);
+    Project().SetDesignCode(designCode);
     TJointData taken;
     taken.SetFraming(2);
     env.table.Append();

@@ -672,10 +672,13 @@ const std::map<int, const char*> kKnownMomentDifferences = [] {
 
 using MomentSweep = std::tuple<std::string, double>;
 class FormAndMomentLibrary : public ::testing::TestWithParam<MomentSweep> {};
+/// The sweep as a DIN 18800 project takes the example in: the form writes the DIN model.
+class FormAndMomentLibraryDin : public ::testing::TestWithParam<MomentSweep> {};
 
-TEST_P(FormAndMomentLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
+/// Each record of `example` scaled by `scale` in turn, taken in by a project of
+/// `designCode` (1 EC3, 2 DIN 18800).
+void sweepMomentExample(const std::string& example, double scale, int designCode)
 {
-    const auto& [example, scale] = GetParam();
     std::string text;
     ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example, text));
     const std::vector<std::string> lines = zub::splitLines(text);
@@ -696,7 +699,7 @@ TEST_P(FormAndMomentLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
                                   zub::formatShortest(read->first * scale + 0.0);
         SCOPED_TRACE(which);
         ASSERT_TRUE(zub::writeFileBytes(caller, variant));
-        Project().SetDesignCode(1);
+        Project().SetDesignCode(designCode);
         const Verdicts verdicts = formAndLibrary(
             env, 2, 1, [&caller, &env](TJointData& joint) { return ImportMomentInterfaceFile(caller, joint, env.table); },
             /*inputs=*/nullptr, /*asTheForm=*/true);
@@ -718,6 +721,18 @@ TEST_P(FormAndMomentLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
     }
 }
 
+TEST_P(FormAndMomentLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
+{
+    const auto& [example, scale] = GetParam();
+    sweepMomentExample(example, scale, 1);
+}
+
+TEST_P(FormAndMomentLibraryDin, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
+{
+    const auto& [example, scale] = GetParam();
+    sweepMomentExample(example, scale, 2);
+}
+
 // One suite to an example, each a part of its own under CTest.
 INSTANTIATE_TEST_SUITE_P(BothSignsEc3, FormAndMomentLibrary,
                          ::testing::Combine(::testing::Values("both_signs_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
@@ -733,6 +748,10 @@ INSTANTIATE_TEST_SUITE_P(WeakAxisEc3, FormAndMomentLibrary,
                          ::testing::Combine(::testing::Values("weak_axis_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
 INSTANTIATE_TEST_SUITE_P(WeldedEc3, FormAndMomentLibrary,
                          ::testing::Combine(::testing::Values("welded_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
+// Under DIN 18800 the weak-axis joint alone: its bolts' bearing on the column flange
+// goes by DIN's factor.
+INSTANTIATE_TEST_SUITE_P(WeakAxisDin, FormAndMomentLibraryDin,
+                         ::testing::Combine(::testing::Values("weak_axis_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
 
 TEST(FormAndMomentLibraryExamples, EveryShippedMomentExampleIsSwept)
 {

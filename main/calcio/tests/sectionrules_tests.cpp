@@ -18,6 +18,7 @@
 #include "common/fileread.h"
 #include "common/filewrite.h"
 #include "common/momentfile.h"
+#include "common/numtext.h"
 #include "common/textlines.h"
 #include "moment/tests/sweepvariants.h"
 
@@ -33,10 +34,12 @@ using calciotest::fileLines;
 namespace {
 
 /// `example` with record `record` (its first value) set to `value`, taken in as the
-/// program takes a caller's file, into `joint` as the form reads it from the table.
-void takeIn(CalcEnv& env, const std::string& example, int record, double value, TJointData& joint)
+/// program takes a caller's file into a project of `designCode` (1 EC3, 2 DIN), into
+/// `joint` as the form reads it from the table.
+void takeIn(CalcEnv& env, const std::string& example, int record, double value, TJointData& joint,
+            int designCode = 1)
 {
-    calciotest::TakeInMomentVariant(env, example, {{record, value}}, joint);
+    calciotest::TakeInMomentVariant(env, example, {{record, value}}, joint, designCode);
 }
 
 std::string checkText(TJointData& joint)
@@ -131,30 +134,47 @@ TEST(SectionRulesInTheForm, RefusedNamingTheFieldAndTheBoundThatTypedCalculates)
     }
 }
 
-// A column on its weak axis: its flange b_c wide under the end plate's bolts (gauge
-// w = 200 - 2 x 50 = 100, holes d0 22), on which their bearing factor
-// k1 = 2.8 e2/d0 - 1.7 with e2 = (b_c - w)/2 is above 0 only for b_c > 100 + 2 x 1.7 x 22/2.8
-// = 126.714. The check Calculate runs (the library reader's rules on the file the form
-// writes) names the field with the library's bound; 0.01 mm below it both refuse the
-// joint, the bound typed both calculate it.
-TEST(SectionRulesInTheForm, WeakAxisFlangeTooNarrowForTheBoltsToBearOn)
+/// The weak-axis example in a project of `designCode`, its column flange `past` wide, a
+/// hundredth short of `bound`: the check Calculate runs (the library reader's rules on
+/// the file the form writes) names the field with the library's bound, and both refuse
+/// the joint; the bound typed, both calculate it.
+void expectFlangeBoundTyped(int designCode, double past, double bound)
 {
     CalcEnv env;
     TJointData joint;
-    takeIn(env, "weak_axis_ec3.dat", 35, 126.71, joint);
+    takeIn(env, "weak_axis_ec3.dat", 35, past, joint, designCode);
     const auto formCheck = [&env, &joint] {
         const TCheckReport report = CheckJoint(joint, 1, "all", FormCheckInputs(env.table, joint));
         return report.Errors == 0 ? std::string() : report.Text;
     };
     const std::string said = formCheck();
+    const std::string least = zub::formatFixed(bound, 2) + " mm";
     EXPECT_NE(said.find("records 35, 50, 55 leave the bolts"), std::string::npos) << said;
-    EXPECT_NE(said.find("Column b at least 126.72 mm"), std::string::npos) << said;
+    EXPECT_NE(said.find("Column b at least " + least), std::string::npos) << said;
     std::string protocol;
     EXPECT_FALSE(calculates(env, joint, protocol));
-    EXPECT_NE(protocol.find("record 35 (column width) at least 126.72 mm"), std::string::npos) << protocol;
-    joint.c->Usr.b1 = joint.c->Usr.b2 = 126.72;
+    EXPECT_NE(protocol.find("record 35 (column width) at least " + least), std::string::npos) << protocol;
+    joint.c->Usr.b1 = joint.c->Usr.b2 = bound;
     EXPECT_EQ(formCheck(), "");
     EXPECT_TRUE(calculates(env, joint, protocol)) << protocol;
+}
+
+// A column on its weak axis: its flange b_c wide under the end plate's bolts (gauge
+// w = 200 - 2 x 50 = 100, holes d0 22), on which their bearing factor
+// k1 = 2.8 e2/d0 - 1.7 with e2 = (b_c - w)/2 is above 0 only for b_c > 100 + 2 x 1.7 x 22/2.8
+// = 126.714.
+TEST(SectionRulesInTheForm, WeakAxisFlangeTooNarrowForTheBoltsToBearOn)
+{
+    expectFlangeBoundTyped(1, 126.71, 126.72);
+}
+
+// The same joint in a DIN 18800 project, which writes the DIN model: its bolts bear on
+// the flange by DIN's alpha_l, which for both rows (pitch 220 past its caps, the last
+// row without one) is 2 + (e2 - 1.2 d0)/(0.3 d0), 0 at e2 = 0.6 d0 = 13.2, b_c = 100 +
+// 2 x 13.2 = 126.4. Eurocode 3's limit, 126.714, no longer stands: 126.41 calculates.
+TEST(SectionRulesInTheForm, WeakAxisFlangeTooNarrowForTheBoltsToBearOnByDin)
+{
+    expectFlangeBoundTyped(2, 126.40, 126.41);
 }
 
 }  // namespace
