@@ -103,15 +103,18 @@ TEST(FindingsBesideAnIncompletePage, TheReadersBoundsStandBesideWhatIsMissing)
     }
 }
 
-// A beam whose material is not chosen has no strengths to hand the library (the file
-// cannot be written for it): the places of its bolts are judged all the same.
+// A beam whose material is not chosen (the check says so) has no strengths to hand the
+// library (the file cannot be written for it): the places of its bolts are judged all
+// the same.
 TEST(FindingsBesideAnIncompletePage, AMemberWithoutStrengthsKeepsItsPlaces)
 {
     CalcEnv env;
     const Checked checked = checkedVariant(env, "extended_endplate_ec3.dat", {{55, 12.5}}, [](TJointData& joint) {
         joint.b->Material = std::make_unique<TMetal>();
     });
-    EXPECT_NE(checked.report.find(LangText("CheckData", "NoStrength")), std::string::npos) << checked.report;
+    EXPECT_NE(checked.report.find(LangText("MainInput", "Material") + " " + LangText("CheckData", "NotSelected")),
+              std::string::npos)
+        << checked.report;
     EXPECT_NE(checked.report.find(RecordBoundText(RecordField(55, *checked.joint), true, 26.4)), std::string::npos)
         << checked.report;
 }
