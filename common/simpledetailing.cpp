@@ -80,7 +80,8 @@ double LargestEdgeDistance(int designCode, double t, double fy, bool corrosive)
 {
     if (designCode != CodeBS5950 || !(fy > 0.0))
         return std::numeric_limits<double>::infinity();
-    const double largest = RoundHalfEven(11.0 * t / std::sqrt(275.0 / fy));
+    // 11 t ε, ε = √(275 / p_y): a stronger steel is held closer to its edge.
+    const double largest = RoundHalfEven(11.0 * t * std::sqrt(275.0 / fy));
     return corrosive ? RoundHalfEven(std::min(4.0 * t + 40.0, largest)) : largest;
 }
 

@@ -73,7 +73,7 @@ std::string_view LeastSpacingClause(int designCode, bool across);
 /// part joined, in a corrosive environment 16 t and no more than 200 mm [mm]. Eurocode 3
 /// and DIN 18800 groups are held to none here (infinity).
 double LargestPitch(int designCode, double t, bool corrosive);
-/// The largest distance from a bolt to its part's edge: under BS 5950-1 11 t √(p_y / 275)
+/// The largest distance from a bolt to its part's edge: under BS 5950-1 11 t √(275 / p_y)
 /// to the millimetre, in a corrosive environment no more than 40 + 4 t [mm]. None
 /// (infinity) under the other codes, or for a part without a strength.
 double LargestEdgeDistance(int designCode, double t, double fy, bool corrosive);

@@ -243,7 +243,7 @@ TEST(SimpleDetailing, AHeaderPlateDeeperThanTheBeamFitsAtItsDepth)
 }
 
 // BS 5950-1 holds a group's pitch to 14 t of the thinner part (corrosive: 16 t, at most
-// 200) and a bolt's edge distance to 11 t sqrt(p_y / 275), to the millimetre (corrosive:
+// 200) and a bolt's edge distance to 11 t e, e = sqrt(275 / p_y), to the millimetre (corrosive:
 // at most 40 + 4 t); the other codes to neither.
 TEST(SimpleDetailing, TheLargestPitchAndEdgeDistance)
 {
@@ -255,7 +255,7 @@ TEST(SimpleDetailing, TheLargestPitchAndEdgeDistance)
         double pitch, edge;
     } cases[] = {
         {sd::CodeBS5950, 7.7, 275, false, 107.8, 85},  // 11 x 7.7 = 84.7
-        {sd::CodeBS5950, 10, 355, false, 140, 125},    // 110 x sqrt(355 / 275) = 124.98
+        {sd::CodeBS5950, 10, 355, false, 140, 97},     // 110 x sqrt(275 / 355) = 96.82
         {sd::CodeBS5950, 10, 275, true, 160, 80},      // 16 x 10; 40 + 40
         {sd::CodeBS5950, 14, 275, true, 200, 96},      // 16 x 14 = 224 > 200; 40 + 56
         {sd::CodeBS5950, 10, 0, false, 140, none},     // no strength, no edge bound

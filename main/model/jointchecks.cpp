@@ -527,9 +527,8 @@ bool TNotch::Check(TCheckData& data)
                 const double fy = b->Material ? b->Material->GetFy(0) : 0.0;
                 // 11 t sqrt(275 / py); without a strength the material check has spoken.
                 if (fy > 0) {
-                    double lim = zub::RoundHalfEven(11 * b->GetTw() / std::sqrt(275 / fy));
-                    if (data.Corrosive)
-                        lim = zub::RoundHalfEven(std::min(4 * b->GetTw() + 40, lim));
+                    const double lim = zub::simpledetailing::LargestEdgeDistance(zub::simpledetailing::CodeBS5950,
+                                                                                 b->GetTw(), fy, data.Corrosive);
                     // The notch deep enough that the distance keeps to the limit.
                     if (top && dTop > lim) {
                         data.AddWarning(LangText("Notch", "Chk_BS_Simple3"));

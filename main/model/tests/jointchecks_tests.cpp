@@ -548,6 +548,18 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          },
          false,
          Text("BoltGroup", "Chk_BS_Simple39"), AtMostText(Down("e1n"), "110.0")},
+        // A stronger grade is held closer: 11 t e, e = sqrt(275 / 355), 110 x 0.8801 =
+        // 96.8, to the millimetre 97; 112 lies beyond it.
+        {"BS cleat edge beyond the largest, S 355", WebCleatsBS, 3,
+         [](TJointData& j) {
+             for (int p = 0; p < 2; ++p)
+                 j.cl2->Angle->Material->SetMaterialName(p, "S 355");
+             j.cl2->Angle->SetL(400);
+             j.cl2->ColumnBolts->p2 = {50, 119, 119, 112};
+             j.cl2->BeamBolts->p2 = {97, 90, 116, 97};  // at the largest
+         },
+         false,
+         Text("BoltGroup", "Chk_BS_Simple39"), AtMostText(Down("e1n"), "97.0")},
     };
     for (const auto& c : cases) {
         TJointData j;
