@@ -260,7 +260,7 @@ bool TJointData::Check(TCheckData& data)
         // as the simple library refuses it otherwise.
         const bool twoSided = Cod_Cfg == 2 || Cod_Cfg == 4 || Cod_Cfg == 7;
         if (refused.empty() && zub::simpledetailing::CheckedFromTheSmallerShear(twoSided, Cod_forces == 2, Alpha_BS))
-            refused.push_back(LangFormat("Loading", "OtherSideLarger", {Alpha_BS * VB1, VB1}));
+            refused.push_back(LangMarkupFormat("Loading", "OtherSideLarger", {Alpha_BS * VB1, VB1}));
         if (!refused.empty() && data.BeginSheet("TabSheetForces")) {
             for (const std::string& problem : refused)
                 data.AddError(problem);
@@ -663,9 +663,9 @@ void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, 
                                      {gauge, w, std::string(zub::simpledetailing::LeastGaugeFormula(data.DesignCode)),
                                       a.leastPitch}));
         if (a.inWelds)
-            data.AddFinding(LangFormat("Plate", "HolesInWebWelds", {gauge, w, a.atWeldToes}));
+            data.AddFinding(LangMarkupFormat("Plate", "HolesInWebWelds", {gauge, w, a.atWeldToes}));
         if (a.inRoots)
-            data.AddFinding(LangFormat("Plate", "HolesInColumnRoot", {gauge, w, a.atColumnRoots}));
+            data.AddFinding(LangMarkupFormat("Plate", "HolesInColumnRoot", {gauge, w, a.atColumnRoots}));
         if (a.pitchShort || a.inWelds || a.inRoots)
             if (const std::string need = EndPlateAcrossRequirement(joint, data.Corrosive, data.DesignCode); !need.empty())
                 data.AddRequired(need);
@@ -682,7 +682,7 @@ void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, 
                                    std::pair{&webs.column, welded ? "BoltColumnInColumnWeld" : "BoltColumnInColumnWeb"}}) {
         if (!web->shortOf())
             continue;
-        data.AddFinding(LangFormat("Plate", key, {gauge, w, AtLeastTenth(web->leastGauge())}));
+        data.AddFinding(LangMarkupFormat("Plate", key, {gauge, w, AtLeastTenth(web->leastGauge())}));
         clear = false;
     }
     if (!clear)

@@ -156,6 +156,14 @@ std::string LangFormat(std::string_view section, std::string_view key,
     return lang().programDefault;
 }
 
+std::string LangMarkupFormat(std::string_view section, std::string_view key,
+                             const std::vector<TFormatArg>& args)
+{
+    if (auto formatted = CheckedFormat(programText(section, key), args, DecimalSeparator))
+        return *formatted;
+    return lang().programDefault;
+}
+
 std::string LangCount(std::string_view section, std::string_view pluralKey,
                       std::string_view singularKey, long long count)
 {

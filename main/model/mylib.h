@@ -72,6 +72,13 @@ using TFormatArg = std::variant<long long, double, std::string>;
 std::string LangFormat(std::string_view section, std::string_view key,
                        const std::vector<TFormatArg>& args);
 
+/// As `LangFormat`, but of the text as it stands in the language file, its markup kept
+/// ("t#Dw#d" a subscript): for a finding of the check report, which renders it. Through
+/// `LangText` every "#" would break the report's line, and the rest of the sentence,
+/// the figure the user needs among it, would be lost.
+std::string LangMarkupFormat(std::string_view section, std::string_view key,
+                             const std::vector<TFormatArg>& args);
+
 /// A sentence that counts: `singularKey` for one, `pluralKey` for any other count, each
 /// formatted with the count as `LangFormat` does.
 std::string LangCount(std::string_view section, std::string_view pluralKey,

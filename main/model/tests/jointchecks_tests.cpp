@@ -426,14 +426,14 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         // + 9 + 1.6 x 18 = 71.33: e2 <= 64.
         {"bolt columns in the column's web", MomentEC3, 1,
          [](TJointData& j) { j.c->strong = true; j.ep->Bolts->p2 = {75, 50, 75}; }, true,
-         LangFormat("Plate", "BoltColumnInColumnWeb", {GridEntryName(gridHorizontal, 1, 2), 50.0, "67.0"}),
+         LangMarkupFormat("Plate", "BoltColumnInColumnWeb", {GridEntryName(gridHorizontal, 1, 2), 50.0, "67.0"}),
          "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 64"},
         // Welds of its own, the web's throat 10: holes 24 apart need w >= 7.1 + 2 (10 x
         // 1.4142 + 11) = 57.38, shown 57.4; e2 <= (200 - 57.38) / 2 = 71.3.
         // A column on its weak axis takes the plate on its web.
         {"bolt columns in the beam's web", MomentEC3, 1,
          [](TJointData& j) { OnTheWebOfHeb300(j); j.Cod_w = 1; j.ep->awb_w = 10; j.ep->Bolts->p2 = {88, 24, 88}; }, true,
-         LangFormat("Plate", "BoltColumnInBeamWeb", {GridEntryName(gridHorizontal, 1, 2), 24.0, "57.4"}),
+         LangMarkupFormat("Plate", "BoltColumnInBeamWeb", {GridEntryName(gridHorizontal, 1, 2), 24.0, "57.4"}),
          "27 " + LE + " " + Text("Endplate", "Horiz") + " e2 " + LE + " 71"},
         // Gauge 150 on a 200 mm plate from e2 = 50: the second column's M20 hole (d0 22)
         // reaches 50 + 150 + 11 = 211 mm. The holes clear of the beam web's weld need w >=
@@ -748,8 +748,16 @@ TEST_F(JointChecks, OneBoltColumnStandsInBothWebs)
     const Report r = RunCheck(j, 1);
     EXPECT_EQ(r.errors, 2);
     const std::string gauge = GridEntryName(gridHorizontal, 1, 2);
-    EXPECT_TRUE(r.has(LangFormat("Plate", "BoltColumnInBeamWeb", {gauge, 0.0, "39.2"})));
-    EXPECT_TRUE(r.has(LangFormat("Plate", "BoltColumnInColumnWeb", {gauge, 0.0, "67.0"})));
+    EXPECT_TRUE(r.has(LangMarkupFormat("Plate", "BoltColumnInBeamWeb", {gauge, 0.0, "39.2"})));
+    EXPECT_TRUE(r.has(LangMarkupFormat("Plate", "BoltColumnInColumnWeb", {gauge, 0.0, "67.0"})));
+    // The least to type stands in the finding's own line, after the subscripts of its
+    // formula (t_wc, r_c), in either language.
+    for (const char* least : {"= 39.2 mm", "= 67.0 mm"}) {
+        const auto line = std::find_if(r.lines.begin(), r.lines.end(), [&](const std::string& l) {
+            return l.find(gauge + " = 0.0 mm") != std::string::npos && l.find(least) != std::string::npos;
+        });
+        EXPECT_NE(line, r.lines.end()) << least;
+    }
 }
 
 // A check of one page speaks of that page, under its heading, and a rule that needs
