@@ -30,20 +30,6 @@ using calciotest::CalcEnv;
 
 namespace {
 
-/// The shipped example `example` with the first value of each record of `values` set.
-std::string exampleWith(const std::string& example, const std::map<int, double>& values)
-{
-    std::string text;
-    EXPECT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example, text));
-    std::string variant;
-    for (const std::string& line : zub::splitLines(text)) {
-        const auto read = line.empty() || line[0] == '*' ? std::nullopt : zub::momentfile::valueLine(line);
-        const auto it = read ? values.find(static_cast<int>(read->number)) : values.end();
-        variant += (it != values.end() ? zub::moment::test::withValue(line, 0, it->second) : line) + "\n";
-    }
-    return variant;
-}
-
 /// What the program does with the caller's file `bytes`: what the start refuses, then,
 /// taken in regardless, the form's check (as Calculate runs it) and the writer's file.
 struct Road {
@@ -106,7 +92,7 @@ TEST(BoltsOfNoSize, RefusedAtTheStartAndByTheCheckNeverWrittenAsZero)
     CalcEnv env;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.example);
-        const Road r = road(env, exampleWith(c.example, c.values));
+        const Road r = road(env, calciotest::MomentExampleWith(c.example, c.values));
         EXPECT_TRUE(holds(r.startRefusal, c.startSays)) << ::testing::PrintToString(r.startRefusal);
         // The check names the field as the end plate's page labels it.
         EXPECT_GT(r.checkErrors, 0) << r.check;
@@ -136,7 +122,7 @@ TEST(BoltsOfNoSize, TheBoltsOfAPlateNotThereAreCheckedAsTheLibraryChecksThem)
     CalcEnv env;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
-        const Road r = road(env, exampleWith("extended_endplate_ec3.dat", c.values));
+        const Road r = road(env, calciotest::MomentExampleWith("extended_endplate_ec3.dat", c.values));
         EXPECT_TRUE(holds(r.startRefusal, c.said)) << ::testing::PrintToString(r.startRefusal);
         EXPECT_GT(r.checkErrors, 0) << r.check;
         EXPECT_NE(r.check.find(c.said), std::string::npos) << r.check;
@@ -149,7 +135,7 @@ TEST(BoltsOfNoSize, ABoltOfTheTableStillCalculates)
     CalcEnv env;
     // M24 of the Bolts table (a_s 353 mm2, hole 24 + 2 mm) in the extended end plate:
     // e 50 >= 1.2 d0 = 31.2 mm, pitches 90 and 100 >= 2.2 d0 = 57.2 mm.
-    const Road r = road(env, exampleWith("extended_endplate_ec3.dat", {{131, 353}, {132, 26}, {133, 24}}));
+    const Road r = road(env, calciotest::MomentExampleWith("extended_endplate_ec3.dat", {{131, 353}, {132, 26}, {133, 24}}));
     EXPECT_EQ(r.startRefusal, std::vector<std::string>{});
     EXPECT_EQ(r.checkErrors, 0) << r.check;
     EXPECT_TRUE(r.written) << r.writerRefusal;

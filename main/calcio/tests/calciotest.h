@@ -124,20 +124,28 @@ private:
     std::string savedWorkDir_ = WorkDir;
 };
 
-/// The shipped moment `example` with the first values of some records typed anew,
-/// taken in as the program takes a caller's file into a project of `designCode` (1 EC3,
-/// 2 DIN), into `joint` as the form reads it from the table.
-inline void TakeInMomentVariant(CalcEnv& env, const std::string& example, const std::map<int, double>& typed,
-                                TJointData& joint, int designCode = 1)
+/// The text of the shipped moment `example` with the first values of some records
+/// typed anew.
+inline std::string MomentExampleWith(const std::string& example, const std::map<int, double>& typed)
 {
     std::string text;
-    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example, text));
+    EXPECT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example, text));
     std::string variant;
     for (const std::string& line : zub::splitLines(text)) {
         const auto read = line.empty() || line[0] == '*' ? std::nullopt : zub::momentfile::valueLine(line);
         const auto it = read ? typed.find(static_cast<int>(read->number)) : typed.end();
         variant += (it != typed.end() ? zub::moment::test::withValue(line, 0, it->second) : line) + "\n";
     }
+    return variant;
+}
+
+/// The shipped moment `example` with the first values of some records typed anew,
+/// taken in as the program takes a caller's file into a project of `designCode` (1 EC3,
+/// 2 DIN), into `joint` as the form reads it from the table.
+inline void TakeInMomentVariant(CalcEnv& env, const std::string& example, const std::map<int, double>& typed,
+                                TJointData& joint, int designCode = 1)
+{
+    const std::string variant = MomentExampleWith(example, typed);
     const std::string caller = env.work.file("caller.dat");
     ASSERT_TRUE(zub::writeFileBytes(caller, variant));
     Project().SetDesignCode(designCode);
