@@ -287,6 +287,22 @@ inline constexpr int kTextBeyond = 683;
 inline constexpr int kTextNoSuchValue = 684;
 inline constexpr int kTextBelow = 685;
 
+/// How a fault is said: its texts in order and what fills them, the record first as
+/// `shown` names it ("record 51 (end plate thickness)").
+struct FaultWording {
+    std::vector<int> texts;
+    std::vector<std::string> values;
+};
+inline FaultWording wordingOf(const RecordFault& f, const std::string& shown)
+{
+    switch (f.why) {
+        case RecordFault::Why::Beyond: return {{kTextBeyond, kTextNoSuchValue}, {shown, f.value, f.bound}};
+        case RecordFault::Why::Below: return {{kTextBelow, kTextNoSuchValue}, {shown, f.value, f.bound}};
+        case RecordFault::Why::NotPositive: break;
+    }
+    return {{kTextNotPositive}, {shown, f.value}};
+}
+
 /// Each record given, of a group the reader reads, that a component needs above 0 and
 /// that is not, or lies below the least value of its kind; and each pitch of the bolt
 /// rows (of the end plate, of either flange cleat, of the cleats' shear bolts) and each

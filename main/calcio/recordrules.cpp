@@ -257,12 +257,8 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
     if (!(joint.ep && joint.ep->Present))
         for (const mf::RecordFault& f : faults)
             if (const mf::Record* r = mf::recordOf(f.number); r && r->group == mf::Group::BoltsTension) {
-                using Why = mf::RecordFault::Why;
-                if (f.why == Why::NotPositive)
-                    add(f.number, worded({mf::kTextNotPositive}, {named(f.number), f.value}));
-                else
-                    add(f.number, worded({f.why == Why::Beyond ? mf::kTextBeyond : mf::kTextBelow, mf::kTextNoSuchValue},
-                                         {named(f.number), f.value, f.bound}));
+                const mf::FaultWording said = mf::wordingOf(f, named(f.number));
+                add(f.number, worded(said.texts, said.values));
             }
     const std::set<int> notTaken = recordsNotTaken(file);
     const auto code = file.Model() == 3 ? zub::holes::DesignCode::Din18800 : zub::holes::DesignCode::Eurocode3;

@@ -168,15 +168,17 @@ void writeMemberRecords(TInterfaceWriter& w, const TMember& m, const MemberRecor
     // file is not written, and the message names the part.
     const std::pair<int, double> parts[] = {{1, m.GetTw()}, {0, m.GetTf()}};
     bool strengths = true;
-    for (const auto& [part, t] : parts)
-        if (!mat.HasStrengthForThickness(part, t) && w.ForPlaces)
-            strengths = false;
-        else if (!mat.HasStrengthForThickness(part, t))
+    for (const auto& [part, t] : parts) {
+        if (mat.HasStrengthForThickness(part, t))
+            continue;
+        strengths = false;
+        if (!w.ForPlaces)
             throw EInterfaceFileError(LangFormat(
                 "Interface", "NoStrength",
                 {LangText("MainInput", r.nameKey),
                  LangText("Member", part == 1 ? "Web" : "UpperFlange"), mat.GetMaterialName(part),
                  FloatToDotStr(t)}));
+    }
     const char* fu = "        ultimate strength fu [N/mm2]";
     const auto given = [strengths](double f) { return strengths ? f : 0.0; };
     w.WriteKeyLine(r.fyWeb, "web:    yield strength fy [N/mm2]", given(PartFy(mat, 1, m.GetTw())));

@@ -95,22 +95,9 @@ std::string recordShown(const momentfile::RecordFault& f) { return recordShown(f
 
 bool refuse(const std::vector<momentfile::RecordFault>& faults, std::int32_t& flag)
 {
-    using Why = momentfile::RecordFault::Why;
     for (const momentfile::RecordFault& f : faults) {
-        const std::string number = recordShown(f);
-        switch (f.why) {
-            case Why::NotPositive:
-                protocol::lineFilled(kLevelError, {momentfile::kTextNotPositive}, {number, f.value});
-                break;
-            case Why::Beyond:
-                protocol::lineFilled(kLevelError, {momentfile::kTextBeyond, momentfile::kTextNoSuchValue},
-                                     {number, f.value, f.bound});
-                break;
-            case Why::Below:
-                protocol::lineFilled(kLevelError, {momentfile::kTextBelow, momentfile::kTextNoSuchValue},
-                                     {number, f.value, f.bound});
-                break;
-        }
+        const momentfile::FaultWording said = momentfile::wordingOf(f, recordShown(f));
+        protocol::lineFilled(kLevelError, said.texts, said.values);
     }
     if (!faults.empty())
         flag = 1;
