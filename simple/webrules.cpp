@@ -232,6 +232,10 @@ sd::TWebConnection webOf(const TElement& el)
     return web;
 }
 
+/// `x` rounded down to the tenth of a millimetre, as an offered list gives it, a
+/// rounding's remainder below it kept [mm].
+double tenthDown(double x) { return std::floor(x * 10.0 + 1e-6) / 10.0; }
+
 /// The list down the part `length` long of the fewest rows, `rows` at least, that keeps
 /// within the code's largest pitch and edge distance: each edge half a pitch (rounded
 /// down to the tenth), the pitches what is left (more rows than two: down to the tenth,
@@ -242,10 +246,10 @@ std::vector<double> evenListWithin(const TElement& el, double length, int rows)
     const TBolts& bolts = el.webBolts();
     const double leastPitch = sd::LeastPitch(DesignCode, bolts.d, holeOf(bolts));
     for (int n = std::max(rows, 2); n <= zub::bounds::kMaxBoltLines; ++n) {
-        const double edge = std::floor(length / (2 * n) * 10.0 + 1e-6) / 10.0;
+        const double edge = tenthDown(length / (2 * n));
         double pitch = length - 2 * edge;
         if (n > 2)
-            pitch = std::floor(pitch / (n - 1) * 10.0 + 1e-6) / 10.0;
+            pitch = tenthDown(pitch / (n - 1));
         if (sd::TooNear(pitch, leastPitch) || sd::TooNear(edge, el.leastOwnEdge()))
             return {};
         std::vector<double> list(static_cast<std::size_t>(n) + 1, pitch);
@@ -274,7 +278,7 @@ std::string listDownFor(const TElement& el, double length)
     const double least = el.leastOwnEdge();
     if (!sd::TooNear(length - pitches - down.front(), least))
         return {};
-    const double edge = std::floor((length - pitches) / 2 * 10.0 + 1e-6) / 10.0;
+    const double edge = tenthDown((length - pitches) / 2);
     if (sd::TooNear(edge, least))
         return {};
     std::vector<double> list(down.begin(), down.end());
@@ -628,7 +632,7 @@ std::string singleBoltRefusal(const TElement& el)
     // them, each edge half a pitch, while the pitch keeps the code's least.
     std::vector<double> list = evenListWithin(el, el.length, 2);
     if (list.empty()) {
-        const double edge = std::floor(el.length / 4 * 10.0 + 1e-6) / 10.0;
+        const double edge = tenthDown(el.length / 4);
         list = {edge, el.length - 2 * edge, edge};
     }
     std::string bound =
