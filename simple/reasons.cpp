@@ -127,12 +127,19 @@ std::string_view EnglishReason(int text)
         "yield lines must span",
     };
     static_assert(std::size(geometryMore) == reason::LastGeometryMore - reason::FirstGeometryMore + 1);
+    static constexpr std::string_view welds[] = {
+        "the fin plate's welds are weaker than the plate: their leg s = a_w / 0.7 = %s mm is less than 0.8 t_p = "
+        "%s mm (BS 5950-1)",
+    };
+    static_assert(std::size(welds) == reason::LastWelds - reason::FirstWelds + 1);
     if (text >= reason::First && text <= reason::Last)
         return texts[text - reason::First];
     if (text >= reason::FirstGeometry && text <= reason::LastGeometry)
         return geometry[text - reason::FirstGeometry];
     if (text >= reason::FirstGeometryMore && text <= reason::LastGeometryMore)
         return geometryMore[text - reason::FirstGeometryMore];
+    if (text >= reason::FirstWelds && text <= reason::LastWelds)
+        return welds[text - reason::FirstWelds];
     return zub::simplefile::EnglishText(text);
 }
 

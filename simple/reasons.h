@@ -99,6 +99,10 @@ inline constexpr int FirstGeometryMore = 150;
 inline constexpr int GaugeShort = 150;          //!< bolts, gauge, formula, least, clause
 inline constexpr int WebTooShallow = 151;       //!< the root (r, s_f), d_c, what spans it, its width
 inline constexpr int LastGeometryMore = 151;
+// What the joint's welds must be.
+inline constexpr int FirstWelds = 160;
+inline constexpr int FinPlateWeldLeg = 160;     //!< leg s, 0.8 t_p
+inline constexpr int LastWelds = 160;
 
 }  // namespace simple::reason
 

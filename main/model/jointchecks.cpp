@@ -21,6 +21,7 @@
 #include "common/boltholes.h"
 #include "common/rounding.h"
 #include "common/simpledetailing.h"
+#include "common/weldrules.h"
 #include "common/rtftext.h"
 
 #include <algorithm>
@@ -300,13 +301,13 @@ bool TJointData::Check(TCheckData& data)
         }
         data.AddBounded("a" + Sub("f"), Quantity::Thickness, ep->afb_w);
         data.AddBounded("a" + Sub("w"), Quantity::Thickness, ep->awb_w);
-        // BS 5950-1: a fin plate's welds develop the plate, a_w >= 0.8 t x 0.7 (the
-        // throat of a leg 0.8 t), judged once plate and throat are given.
-        if (data.SheetErrorCount == 0 && SimpleBS(data) && IsUsed(fp) && fp->t > 0 && fp->awb_w > 0 &&
-            0.8 * fp->t > fp->awb_w / 0.7) {
-            data.AddError(LangText("Plate", "Chk_BS_Simple3"));
-            data.AddRequired("aw " + Symbol(GreaterEqual) + " " +
-                             Dec1((std::trunc(0.8 * fp->t * 0.7 * 10) + 1) / 10) + " mm");
+        // BS 5950-1: a fin plate's welds develop the plate, judged once plate and throat
+        // are given, by the rule the simple library refuses the joint by.
+        if (data.SheetErrorCount == 0 && SimpleBS(data) && IsUsed(fp) && fp->t > 0 && fp->awb_w > 0) {
+            if (const zub::welds::FinPlateWeldLeg leg = zub::welds::finPlateWeldLeg(fp->t, fp->awb_w); !leg.holds) {
+                data.AddError(LangText("Plate", "Chk_BS_Simple3"));
+                data.AddRequired("aw " + Symbol(GreaterEqual) + " " + AtLeastTenth(leg.leastThroat) + " mm");
+            }
         }
         data.EndSheet(LangText("ComponentInput", "Welds"));
     }

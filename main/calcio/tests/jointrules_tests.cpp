@@ -1,0 +1,112 @@
+// The rules of a joint's welds on both roads: a shipped
+// example taken in as a caller's file with a value changed, checked as the form checks
+// it, then written and calculated by the library. Each variant is refused by both,
+// naming the same values, or by neither; the value that clears it, typed, calculates.
+#include "calciotest.h"
+#include "calcio/runcalculation.h"
+#include "model/checkdata.h"
+#include "model/jointdata.h"
+#include "model/jointtable.h"
+#include "model/mylib.h"
+
+#include "common/fileread.h"
+#include "common/filewrite.h"
+#include "common/simplefile.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using calciotest::CalcEnv;
+using calciotest::fileLines;
+
+namespace {
+
+/// The project of the test with its design code; the program's as it was afterwards.
+struct ProjectOfCode {
+    std::string name = Project().Name(), table = JointTableName;
+    int code = Project().DesignCode();
+    explicit ProjectOfCode(int designCode)
+    {
+        Project().SetName("Rules hall");
+        Project().SetDesignCode(designCode);
+    }
+    ~ProjectOfCode() { Project().SetName(name), Project().SetDesignCode(code), JointTableName = table; }
+};
+
+/// The shipped simple `example` with some keys typed anew ("section", "key") = value,
+/// taken in as the program takes a caller's file, into `joint` as the form reads it.
+void takeInSimple(CalcEnv& env, const std::string& example,
+                  const std::map<std::pair<std::string, std::string>, std::string>& typed, TJointData& joint)
+{
+    std::string text;
+    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/simple/") + example, text));
+    for (const auto& [where, value] : typed)
+        text = zub::simplefile::SetValue(text, where.first, where.second, value);
+    const std::string caller = env.work.file("caller.ini");
+    ASSERT_TRUE(zub::writeFileBytes(caller, text));
+    TJointData taken;
+    taken.SetFraming(1);
+    env.table.Append();
+    ASSERT_TRUE(ImportSimpleInterfaceFile(taken, caller, &env.table));
+    env.table.Post();
+    LoadJointFromTable(env.table, joint);
+}
+
+struct Verdicts {
+    std::string check;     //!< the check's report
+    bool checkErrors = false;
+    bool calculated = false;
+    std::string protocol;  //!< the library's
+};
+
+/// The joint checked as the form checks it under `designCode`, then written and
+/// calculated.
+Verdicts verdictsOf(CalcEnv& env, TJointData& joint, int designCode)
+{
+    Verdicts v;
+    TCheckData data(&joint, designCode);
+    joint.Check(data);
+    for (const std::string& l : data.Lines)
+        v.check += l + "\n";
+    v.checkErrors = data.ErrorCount > 0;
+    env.store(joint, /*forcesGiven=*/true);
+    WriteInterfaceFile(env.table, joint, InterfaceFilePath());
+    v.calculated = RunCalculation(joint);
+    for (const std::string& l : fileLines(zub::findFileNoCase(WorkDir, "protocol.out")))
+        v.protocol += l + "\n";
+    return v;
+}
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+// A BS 5950-1 fin plate of 10 mm on welds of a_w = 5 mm: their leg 5 / 0.7 = 7.1 mm is
+// less than 0.8 t_p = 8.0 mm. The check refuses it on the welds' page asking a_w >= 5.6
+// (5.6 / 0.7 = 8.0), the library names the plate, the weld and the same throat; typed,
+// both take it and the library calculates.
+TEST(WeldRulesOnBothRoads, BSFinPlateWeldsWeakerThanThePlateAreRefusedByBoth)
+{
+    CalcEnv env;
+    ProjectOfCode project(3);
+    const std::string plateWelds = LangText("Plate", "Chk_BS_Simple3");
+    TJointData weak;
+    takeInSimple(env, "finplate-bs5950.ini", {{{"Weld", "aw"}, "5"}}, weak);
+    const Verdicts refused = verdictsOf(env, weak, 3);
+    EXPECT_TRUE(has(refused.check, plateWelds)) << refused.check;
+    EXPECT_TRUE(has(refused.check, "aw \\f3 \xB3\\f0  5.6 mm") || has(refused.check, "aw #S\xB3 5.6 mm")) << refused.check;
+    EXPECT_FALSE(refused.calculated);
+    EXPECT_TRUE(has(refused.protocol, "] aw = 5: the fin plate's welds are weaker than the plate: their leg s = "
+                                      "a_w / 0.7 = 7.1 mm is less than 0.8 t_p = 8.0 mm (BS 5950-1); aw at least 5.6 mm"))
+        << refused.protocol;
+
+    TJointData typed;
+    takeInSimple(env, "finplate-bs5950.ini", {{{"Weld", "aw"}, "5.6"}}, typed);
+    const Verdicts taken = verdictsOf(env, typed, 3);
+    EXPECT_FALSE(has(taken.check, plateWelds)) << taken.check;
+    EXPECT_TRUE(taken.calculated) << taken.protocol;
+}
+
