@@ -40,4 +40,25 @@ FinPlateWeldLeg finPlateWeldLeg(double tp, double aw)
     return r;
 }
 
+namespace {
+
+// α_w past its table: 0.80 at 360 N/mm², falling 0.1345 per 80 N/mm².
+constexpr double kAlphaTableEnd = 360.0;    // [N/mm²]
+constexpr double kAlphaAtTableEnd = 0.80;
+constexpr double kAlphaFall = 0.1345;
+constexpr double kAlphaFallStep = 80.0;     // [N/mm²]
+
+}  // namespace
+
+double alphaW(double fy)
+{
+    if (fy <= 240.0) return 0.95;
+    if (fy <= 275.0) return 0.95 - 0.0155 * (fy - 240.0) / 35.0;
+    if (fy <= 355.0) return 0.9345 - 0.1345 * (fy - 275.0) / 80.0;
+    if (fy <= kAlphaTableEnd) return kAlphaAtTableEnd;
+    return kAlphaAtTableEnd - kAlphaFall * (fy - kAlphaTableEnd) / kAlphaFallStep;
+}
+
+double alphaWEnds() { return kAlphaTableEnd + kAlphaFallStep * kAlphaAtTableEnd / kAlphaFall; }
+
 }  // namespace zub::welds

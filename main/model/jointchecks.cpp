@@ -21,6 +21,7 @@
 #include "common/boltholes.h"
 #include "common/rounding.h"
 #include "common/simpledetailing.h"
+#include "common/strengthrules.h"
 #include "common/weldrules.h"
 #include "common/rtftext.h"
 
@@ -879,7 +880,7 @@ bool THaunch::Check(TCheckData& data)
 // ---------------------------------------------------------------------------------
 // Material, inside the owner's sheet
 
-std::vector<TStrengthFinding> OwnStrengthFindings(const TMetal& m, bool momentJoint)
+std::vector<TStrengthFinding> OwnStrengthFindings(const TMetal& m, bool momentJoint, bool din)
 {
     std::vector<TStrengthFinding> found;
     if (!m.IsUserMaterial)
@@ -900,9 +901,26 @@ std::vector<TStrengthFinding> OwnStrengthFindings(const TMetal& m, bool momentJo
             found.push_back({field + ": f#Dy#d", true});
         if (parts == 1 && fu <= 0)
             found.push_back({field + ": f#Du#d", true});
+        bool bounded = false;
         for (const auto& [symbol, value] : {std::pair<const char*, double>{": f#Dy#d", fy}, {": f#Du#d", fu}})
-            if (std::string problem = BoundProblem(field + symbol, Quantity::Strength, value, true); !problem.empty())
+            if (std::string problem = BoundProblem(field + symbol, Quantity::Strength, value, true); !problem.empty()) {
                 found.push_back({std::move(problem), false});
+                bounded = true;
+            }
+        // Strengths within their bounds the libraries still refuse, by the one rule.
+        const zub::strengths::StrengthsHold rules = zub::strengths::strengthsHold(fy, fu, m.MaterialKind == 1, din);
+        if (bounded || rules.holds())
+            continue;
+        if (rules.yieldAboveTensile)
+            found.push_back({LangMarkupFormat("CheckData", "YieldAboveTensile",
+                                        {field, zub::formatShortest(fy), zub::formatShortest(fu)}),
+                             false});
+        else
+            found.push_back({LangMarkupFormat("CheckData", "BeyondDinWelds",
+                                        {field, zub::formatShortest(fy),
+                                         zub::formatFixed(zub::welds::alphaW(fy), 3),
+                                         zub::formatFixed(zub::welds::alphaWEnds(), 1)}),
+                             false});
     }
     return found;
 }
@@ -914,7 +932,7 @@ void CheckOwnStrengths(const TMetal& m, TCheckData& data)
 {
     const bool before = data.OfStrengths;
     data.OfStrengths = true;
-    for (const TStrengthFinding& f : OwnStrengthFindings(m, data.Joint && data.Joint->Framing == 2)) {
+    for (const TStrengthFinding& f : OwnStrengthFindings(m, data.Joint && data.Joint->Framing == 2, data.DesignCode == 2)) {
         if (f.notGiven)
             data.AddNotComplete(f.text);
         else

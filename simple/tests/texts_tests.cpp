@@ -96,7 +96,7 @@ TEST(ScreenReasons, TheEnglishWordsAreTheEnglishLanguageFilesAndEveryReasonIsThe
     ASSERT_TRUE(de.load(programDir() + "DE.PLF"));
     std::size_t reasons = 0;
     for (int n = 1; n <= std::max({reason::LastGeometry, reason::LastGeometryMore, reason::LastWelds,
-                                   zub::simplefile::reason::LastShape});
+                                   reason::LastStrengths, zub::simplefile::reason::LastShape});
          ++n) {
         SCOPED_TRACE(n);
         const std::string_view english = EnglishReason(n);

@@ -1,4 +1,4 @@
-// The rules of a joint's welds on both roads: a shipped
+// The rules of a joint's welds and of its materials' strengths on both roads: a shipped
 // example taken in as a caller's file with a value changed, checked as the form checks
 // it, then written and calculated by the library. Each variant is refused by both,
 // naming the same values, or by neither; the value that clears it, typed, calculates.
@@ -83,6 +83,65 @@ Verdicts verdictsOf(CalcEnv& env, TJointData& joint, int designCode)
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
+
+// A steel that yields above the strength it breaks at, or (DIN 18800) one whose weld
+// factor alpha_w = 0.8 - (f_y - 360) / 80 x 0.1345 is no longer above 0, which it is
+// not from f_y = 360 + 80 x 0.8 / 0.1345 = 835.8 N/mm2 on: f_y = 900 gives 0.8 -
+// 540 / 80 x 0.1345 = -0.108. Each refused by the check and the library, both naming
+// the values; a steel of f_y 355, f_u 510 of the caller's own calculates.
+TEST(StrengthRulesOnBothRoads, RefusedByTheCheckAndTheLibraryNamingBothValues)
+{
+    const struct Case {
+        const char* name;
+        int code;
+        bool moment;
+        const char* example;
+        std::map<int, double> records;                                        // a moment file's
+        std::map<std::pair<std::string, std::string>, std::string> keys;       // a simple file's
+        const char* checkSays;    //!< empty: the check says nothing of the strengths
+        const char* librarySays;  //!< empty: the library calculates
+    } cases[] = {
+        {"DIN cleats, S 235 of f_y 960", 2, false, "cleats-din.ini", {}, {{{"S235", "fy"}, "960"}},
+         "f#Dy#d = 960 N/mm2 lies above f#Du#d = 360 N/mm2",
+         "] fy = 960 N/mm2; [Mat11] fu = 360 N/mm2: the yield strength lies above the tensile strength, which no "
+         "steel or bolt has"},
+        {"DIN cleats, f_y 900, f_u 1000", 2, false, "cleats-din.ini", {}, {{{"S235", "fy"}, "900"}, {{"S235", "fu"}, "1000"}},
+         "= -0.108, which takes a yield strength below 835.8 N/mm2", "fy = 900 N/mm2: DIN 18800's weld factor alpha_w = 0.8 - (f_y - 360) / 80 * 0.1345 = "
+                       "-0.108, which takes a yield strength below 835.8 N/mm2"},
+        {"DIN cleats, f_y 355, f_u 510", 2, false, "cleats-din.ini", {}, {{{"S235", "fy"}, "355"}, {{"S235", "fu"}, "510"}},
+         "", ""},
+        {"welded, column flange f_y 960", 1, true, "welded_ec3.dat", {{46, 960}}, {},
+         "f#Dy#d = 960 N/mm2 lies above f#Du#d = 360 N/mm2",
+         "record 46 (column flange fy) = 960 N/mm2 lies above record 47 (column flange fu) = 360 N/mm2"},
+        {"welded to DIN, beam flange f_y 900, f_u 1000", 2, true, "welded_ec3.dat", {{32, 900}, {33, 1000}}, {},
+         "= -0.108, which takes a yield strength below 835.8 N/mm2",
+         "record 32 (beam flange 1 fy) = 900 N/mm2: DIN 18800's weld factor alpha_w = 0.8 - (f_y - 360) / 80 * "
+         "0.1345 = -0.108, which takes a yield strength below 835.8 N/mm2"},
+        {"welded, column flange f_y 355", 1, true, "welded_ec3.dat", {{46, 355}}, {}, "", ""},
+    };
+    // One joint after the other, in one table.
+    CalcEnv env;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectOfCode project(c.code);
+        TJointData joint;
+        if (c.moment)
+            calciotest::TakeInMomentVariant(env, c.example, c.records, joint, c.code);
+        else
+            takeInSimple(env, c.example, c.keys, joint);
+        const Verdicts v = verdictsOf(env, joint, c.code);
+        if (*c.checkSays) {
+            EXPECT_TRUE(v.checkErrors);
+            EXPECT_TRUE(has(v.check, c.checkSays)) << v.check;
+        } else {
+            EXPECT_FALSE(has(v.check, "N/mm2 lies above")) << v.check;
+            EXPECT_FALSE(has(v.check, "weld factor")) << v.check;
+        }
+        EXPECT_EQ(v.calculated, !*c.librarySays) << v.protocol;
+        if (*c.librarySays)
+            EXPECT_TRUE(has(v.protocol, c.librarySays)) << v.protocol;
+    }
+}
 
 // A BS 5950-1 fin plate of 10 mm on welds of a_w = 5 mm: their leg 5 / 0.7 = 7.1 mm is
 // less than 0.8 t_p = 8.0 mm. The check refuses it on the welds' page asking a_w >= 5.6

@@ -1102,6 +1102,9 @@ TEST_F(JointChecks, StrengthsAndBoltSizesBelowTheLeastAreRefusedNamingTheField)
             m.UsedFu[static_cast<std::size_t>(p)] = 360;
         }
         (fy ? m.UsedFy : m.UsedFu)[static_cast<std::size_t>(part)] = value;
+        // A tensile strength with a yield strength no higher: the libraries refuse f_y > f_u.
+        if (!fy)
+            m.UsedFy[static_cast<std::size_t>(part)] = std::min(235.0, value);
     };
     const auto bolts = [](TJointData& j) -> TBoltData& { return *j.ep->Bolts; };
     const std::string bolt = Text("ComponentInput", "Bolts");
@@ -1126,7 +1129,7 @@ TEST_F(JointChecks, StrengthsAndBoltSizesBelowTheLeastAreRefusedNamingTheField)
         {"bolt grade f_u",
          [&](TJointData& j, double v) {
              userSteel(bolts(j).Grade(), 0, false, v);
-             bolts(j).Grade().UsedFy[0] = 640;
+             bolts(j).Grade().UsedFy[0] = std::min(640.0, v);
          },
          100, grade + ": f#Du#d", "N/mm2", notComplete + grade + ": f#Du#d"},
         {"bolt stress area", [&](TJointData& j, double v) { bolts(j).Bolt.As = v; }, 1, bolt + " M20: A#Ds#d", "mm2",
