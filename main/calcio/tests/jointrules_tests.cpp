@@ -3,15 +3,20 @@
 // it, then written and calculated by the library. Each variant is refused by both,
 // naming the same values, or by neither; the value that clears it, typed, calculates.
 #include "calciotest.h"
+#include "calcio/recordrules.h"
 #include "calcio/runcalculation.h"
 #include "model/checkdata.h"
+#include "model/checkreport.h"
 #include "model/jointdata.h"
 #include "model/jointtable.h"
 #include "model/mylib.h"
 
 #include "common/fileread.h"
 #include "common/filewrite.h"
+#include "common/momentfile.h"
 #include "common/simplefile.h"
+#include "common/textlines.h"
+#include "moment/tests/sweepvariants.h"
 
 #include <gtest/gtest.h>
 
@@ -169,3 +174,76 @@ TEST(WeldRulesOnBothRoads, BSFinPlateWeldsWeakerThanThePlateAreRefusedByBoth)
     EXPECT_TRUE(taken.calculated) << taken.protocol;
 }
 
+// The shipped welded joint W1 (IPE 360 to HEB 300, S 235, a_f = 8 mm, braced) under
+// plastic global analysis: its flange welds carry min(1.4 M_j,Rd,0, M_c,Rd), here the
+// beam's own M_c,Rd = W_pl f_y / gamma_M0 = 1 019 147 x 235 / 1.1 = 217.7 kNm, which
+// needs a_f = 8.87 mm with gamma_Mw 1.25 (the hand figures in common/tests/
+// weldrules_tests.cpp). A DIN 18800 project writes gamma_M0 = 1.0 and gamma_M = 1.1 and
+// takes alpha_w = 0.95 of f_y = 235: 239.5 kNm, and a_f = 1.1 / (170 x 0.95 x 235) /
+// (2 x 347.3) x 239.5e6 = 9.99 mm. The check says it on the welds' page with the throat
+// at the tenth (8.9, 10.0), the library refuses the joint with the same required
+// throat; typed, the check says nothing of it and the library calculates. One joint
+// after the other.
+TEST(WeldRulesOnBothRoads, FlangeThroatOfPlasticGlobalAnalysisSaidByTheCheckAndTheLibrary)
+{
+    const struct Case {
+        const char* name;
+        int code;
+        double throat;
+        const char* checkSays;    //!< empty: nothing of the throat
+        const char* librarySays;  //!< empty: calculated
+    } cases[] = {
+        {"Eurocode 3, a_f 8", 1, 8.0, "a#Df#d at least 8.9 mm", " 8.87 mm"},
+        {"Eurocode 3, a_f 8.9", 1, 8.9, "", ""},
+        {"DIN 18800, a_f 8.9", 2, 8.9, "a#Df#d at least 10 mm", " 9.99 mm"},
+        {"DIN 18800, a_f 10", 2, 10.0, "", ""},
+    };
+    CalcEnv env;
+    std::string text;
+    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/welded_ec3.dat"), text));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string variant;
+        for (const std::string& line : zub::splitLines(text)) {
+            const auto read = line.empty() || line[0] == '*' ? std::nullopt : zub::momentfile::valueLine(line);
+            variant += (line.starts_with("*DESIGNPROC=")                ? std::string("*DESIGNPROC=3")
+                        : read && static_cast<int>(read->number) == 120 ? zub::moment::test::withValue(line, 0, c.throat)
+                                                                         : line) +
+                       "\n";
+        }
+        const std::string caller = env.work.file("caller.dat");
+        ASSERT_TRUE(zub::writeFileBytes(caller, variant));
+        Project().SetDesignCode(c.code);
+        Project().SetGammaM0(1.1);
+        Project().SetGammaMw(1.25);
+        TJointData taken;
+        taken.SetFraming(2);
+        env.table.Append();
+        ASSERT_TRUE(ImportMomentInterfaceFile(caller, taken, env.table));
+        env.table.Post();
+        TJointData joint;
+        LoadJointFromTable(env.table, joint);
+        ASSERT_EQ(joint.DesignProc, 3);
+        const TCheckReport checked = CheckJoint(joint, c.code, "all", FormCheckInputs(env.table, joint));
+        const std::string plastic = "the welds of the beam flanges carry up to the beam's own moment resistance";
+        if (*c.checkSays) {
+            EXPECT_TRUE(has(checked.Text, plastic)) << checked.Text;
+            EXPECT_TRUE(has(checked.Text, c.checkSays)) << checked.Text;
+            EXPECT_GT(checked.Warnings, 0);
+        } else {
+            EXPECT_FALSE(has(checked.Text, plastic)) << checked.Text;
+        }
+        env.store(joint, /*forcesGiven=*/true);
+        WriteInterfaceFile(env.table, joint, InterfaceFilePath());
+        const bool calculated = RunCalculation(joint);
+        std::string protocol;
+        for (const std::string& l : fileLines(zub::findFileNoCase(WorkDir, "protocol.out")))
+            protocol += l + "\n";
+        EXPECT_EQ(calculated, !*c.librarySays) << protocol;
+        if (*c.librarySays) {
+            EXPECT_TRUE(has(protocol, "Required a")) << protocol;
+            EXPECT_TRUE(has(protocol, c.librarySays)) << protocol;
+        }
+    }
+    Project().SetDesignCode(1);
+}
