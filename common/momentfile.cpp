@@ -3,6 +3,8 @@
 // the bounds and their reasons stand in jointbounds.h.
 #include "momentfile.h"
 
+#include "strengthrules.h"
+
 #include "boltholes.h"
 #include "numtext.h"
 #include "simpledetailing.h"
@@ -819,6 +821,57 @@ std::vector<RecordFault> boundFaults(const Source& f)
             faults.push_back(RecordFault{r.number, r.what, RecordFault::Why::Beyond, formatShortest(f.first(r.number)),
                                          std::to_string(bounds::kMaxBoltLines)});
         }
+    }
+    return faults;
+}
+
+namespace {
+
+/// The records of one part's yield and tensile strengths; a tensile strength of 0: the
+/// part has none in the file (its yield strength alone takes DIN's rule).
+struct StrengthRecords {
+    int fy;
+    int fu;
+    Group group;
+    bool bolt = false;
+};
+constexpr StrengthRecords kStrengthRecords[] = {
+    {30, 31, Group::Beam},        {32, 33, Group::Beam},        {207, 208, Group::Beam},
+    {44, 45, Group::Column},      {46, 47, Group::Column},      {167, 0, Group::Haunch},
+    {53, 54, Group::EndPlate},    {79, 81, Group::TopCleat},    {80, 82, Group::TopCleat},
+    {103, 105, Group::BottomCleat}, {104, 106, Group::BottomCleat}, {123, 0, Group::BackingPlates},
+    {142, 143, Group::BoltsTension, true}, {149, 148, Group::BoltsShear, true},
+    {224, 0, Group::WeldedPanel}, {226, 0, Group::WeldedPanel},
+};
+
+/// A record's value as the library takes it: one of 0 that takes another's, that one's.
+double takenValue(const Source& f, int n)
+{
+    const double v = f.value(n);
+    if (v == 0.0)
+        if (const Record* r = recordOf(n); r && r->zeroTakes)
+            return f.value(r->zeroTakes);
+    return v;
+}
+
+}  // namespace
+
+std::vector<StrengthFault> strengthFaults(const Source& f, bool din)
+{
+    std::vector<StrengthFault> faults;
+    const GroupsRead reads(f);
+    for (const StrengthRecords& s : kStrengthRecords) {
+        if (!reads(s.group) || !(f.given(s.fy) || (s.fu && f.given(s.fu))))
+            continue;
+        const double fy = takenValue(f, s.fy), fu = s.fu ? takenValue(f, s.fu) : 0.0;
+        // Flange 2 of the beam taking both of flange 1's is flange 1, said there.
+        if (s.fy == 207 && f.value(207) == 0.0 && f.value(208) == 0.0)
+            continue;
+        const strengths::StrengthsHold rules = strengths::strengthsHold(fy, fu, s.bolt, din);
+        if (rules.yieldAboveTensile)
+            faults.push_back({s.fy, s.fu, fy, fu});
+        else if (rules.beyondDinWelds)
+            faults.push_back({s.fy, 0, fy, 0.0});
     }
     return faults;
 }

@@ -315,6 +315,25 @@ std::vector<RecordFault> positiveFaults(const Source& file);
 /// its kind (or, of a partial factor given, below 1).
 std::vector<RecordFault> boundFaults(const Source& file);
 
+/// A part's strengths that the library does not take (common/strengthrules.h): a yield
+/// strength above the tensile strength of the same part, or, in a file of the DIN 18800
+/// model, a steel's yield strength at or beyond the end of DIN's weld factor. Each names
+/// the records and the values as the library takes them (a flange 2's 0 is flange 1's).
+struct StrengthFault {
+    int fy = 0;        //!< the record of the yield strength
+    int fu = 0;        //!< that of the tensile strength; 0 for the DIN rule
+    double fyValue = 0.0;
+    double fuValue = 0.0;
+};
+/// The protocol texts: records and values of f_y and f_u (993, 994); the record and value
+/// of f_y, DIN's α_w of it and the yield strength it takes below (995 to 997).
+inline constexpr int kTextYieldAboveTensile = 993;
+inline constexpr int kTextBeyondDinWelds = 995;
+
+/// Each part of a group the reader reads whose strengths break a rule above; `din` a
+/// file of the DIN 18800 model. A part named by several records is said once.
+std::vector<StrengthFault> strengthFaults(const Source& file, bool din);
+
 /// A bolt hole that overlaps another or reaches past the edge of its plate
 /// (common/boltholes.h), as the protocol words it (each in its keyed text,
 /// `kTextHolesOverlap` .. `kTextGauge`): "Data error: record 84 (top cleat pitch) =

@@ -2,16 +2,20 @@
 
 #include "olftext.h"
 #include "protocol.h"
+#include "reasons.h"
 
 #include "common/ini.h"
 #include "common/numtext.h"
 #include "common/simpledetailing.h"
 #include "common/simplefile.h"
+#include "common/strengthrules.h"
+#include "common/weldrules.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace simple {
@@ -28,6 +32,9 @@ bool readOk = true;
 /// the default, the bound and the rule that the table of the file's keys gives it.
 /// Present while a file is read.
 const sf::Values* values = nullptr;
+/// The material sections whose strengths were refused: one that several parts name is
+/// said once.
+std::set<std::string> strengthsRefused;
 
 std::string ReadText(Part part, std::string_view key)
 {
@@ -117,6 +124,19 @@ TMetalRec ReadMetal(Part part, std::string_view key)
     m.Caption = ReadText(Part::Material, "Caption");
     m.fy = values->Number(CurrentSection, Part::Material, "fy", need);
     m.fu = values->Number(CurrentSection, Part::Material, "fu", need);
+    // Strengths no steel or bolt has, or that DIN 18800's formulas do not take.
+    const zub::strengths::StrengthsHold rules =
+        zub::strengths::strengthsHold(m.fy, m.fu, part == Part::Bolts, DesignCode == CodeDIN18800);
+    if (!rules.holds() && strengthsRefused.insert(CurrentSection).second) {
+        if (rules.yieldAboveTensile)
+            Refused(reason::YieldAboveTensile,
+                    {CurrentSection, zub::formatShortest(m.fy), zub::formatShortest(m.fu)});
+        else
+            Refused(reason::BeyondDinWeldFactor,
+                    {CurrentSection, zub::formatShortest(m.fy),
+                     zub::formatFixed(zub::welds::alphaW(m.fy), 3),
+                     zub::formatFixed(zub::welds::alphaWEnds(), 1)});
+    }
     CurrentSection = *saved;
     return m;
 }
@@ -413,6 +433,7 @@ void DataError(std::string_view Message)
 bool ReadDataFile(const std::string& DataFile, const std::string& languageFolder)
 {
     readOk = true;
+    strengthsRefused.clear();
     Joints.clear();
     JointCount = 0;
     zub::IniFile ini;

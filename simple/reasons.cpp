@@ -127,12 +127,28 @@ std::string_view EnglishReason(int text)
         "yield lines must span",
     };
     static_assert(std::size(geometryMore) == reason::LastGeometryMore - reason::FirstGeometryMore + 1);
+    static constexpr std::string_view welds[] = {
+        "the fin plate's welds are weaker than the plate: their leg s = a_w / 0.7 = %s mm is less than 0.8 t_p = "
+        "%s mm (BS 5950-1)",
+    };
+    static_assert(std::size(welds) == reason::LastWelds - reason::FirstWelds + 1);
+    static constexpr std::string_view strengths[] = {
+        "Data error: [%0:s] fy = %1:s N/mm2; [%0:s] fu = %2:s N/mm2: the yield strength lies above the tensile "
+        "strength, which no steel or bolt has",
+        "Data error: [%s] fy = %s N/mm2: DIN 18800's weld factor alpha_w = 0.8 - (f_y - 360) / 80 * 0.1345 = %s, "
+        "which takes a yield strength below %s N/mm2",
+    };
+    static_assert(std::size(strengths) == reason::LastStrengths - reason::FirstStrengths + 1);
     if (text >= reason::First && text <= reason::Last)
         return texts[text - reason::First];
     if (text >= reason::FirstGeometry && text <= reason::LastGeometry)
         return geometry[text - reason::FirstGeometry];
     if (text >= reason::FirstGeometryMore && text <= reason::LastGeometryMore)
         return geometryMore[text - reason::FirstGeometryMore];
+    if (text >= reason::FirstWelds && text <= reason::LastWelds)
+        return welds[text - reason::FirstWelds];
+    if (text >= reason::FirstStrengths && text <= reason::LastStrengths)
+        return strengths[text - reason::FirstStrengths];
     return zub::simplefile::EnglishText(text);
 }
 

@@ -99,6 +99,15 @@ inline constexpr int FirstGeometryMore = 150;
 inline constexpr int GaugeShort = 150;          //!< bolts, gauge, formula, least, clause
 inline constexpr int WebTooShallow = 151;       //!< the root (r, s_f), d_c, what spans it, its width
 inline constexpr int LastGeometryMore = 151;
+// What the joint's welds must be.
+inline constexpr int FirstWelds = 160;
+inline constexpr int FinPlateWeldLeg = 160;     //!< leg s, 0.8 t_p
+inline constexpr int LastWelds = 160;
+// What a material's strengths must be (common/strengthrules.h).
+inline constexpr int FirstStrengths = 165;
+inline constexpr int YieldAboveTensile = 165;    //!< section, fy, fu
+inline constexpr int BeyondDinWeldFactor = 166;  //!< section, fy, alpha_w, greatest fy
+inline constexpr int LastStrengths = 166;
 
 }  // namespace simple::reason
 

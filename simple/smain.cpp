@@ -235,11 +235,16 @@ bool calculateJointFiles(int i, const std::string& languageFolder, const std::st
         const std::string dataError =
             container->Joint ? JointDataError(*container->Joint) : std::string();
         const std::string geometryError = dataError.empty() ? GeometryRefusal(joint) : std::string();
+        const std::string weldError =
+            dataError.empty() && geometryError.empty() && container->Joint ? WeldRefusal(*container->Joint)
+                                                                          : std::string();
         if (!dataError.empty()) {
             ProtocolLine(1, ScreenReason(reason::JointDataError, {n, joint.Name, dataError}));
             reason = ScreenReason(reason::NoBSStrength, {});
         } else if (!geometryError.empty()) {
             reason = geometryError;
+        } else if (!weldError.empty()) {
+            reason = weldError;
         } else {
             RResFail governing;
             container->Run(governing);

@@ -15,6 +15,7 @@
 #include "common/momentmirror.h"
 #include "common/numtext.h"
 #include "common/textlines.h"
+#include "common/weldrules.h"
 
 #include <algorithm>
 #include <set>
@@ -310,6 +311,22 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
     // the joint as given passed.
     if (findings.empty() && notTaken.empty())
         addGeometry(mf::mirroredRowFaults(file), true);
+    // The flange welds of plastic global analysis, sized for the most they carry: the
+    // beam's own resistance. The joint's, which may ask less, only the calculation finds.
+    if (const auto need = zub::welds::flangeThroatNeed(file, file.Model().value_or(1)); need && need->shortOf) {
+        const TRecordField field = RecordField(120, joint);
+        const double typed = zub::welds::throatAtTheTenth(need->required);
+        constexpr double kNmmPerkNm = 1.0e6;
+        const auto figure = [](double x, int decimals) {
+            return zub::withDecimalSign(zub::formatFixed(x, decimals), decimalSign());
+        };
+        const std::string said =
+            LangMarkupFormat("CheckData", "FlangeThroatPlastic",
+                       {figure(need->McRd / kNmmPerkNm, 1), figure(need->required, 2), figure(need->K, 1),
+                        RecordBoundText(field, true, typed)});
+        findings.push_back({field.sheet, field.title, said, {{field.label, fieldValue(field, typed)}}, {},
+                            /*warning=*/true});
+    }
     return findings;
 }
 

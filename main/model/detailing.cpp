@@ -951,7 +951,7 @@ private:
     {
         if (!m)
             return;
-        for (const TStrengthFinding& f : OwnStrengthFindings(*m, true)) {
+        for (const TStrengthFinding& f : OwnStrengthFindings(*m, true, form_.DesignCode == 2)) {
             if (f.notGiven)
                 missing(label + ": " + f.text);
             else

@@ -21,6 +21,8 @@
 #include "common/boltholes.h"
 #include "common/rounding.h"
 #include "common/simpledetailing.h"
+#include "common/strengthrules.h"
+#include "common/weldrules.h"
 #include "common/rtftext.h"
 
 #include <algorithm>
@@ -300,13 +302,13 @@ bool TJointData::Check(TCheckData& data)
         }
         data.AddBounded("a" + Sub("f"), Quantity::Thickness, ep->afb_w);
         data.AddBounded("a" + Sub("w"), Quantity::Thickness, ep->awb_w);
-        // BS 5950-1: a fin plate's welds develop the plate, a_w >= 0.8 t x 0.7 (the
-        // throat of a leg 0.8 t), judged once plate and throat are given.
-        if (data.SheetErrorCount == 0 && SimpleBS(data) && IsUsed(fp) && fp->t > 0 && fp->awb_w > 0 &&
-            0.8 * fp->t > fp->awb_w / 0.7) {
-            data.AddError(LangText("Plate", "Chk_BS_Simple3"));
-            data.AddRequired("aw " + Symbol(GreaterEqual) + " " +
-                             Dec1((std::trunc(0.8 * fp->t * 0.7 * 10) + 1) / 10) + " mm");
+        // BS 5950-1: a fin plate's welds develop the plate, judged once plate and throat
+        // are given, by the rule the simple library refuses the joint by.
+        if (data.SheetErrorCount == 0 && SimpleBS(data) && IsUsed(fp) && fp->t > 0 && fp->awb_w > 0) {
+            if (const zub::welds::FinPlateWeldLeg leg = zub::welds::finPlateWeldLeg(fp->t, fp->awb_w); !leg.holds) {
+                data.AddError(LangText("Plate", "Chk_BS_Simple3"));
+                data.AddRequired("aw " + Symbol(GreaterEqual) + " " + AtLeastTenth(leg.leastThroat) + " mm");
+            }
         }
         data.EndSheet(LangText("ComponentInput", "Welds"));
     }
@@ -878,7 +880,7 @@ bool THaunch::Check(TCheckData& data)
 // ---------------------------------------------------------------------------------
 // Material, inside the owner's sheet
 
-std::vector<TStrengthFinding> OwnStrengthFindings(const TMetal& m, bool momentJoint)
+std::vector<TStrengthFinding> OwnStrengthFindings(const TMetal& m, bool momentJoint, bool din)
 {
     std::vector<TStrengthFinding> found;
     if (!m.IsUserMaterial)
@@ -899,9 +901,26 @@ std::vector<TStrengthFinding> OwnStrengthFindings(const TMetal& m, bool momentJo
             found.push_back({field + ": f#Dy#d", true});
         if (parts == 1 && fu <= 0)
             found.push_back({field + ": f#Du#d", true});
+        bool bounded = false;
         for (const auto& [symbol, value] : {std::pair<const char*, double>{": f#Dy#d", fy}, {": f#Du#d", fu}})
-            if (std::string problem = BoundProblem(field + symbol, Quantity::Strength, value, true); !problem.empty())
+            if (std::string problem = BoundProblem(field + symbol, Quantity::Strength, value, true); !problem.empty()) {
                 found.push_back({std::move(problem), false});
+                bounded = true;
+            }
+        // Strengths within their bounds the libraries still refuse, by the one rule.
+        const zub::strengths::StrengthsHold rules = zub::strengths::strengthsHold(fy, fu, m.MaterialKind == 1, din);
+        if (bounded || rules.holds())
+            continue;
+        if (rules.yieldAboveTensile)
+            found.push_back({LangMarkupFormat("CheckData", "YieldAboveTensile",
+                                        {field, zub::formatShortest(fy), zub::formatShortest(fu)}),
+                             false});
+        else
+            found.push_back({LangMarkupFormat("CheckData", "BeyondDinWelds",
+                                        {field, zub::formatShortest(fy),
+                                         zub::formatFixed(zub::welds::alphaW(fy), 3),
+                                         zub::formatFixed(zub::welds::alphaWEnds(), 1)}),
+                             false});
     }
     return found;
 }
@@ -913,7 +932,7 @@ void CheckOwnStrengths(const TMetal& m, TCheckData& data)
 {
     const bool before = data.OfStrengths;
     data.OfStrengths = true;
-    for (const TStrengthFinding& f : OwnStrengthFindings(m, data.Joint && data.Joint->Framing == 2)) {
+    for (const TStrengthFinding& f : OwnStrengthFindings(m, data.Joint && data.Joint->Framing == 2, data.DesignCode == 2)) {
         if (f.notGiven)
             data.AddNotComplete(f.text);
         else

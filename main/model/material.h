@@ -38,11 +38,13 @@ struct TStrengthFinding {
 
 /// The strengths of a user-defined material, each part's that a calculation is handed,
 /// against what the libraries refuse (common/jointbounds.h: below the least of a steel,
-/// beyond the strongest), and a single part's strength not given, which the libraries
-/// refuse as 0 (a member's parts without strengths are named by the member). Each is
-/// named as the material dialog labels it: "Material, Web: f_y" on a member's tab,
-/// "Bolts: Grade: f_u" for a bolt grade. None for a grade of the Material table.
-std::vector<TStrengthFinding> OwnStrengthFindings(const TMetal& m, bool momentJoint);
+/// beyond the strongest; common/strengthrules.h: a yield strength above the tensile
+/// strength, or in a DIN 18800 project (`din`) a steel's beyond its weld factor), and a
+/// single part's strength not given, which the libraries refuse as 0 (a member's parts
+/// without strengths are named by the member). Each is named as the material dialog
+/// labels it: "Material, Web: f_y" on a member's tab, "Bolts: Grade: f_u" for a bolt
+/// grade. None for a grade of the Material table.
+std::vector<TStrengthFinding> OwnStrengthFindings(const TMetal& m, bool momentJoint, bool din);
 
 class TMetal : public TJointComponent {
 public:

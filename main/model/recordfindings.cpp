@@ -50,8 +50,12 @@ std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRec
         data.DropOkVerdict(sheet);
         if (!data.BeginSheet(sheet))
             continue;
-        for (const TRecordFinding* f : said)
-            data.AddFinding(f->text);
+        for (const TRecordFinding* f : said) {
+            if (f->warning)
+                data.AddWarning(f->text);
+            else
+                data.AddFinding(f->text);
+        }
         data.EndSheet(said.front()->title);
         // The sheet's verdict counts what its own checks found before as well.
         TCheckData::TSheetVerdict& now = data.Verdicts[sheet];

@@ -25,6 +25,9 @@ struct TRecordFinding {
     /// beside a flange is more than the weld's): where the report gives one of them, this
     /// finding is not said again.
     std::vector<std::string> saidBy;
+    /// A warning rather than an error: what the calculation alone can decide (a throat
+    /// short of what the beam's own resistance needs, where the joint's may need less).
+    bool warning = false;
 };
 
 /// The report `text` gives the finding already: one of the form's own rules that find

@@ -54,6 +54,9 @@ std::optional<TFormBound> FormBoundOfSimpleKey(const TJointData& joint, std::str
         return TFormBound{key == "h" ? "H" : "L", atLeast, value};
     if (key == "e")
         return TFormBound{"e", atLeast, value};
+    // The throat of the element's welds, on the page of the welds.
+    if (key == "aw")
+        return TFormBound{"aw", atLeast, value};
     if (key == "h" && (fin || header))
         return TFormBound{LangText("Plate", "Height"), atLeast, value};
     if (key == "l" && cleats)

@@ -10,6 +10,8 @@
 //   Checking: Mw,Rd, which the design values of procedures 1 and 2 take (designvalues);
 //   procedure 3 keeps MjRd,0 and the welds must carry min(K·MjRd,0, Mc,Rd):
 //   a_req = C·M ≥ 3 mm, K = 1.4 braced, 1.7 unbraced (over-strength of the joint).
+//   C, a_req, K and the check of a throat are the rules of common/weldrules.h, which the
+//   program's form takes with Mc,Rd, the most the welds carry.
 //   Designing: a = max(C·M, 3 mm) for both flanges, raised to the next 0.1 mm (a weld
 //   that can be ordered); the repetitions of the pass then take the throat as printed.
 //   For the note: Mw,Rd = a · 2b · f_vw,d · zf of the weaker flange, with
@@ -21,13 +23,14 @@
 #include "engine/records.h"
 #include "engine/steps.h"
 
+#include "common/weldrules.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace zub::moment {
 namespace {
 
-constexpr double kMinimumThroat = 3.0;  // [mm]
 constexpr double kNmmPerkNm = 1.0e6;    // kNm -> N mm (design moment as read)
 constexpr double kTenthsPerMm = 10.0;   // throats are ordered in tenths of a mm
 constexpr double kThroatNoise = 1.0e-6; // what the arithmetic leaves above a tenth [mm]
@@ -41,21 +44,9 @@ double C = 0;    // throat per N mm of moment [mm/(N mm)]
 
 }  // namespace
 
-double betaw(double& fu) {
-  if (fu <= 390.0) return 0.80;
-  if (fu <= 430.0) return 0.80 + 0.05 * (fu - 390.0) / 40.0;
-  if (fu <= 490.0) return 0.85 + 0.05 * (fu - 430.0) / 60.0;
-  if (fu <= 510.0) return 0.90;
-  return 0.90 + 0.05 * (fu - 510.0) / 60.0;
-}
+double betaw(double& fu) { return welds::betaW(fu); }
 
-double alphaw(double& fy) {
-  if (fy <= 240.0) return 0.95;
-  if (fy <= 275.0) return 0.95 - 0.0155 * (fy - 240.0) / 35.0;
-  if (fy <= 355.0) return 0.9345 - 0.1345 * (fy - 275.0) / 80.0;
-  if (fy <= 360.0) return 0.80;
-  return 0.80 - 0.1345 * (fy - 360.0) / 80.0;
-}
+double alphaw(double& fy) { return welds::alphaW(fy); }
 
 double orderableThroat(double a) {
   // Divided, not multiplied by 0.1: the tenth is then the number a data file's "4.4" reads.
@@ -64,7 +55,7 @@ double orderableThroat(double a) {
 
 void weldsflange(double& /*z*/, std::int32_t& flag) {
   // The reader leaves only 1 (braced) or 2 (unbraced).
-  K = general[gen::bracing] == kUnbracedFrame ? 1.7 : 1.4;
+  K = welds::overStrength(general[gen::bracing] == kUnbracedFrame);
 
   const double h = poutre(1), tf1 = poutre(6), tf2 = poutre(7);
   const int haunchCode = general[gen::haunchCode];
@@ -87,13 +78,7 @@ void weldsflange(double& /*z*/, std::int32_t& flag) {
     }
   }
   const double gMw = gamma(4);
-  if (ec3model)
-    C = std::sqrt(3.0) * gMw *
-        std::max(factor[0] / (b[0] * strength[0]), factor[1] / (b[1] * strength[1])) / (2.0 * zf);
-  else
-    C = gMw *
-        std::max(1.0 / (b[0] * factor[0] * strength[0]), 1.0 / (b[1] * factor[1] * strength[1])) /
-        (2.0 * zf);
+  C = welds::throatPerMoment({ec3model, {b[0], b[1]}, {strength[0], strength[1]}, gMw, zf});
 
   // The flange whose welds carry least, as the note follows Mw,Rd = a · 2b · f_vw,d · zf.
   double fvwd[2];  // f_vw,d [N/mm²]
@@ -125,11 +110,10 @@ void weldsflange(double& /*z*/, std::int32_t& flag) {
                  : 2.0 * a * zf * std::min(b[0] * factor[0] * strength[0], b[1] * factor[1] * strength[1]) / gMw;
     courbes(11) = Mw;  // the design values of the procedure take it (designvalues)
     if (procedure == 3) {
-      const double areq = std::max(C * Mcarry, kMinimumThroat);
+      const double areq = welds::requiredThroat(C, Mcarry);
       sorties(1461) = areq;
       const double amin = std::min(soudure(2), soudure(3));
-      // Short by 0.1 mm or more (tenths cut toward zero).
-      if (std::trunc(10.0 * (amin - areq)) < 0.0) {
+      if (welds::throatShort(amin, areq)) {
         protocol::lineF(kLevelError, kTextTooSmall);
         protocol::lineG(kLevelError, kTextRequired, areq);
         flag = 1;
@@ -149,7 +133,7 @@ void weldsflange(double& /*z*/, std::int32_t& flag) {
     } else if (given > 0) {
       M = procedure == 3 ? Mcarry : std::max(general(179) * kNmmPerkNm, force(7));
     }
-    if (given >= 0) soudure(2) = orderableThroat(std::max(C * M, kMinimumThroat));
+    if (given >= 0) soudure(2) = orderableThroat(welds::requiredThroat(C, M));
     // Every component that reads a flange throat (soudure(1) as well: the column web in
     // compression) takes the designed one in the next repetition, as it would take the
     // same throat given in the data file.

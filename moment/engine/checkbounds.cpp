@@ -13,6 +13,8 @@
 #include "common/momentfile.h"
 #include "common/momentgeometry.h"
 #include "common/numtext.h"
+#include "common/strengthrules.h"
+#include "common/weldrules.h"
 
 #include <array>
 #include <string>
@@ -262,6 +264,27 @@ void noteRowsEnd()
 bool checkbounds(std::int32_t& flag)
 {
     return refuse(momentfile::boundFaults(recordsRead()), flag);
+}
+
+bool checkstrengths(std::int32_t& flag)
+{
+    const bool din = param(5) == 3;
+    const std::vector<momentfile::StrengthFault> faults = momentfile::strengthFaults(recordsRead(), din);
+    for (const momentfile::StrengthFault& f : faults) {
+        if (f.fu != 0)
+            protocol::lineFilled(kLevelError, {momentfile::kTextYieldAboveTensile, momentfile::kTextYieldAboveTensile + 1},
+                                 {recordNamed(f.fy), formatShortest(f.fyValue), recordNamed(f.fu), formatShortest(f.fuValue)});
+        else
+            protocol::lineFilled(kLevelError,
+                                 {momentfile::kTextBeyondDinWelds, momentfile::kTextBeyondDinWelds + 1,
+                                  momentfile::kTextBeyondDinWelds + 2},
+                                 {recordNamed(f.fy), formatShortest(f.fyValue),
+                                  formatFixed(welds::alphaW(f.fyValue), 3),
+                                  formatFixed(welds::alphaWEnds(), 1)});
+    }
+    if (!faults.empty())
+        flag = 1;
+    return faults.empty();
 }
 
 }  // namespace zub::moment

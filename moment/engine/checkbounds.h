@@ -107,4 +107,10 @@ void noteRowsEnd();
 /// false when there was one.
 bool checkbounds(std::int32_t& flag);
 
+/// Writes each part whose strengths the library does not take (a yield strength above
+/// the tensile strength; under DIN 18800 one beyond its weld factor, common/
+/// strengthrules.h) to the protocol, naming its records and their values, and sets the
+/// error flag; false when there was one.
+bool checkstrengths(std::int32_t& flag);
+
 }  // namespace zub::moment

@@ -645,7 +645,7 @@ void donnees(const std::string& path, std::string& appdir, std::string& workdir,
     derivebracing(firstRead);
     // Sizes and strengths that are missing and those beyond any joint, all reported.
     const bool positive = checkpositive(flag);
-    if (!checkbounds(flag) || !positive)
+    if (!checkbounds(flag) || !positive || !checkstrengths(flag))
         return;
     // Holes that overlap or reach past their plate's edge are no bolt group to calculate,
     // nor are a flange cleat's holes that no bolt can be put in; nor is a joint that lacks

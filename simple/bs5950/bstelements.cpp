@@ -6,6 +6,7 @@
 
 #include "common/numtext.h"
 #include "common/rounding.h"
+#include "common/weldrules.h"
 #include "common/simpledetailing.h"
 #include "simple/olftext.h"
 #include "simple/reasons.h"
@@ -183,7 +184,7 @@ double ShearCapacity(const TBStPlateWithBoltGroup& G) { return G.ps * G.As; }
 
 double HoleDiameter(const TBStPlateWithBoltGroup& G) { return G.d <= 24.0 ? G.d + 2.0 : G.d + 3.0; }
 
-double FilletLeg(double aw) { return RoundToMultiple(aw / 0.7, 0.1); }
+double FilletLeg(double aw) { return zub::welds::filletLeg(aw); }
 
 double EndPlateWeldStrength(int elClass, double pwGiven, int plateGrade, int webGrade)
 {
@@ -460,6 +461,22 @@ std::string JointDataError(const TBStJoint& J)
         TKeys keys;
         keys.number(w.Section, "ElClass", w.ElClass).number(w.Section, "pw_BS", w.pw_BS);
         return KeyedRefusal(keys, ScreenReason(reason::WeldNoStrength, {}));
+    }
+    return {};
+}
+
+std::string WeldRefusal(const TBStJoint& J)
+{
+    // A fin plate's welds weaker than the plate give way first: no check of the plate
+    // then holds for the joint.
+    if (J.FinPlate && !J.Data.Connections.empty()) {
+        const TConnection& c = J.Data.Connections.front();
+        if (const zub::welds::FinPlateWeldLeg leg = zub::welds::finPlateWeldLeg(c.Plate.t, c.Plate.Welds.aw); !leg.holds) {
+            TKeys keys;
+            keys.number(c.Name, "t", c.Plate.t).number(c.Plate.Welds.Section, "aw", c.Plate.Welds.aw);
+            return KeyedRefusal(keys, ScreenReason(reason::FinPlateWeldLeg, {ScreenMm(leg.s), ScreenMm(leg.least)}),
+                                AtLeastBound("aw", leg.leastThroat));
+        }
     }
     return {};
 }

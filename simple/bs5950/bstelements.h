@@ -270,6 +270,10 @@ public:
 /// joint has every strength its checks need.
 std::string JointDataError(const TBStJoint& J);
 
+/// Why the joint's welds cannot hold it, naming the keys that give it and the throat
+/// that clears it (common/weldrules.h); empty when they can.
+std::string WeldRefusal(const TBStJoint& J);
+
 /// Section modulus of the tee left when depth x is cut from M at its notched flange:
 /// the top flange is left by a bottom notch, the bottom flange by any other [mm³].
 double NotchedTeeModulus(const TBStMember& M, double x);

@@ -128,6 +128,30 @@ TEST(BStEntry, TheShippedFinPlateHasItsBeamsLengthAndItsPlatesSize)
         EXPECT_NE(note.find(line), std::string::npos) << line;
 }
 
+// The shipped fin plate (t_p = 10 mm) on welds of a_w = 5 mm: their leg 5 / 0.7 = 7.14,
+// to the tenth 7.1 mm, is less than 0.8 t_p = 8.0 mm, so the welds give way before the
+// plate and no verdict of the plate holds: refused, naming the plate, the weld and the
+// throat 5.6 mm (5.6 / 0.7 = 8.0), which typed calculates. One joint after the other in
+// one folder.
+TEST(BStEntry, FinPlateWeldsWeakerThanThePlateAreRefusedNamingTheThroat)
+{
+    Library lib;
+    ASSERT_NE(lib.calc, nullptr) << dlerror();
+    TempDir dir;
+    EXPECT_FALSE(run(lib, dir, withValue(exampleFile(), "Weld", "aw", "5")));
+    EXPECT_EQ(dir.read("protocol.out"),
+              "1Joint 1 (B1) was not calculated: [Fin] t = 10; [Weld] aw = 5: the fin plate's welds are weaker than the "
+              "plate: their leg s = a_w / 0.7 = 7.1 mm is less than 0.8 t_p = 8.0 mm (BS 5950-1); aw at least 5.6 mm\n");
+    zub::IniFile results;
+    ASSERT_TRUE(results.load(dir.file("results1.out")));
+    EXPECT_EQ(results.readString("Results", "Vrd"), "F#Tv#t = -");
+    ASSERT_TRUE(run(lib, dir, withValue(exampleFile(), "Weld", "aw", "5.6")));
+    EXPECT_EQ(dir.read("protocol.out"), "");
+    ASSERT_TRUE(results.load(dir.file("results1.out")));
+    EXPECT_EQ(results.readString("Results", "Vrd"), "F#Tv#t = 145.0 kN  >=   F#Tv,Sd#t = 100.0 kN  OK");
+    EXPECT_NE(dir.read("calcnote1.out").find("s #GE 0.8 t#Dp#d OK"), std::string::npos);
+}
+
 TEST(BStEntry, APartWithoutStrengthIsADataError)
 {
     // Design strengths exist for S 275 and S 355 up to 150 mm, shear strengths for the

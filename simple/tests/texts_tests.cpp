@@ -95,7 +95,8 @@ TEST(ScreenReasons, TheEnglishWordsAreTheEnglishLanguageFilesAndEveryReasonIsThe
     ASSERT_TRUE(uk.load(programDir() + "UK.PLF"));
     ASSERT_TRUE(de.load(programDir() + "DE.PLF"));
     std::size_t reasons = 0;
-    for (int n = 1; n <= std::max({reason::LastGeometry, reason::LastGeometryMore, zub::simplefile::reason::LastShape});
+    for (int n = 1; n <= std::max({reason::LastGeometry, reason::LastGeometryMore, reason::LastWelds,
+                                   reason::LastStrengths, zub::simplefile::reason::LastShape});
          ++n) {
         SCOPED_TRACE(n);
         const std::string_view english = EnglishReason(n);

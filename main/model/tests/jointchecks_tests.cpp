@@ -412,8 +412,9 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
          },
          false,
          Text("Plate", "Chk_BS_Simple1"), Text("Plate", "Height") + " \\f3 " + '\xB3' + "\\f0  0.6 h#Db#d = 272.1 mm"},  // 0.6 x 453.4 = 272.04, up
+        // s = 5 / 0.7 = 7.1 < 0.8 x 10; a_w = 5.6 gives s = 8.0 (5.57 already rounds to it).
         {"BS fin plate weld too small", FinPlateBS, 3, [](TJointData& j) { j.fp->awb_w = 5; }, true,
-         Text("Plate", "Chk_BS_Simple3"), "5.7 mm"},
+         Text("Plate", "Chk_BS_Simple3"), "5.6 mm"},
         // The pair of bolt columns across the plate answers to one requirement, the e2
         // that meets every rule there on the plate 200 wide (the gauge w = 200 - 2 e2):
         // e2 >= 1.2 d0 = 26.4, and the holes (d0 22) clear of the webs as the moment
@@ -1101,6 +1102,9 @@ TEST_F(JointChecks, StrengthsAndBoltSizesBelowTheLeastAreRefusedNamingTheField)
             m.UsedFu[static_cast<std::size_t>(p)] = 360;
         }
         (fy ? m.UsedFy : m.UsedFu)[static_cast<std::size_t>(part)] = value;
+        // A tensile strength with a yield strength no higher: the libraries refuse f_y > f_u.
+        if (!fy)
+            m.UsedFy[static_cast<std::size_t>(part)] = std::min(235.0, value);
     };
     const auto bolts = [](TJointData& j) -> TBoltData& { return *j.ep->Bolts; };
     const std::string bolt = Text("ComponentInput", "Bolts");
@@ -1125,7 +1129,7 @@ TEST_F(JointChecks, StrengthsAndBoltSizesBelowTheLeastAreRefusedNamingTheField)
         {"bolt grade f_u",
          [&](TJointData& j, double v) {
              userSteel(bolts(j).Grade(), 0, false, v);
-             bolts(j).Grade().UsedFy[0] = 640;
+             bolts(j).Grade().UsedFy[0] = std::min(640.0, v);
          },
          100, grade + ": f#Du#d", "N/mm2", notComplete + grade + ": f#Du#d"},
         {"bolt stress area", [&](TJointData& j, double v) { bolts(j).Bolt.As = v; }, 1, bolt + " M20: A#Ds#d", "mm2",
@@ -1208,7 +1212,8 @@ TEST_F(JointChecks, CleatFindingsNameTheirLegAndBothLegsAreChecked)
 }
 
 // The fin plate's welds are judged under the welds' heading: a web weld of 5 mm on the
-// 10 mm plate is weaker than the plate (a_w >= 0.8 t x 0.7 = 5.6 mm, hinted as 5.7 mm).
+// 10 mm plate is weaker than the plate (its leg 5 / 0.7 = 7.1 mm short of 0.8 t = 8 mm;
+// a_w = 5.6 mm gives the leg 8.0 mm).
 // The welds' line is then no "OK", the fin plate's is, and the page of the welds shows
 // the finding where the fin plate's page does not.
 TEST_F(JointChecks, FinPlateWeldFindingStandsUnderTheWelds)
@@ -1229,7 +1234,7 @@ TEST_F(JointChecks, FinPlateWeldFindingStandsUnderTheWelds)
     const int finding = lineOf(r, Text("Plate", "Chk_BS_Simple3"));
     ASSERT_GE(heading, 0);
     EXPECT_GT(finding, heading);
-    EXPECT_TRUE(r.has("5.7 mm"));
+    EXPECT_TRUE(r.has("5.6 mm"));
     EXPECT_EQ(lineOf(r, welds + "... OK."), -1);
     EXPECT_GE(lineOf(r, finPlate + "... OK."), 0);
     EXPECT_TRUE(RunCheck(j, 3, "SheetWelds").has(Text("Plate", "Chk_BS_Simple3")));

@@ -1,0 +1,168 @@
+#include "weldrules.h"
+
+#include "momentfile.h"
+#include "momentgeometry.h"
+#include "rounding.h"
+#include "rowlevers.h"
+#include "sectionbending.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zub::welds {
+namespace {
+
+constexpr double kLegPerThroat = 1.0 / 0.7;  // s = a / 0.7 of an equal-leg fillet
+constexpr double kLegStep = 0.1;             // legs are given to the tenth [mm]
+constexpr double kFinPlateLegPerThickness = 0.8;  // s ≥ 0.8 t_p
+constexpr double kThroatStep = 0.01;         // the throat that clears, to the hundredth [mm]
+constexpr int kMostSteps = 50;
+// What a product leaves beside a tenth (0.8 x 7 = 5.6000000000000005): a leg on the
+// tenth of 0.8 t_p meets it.
+constexpr double kNoise = 1.0e-9;
+
+bool legHolds(double s, double least) { return !(s < least - kNoise); }
+
+}  // namespace
+
+double filletLeg(double aw) { return RoundToMultiple(aw * kLegPerThroat, kLegStep); }
+
+FinPlateWeldLeg finPlateWeldLeg(double tp, double aw)
+{
+    FinPlateWeldLeg r;
+    r.s = filletLeg(aw);
+    r.least = kFinPlateLegPerThickness * tp;
+    r.holds = legHolds(r.s, r.least);
+    // The leg rounds to its tenth: the least throat lies within a tenth of a leg below
+    // 0.7 x 0.8 t_p; taken in hundredths from below, the first whose leg clears.
+    // Beyond a few dozen steps (a plate no joint has, where a hundredth is lost in the
+    // figure) the throat of the leg 0.8 t_p itself stands.
+    double a = std::max(0.0, std::floor((r.least - kLegStep) / kLegPerThroat / kThroatStep) * kThroatStep);
+    for (int step = 0; step < kMostSteps && !legHolds(filletLeg(a), r.least); ++step)
+        a = std::round((a + kThroatStep) / kThroatStep) * kThroatStep;
+    r.leastThroat = legHolds(filletLeg(a), r.least) ? a : r.least / kLegPerThroat;
+    return r;
+}
+
+double betaW(double fu)
+{
+    if (fu <= 390.0) return 0.80;
+    if (fu <= 430.0) return 0.80 + 0.05 * (fu - 390.0) / 40.0;
+    if (fu <= 490.0) return 0.85 + 0.05 * (fu - 430.0) / 60.0;
+    if (fu <= 510.0) return 0.90;
+    return 0.90 + 0.05 * (fu - 510.0) / 60.0;
+}
+
+namespace {
+
+// α_w past its table: 0.80 at 360 N/mm², falling 0.1345 per 80 N/mm².
+constexpr double kAlphaTableEnd = 360.0;    // [N/mm²]
+constexpr double kAlphaAtTableEnd = 0.80;
+constexpr double kAlphaFall = 0.1345;
+constexpr double kAlphaFallStep = 80.0;     // [N/mm²]
+
+}  // namespace
+
+double alphaW(double fy)
+{
+    if (fy <= 240.0) return 0.95;
+    if (fy <= 275.0) return 0.95 - 0.0155 * (fy - 240.0) / 35.0;
+    if (fy <= 355.0) return 0.9345 - 0.1345 * (fy - 275.0) / 80.0;
+    if (fy <= kAlphaTableEnd) return kAlphaAtTableEnd;
+    return kAlphaAtTableEnd - kAlphaFall * (fy - kAlphaTableEnd) / kAlphaFallStep;
+}
+
+double alphaWEnds() { return kAlphaTableEnd + kAlphaFallStep * kAlphaAtTableEnd / kAlphaFall; }
+
+double throatPerMoment(const FlangeWelds& w)
+{
+    if (w.eurocode) {
+        const double beta0 = betaW(w.strength[0]), beta1 = betaW(w.strength[1]);
+        return std::sqrt(3.0) * w.gammaMw *
+               std::max(beta0 / (w.b[0] * w.strength[0]), beta1 / (w.b[1] * w.strength[1])) / (2.0 * w.zf);
+    }
+    const double alpha0 = alphaW(w.strength[0]), alpha1 = alphaW(w.strength[1]);
+    return w.gammaMw *
+           std::max(1.0 / (w.b[0] * alpha0 * w.strength[0]), 1.0 / (w.b[1] * alpha1 * w.strength[1])) / (2.0 * w.zf);
+}
+
+double overStrength(bool unbraced) { return unbraced ? 1.7 : 1.4; }
+
+double requiredThroat(double C, double M) { return std::max(C * M, momentfile::kLeastThroat); }
+
+bool throatShort(double a, double aRequired) { return std::trunc(10.0 * (a - aRequired)) < 0.0; }
+
+double throatAtTheTenth(double aRequired) { return std::ceil(aRequired * 10.0 - 1e-6) / 10.0; }
+
+namespace {
+
+/// A record's value, or that of `instead` where it is 0 (a second flange as the first).
+double valueOr(const momentfile::Source& f, int n, int instead)
+{
+    const double v = f.value(n);
+    return v != 0.0 ? v : f.value(instead);
+}
+
+/// A partial factor: the file's where above 0, else the library's own.
+double factorOf(const momentfile::Source& f, int n)
+{
+    const double v = f.value(n);
+    if (v > 0.0)
+        return v;
+    const momentfile::Record* r = momentfile::recordOf(n);
+    return r ? r->standard : 0.0;
+}
+
+constexpr int kProcedurePlastic = 3;  // design procedure 3, plastic global analysis
+constexpr int kThroatsGiven = 1;      // *WELDDESIGN=1, the throats checked as given
+constexpr int kUnbraced = 2;          // record 177
+
+}  // namespace
+
+std::optional<FlangeThroatNeed> flangeThroatNeed(const momentfile::Source& f, int model)
+{
+    using momentfile::Switch;
+    if (f.switchValue(Switch::DesignProc) != kProcedurePlastic || f.switchValue(Switch::WeldDesign) != kThroatsGiven ||
+        f.code(8) != 1 || !momentfile::beamWelded(f))
+        return std::nullopt;
+    // The beam square to its axis, as the library reads it: an inclined beam's depth and
+    // flanges are given vertical, the section of record 270 square to the axis.
+    const double alpha = f.value(56) * std::numbers::pi / 180.0;
+    const double c = std::cos(alpha);
+    const double h = f.value(20) / c, tf1 = f.value(22) / c, tf2 = valueOr(f, 205, 22) / c;
+    const int haunch = f.code(15);
+    double zf = h - (tf1 + tf2) / 2.0;
+    if (haunch == 1 || haunch == 2) {
+        const double theta = levers::haunchAngle(f.value(162), f.value(163), alpha);
+        zf = h + f.value(162) - f.value(165) / (2.0 * std::cos(theta)) - tf2 / 2.0;
+    }
+    const bool endPlate = f.code(5) != 0;
+    const bool eurocode = model == 1;
+    const double bOther = endPlate ? f.value(50) : f.value(35);
+    FlangeWelds w{eurocode, {std::min(bOther, f.value(21)), std::min(bOther, valueOr(f, 204, 21))}, {}, factorOf(f, 173), zf};
+    const double fu[2] = {f.value(33), valueOr(f, 208, 33)}, fy[2] = {f.value(32), valueOr(f, 207, 32)};
+    for (int i = 0; i < 2; ++i)
+        w.strength[static_cast<std::size_t>(i)] = eurocode ? std::min(endPlate ? f.value(54) : f.value(47), fu[i])
+                                                           : std::min(endPlate ? f.value(53) : f.value(46), fy[i]);
+    if (!(w.zf > 0.0) || !(w.b[0] > 0.0) || !(w.b[1] > 0.0) || !(w.strength[0] > 0.0) || !(w.strength[1] > 0.0) ||
+        !(w.gammaMw > 0.0))
+        return std::nullopt;
+    const sections::ISection beam{f.value(270), f.value(21), valueOr(f, 204, 21), f.value(22), valueOr(f, 205, 22),
+                                  f.value(23), f.value(32), valueOr(f, 207, 32), f.value(30), f.value(24),
+                                  f.value(25), valueOr(f, 206, 25), f.code(3)};
+    sections::SectionBending bending;
+    if (!sections::sectionBending(beam, factorOf(f, 171), bending, nullptr))
+        return std::nullopt;
+    FlangeThroatNeed need;
+    const momentfile::Throats given = momentfile::weldThroats(f);
+    need.given = std::min(given.a1, given.a2);
+    need.C = throatPerMoment(w);
+    need.McRd = bending.MRd;
+    need.K = overStrength(f.code(177) == kUnbraced);
+    need.required = requiredThroat(need.C, need.McRd);
+    need.shortOf = throatShort(need.given, need.required);
+    return need;
+}
+
+}  // namespace zub::welds
