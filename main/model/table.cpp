@@ -783,6 +783,45 @@ std::vector<int> TTable::TBuffer::DifferentFields(const TBuffer& other) const
     return fields;
 }
 
+std::vector<int> TTable::TBuffer::FieldsReadDifferently(const TBuffer& other) const
+{
+    using Kind = TField::Kind;
+    // What a field reads as: a null as every kind's empty value, a number by its value.
+    const auto empty = [](const Value& v) {
+        switch (static_cast<Kind>(v.kind)) {
+            case Kind::Null: return true;
+            case Kind::Integer: return v.integer == 0;
+            case Kind::Real: return v.real == 0.0;
+            case Kind::Text: return v.text.empty();
+        }
+        return false;
+    };
+    const auto number = [](const Value& v) -> std::optional<double> {
+        if (static_cast<Kind>(v.kind) == Kind::Integer)
+            return static_cast<double>(v.integer);
+        if (static_cast<Kind>(v.kind) == Kind::Real)
+            return v.real;
+        return std::nullopt;
+    };
+    std::vector<int> fields;
+    for (const int i : DifferentFields(other)) {
+        if (static_cast<std::size_t>(i) >= values_.size() || static_cast<std::size_t>(i) >= other.values_.size()) {
+            fields.push_back(i);
+            continue;
+        }
+        const Value& a = values_[i];
+        const Value& b = other.values_[i];
+        const bool oneNull = static_cast<Kind>(a.kind) == Kind::Null || static_cast<Kind>(b.kind) == Kind::Null;
+        if (oneNull && empty(a) && empty(b))
+            continue;
+        const std::optional<double> x = number(a), y = number(b);
+        if (x && y && *x == *y)
+            continue;
+        fields.push_back(i);
+    }
+    return fields;
+}
+
 std::optional<std::string> TTable::TBuffer::Text(int index) const
 {
     if (index < 0 || static_cast<std::size_t>(index) >= values_.size())

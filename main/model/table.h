@@ -204,6 +204,10 @@ public:
         /// The fields (by index) whose values differ from those of `other`, a buffer of
         /// the same table.
         std::vector<int> DifferentFields(const TBuffer& other) const;
+        /// The fields whose values read differently through `TField` from those of
+        /// `other`: as `DifferentFields`, but an empty (null) field reads as the 0, false
+        /// or empty text written over it, and a whole number as the same real.
+        std::vector<int> FieldsReadDifferently(const TBuffer& other) const;
         /// The value of field `index` as `TField::AsString` gives it; nothing when null.
         std::optional<std::string> Text(int index) const;
 

@@ -3,16 +3,22 @@
 // the first changed or deleted the record is asked, naming the joint and each change,
 // and nothing is written unless the user chooses it.
 #include "jointsamples.h"
+#include "model/cleat.h"
+#include "model/boltdata.h"
 #include "model/jointtable.h"
+#include "model/member.h"
 #include "model/plate.h"
 #include "model/storeguard.h"
+#include "model/tableconvert.h"
 #include "testsupport.h"
 
+#include "common/ini.h"
 #include "common/numtext.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 namespace {
 
@@ -117,9 +123,9 @@ TEST_P(TwoStoresAnswered, TheSecondStoreOfAChangedJointIsAskedAndWritesOnlyWhenC
     const TColumnChange& t = conflict.changed[0];
     EXPECT_TRUE(zub::equalsNoCase(t.column, "t_ep"));
     EXPECT_EQ(t.words, "End plate: thickness");
-    EXPECT_EQ(t.read, "25");
-    EXPECT_EQ(t.now, "12");
-    EXPECT_EQ(t.mine, c.secondThickness == 25.0 ? "25" : "15");
+    EXPECT_EQ(t.read, "25 mm");
+    EXPECT_EQ(t.now, "12 mm");
+    EXPECT_EQ(t.mine, c.secondThickness == 25.0 ? "25 mm" : "15 mm");
     EXPECT_DOUBLE_EQ(stored("t_ep"), c.thicknessAfter);
     EXPECT_DOUBLE_EQ(stored("h_ep"), c.heightAfter);
     // Refused, B's form goes on editing what it holds; stored, a later store of B
@@ -206,6 +212,115 @@ TEST_P(TwoStoresAskedTwice, AChangeMadeWhileAskedIsAskedAgain)
 
 INSTANTIATE_TEST_SUITE_P(Answers, TwoStoresAskedTwice, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "StoredOverBoth" : "KeptAfterTheSecond"); });
+
+// The joints of the shipped example project were never stored by the program: their
+// rows hold only the columns that have a value, the others empty. A's first store
+// writes every column, the empty ones as 0; B is then asked about A's one change only,
+// as the page names it, with its unit, in the program's language. A spacing list is
+// said by the one entry that changed ("Vertical e1n"), not as the list with its zeros.
+struct NeverStoredCase {
+    const char* name;
+    const char* language;
+    const char* joint;                             // the example's section: 2 E1, 5 C1
+    std::function<void(TJointData&)> changeOfA;    // stored first
+    std::function<void(TJointData&)> changeOfB;    // stored second, asked
+    const char* line;                              // the question's line of A's change
+};
+
+void PrintTo(const NeverStoredCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class NeverStored : public ::testing::TestWithParam<NeverStoredCase> {
+protected:
+    TempDir dir;
+    std::string path = dir.file("Examples.zdf");
+    modeltest::DeliveredLanguage language;
+
+    void SetUp() override
+    {
+        modeltest::OpenDeliveredTables();
+        ASSERT_TRUE(SetProgramLanguage(GetParam().language));
+        // The row as the first start makes it from the shipped text: its columns that
+        // have a value ("\t" a tab), and the program's version.
+        zub::IniFile joints;
+        ASSERT_TRUE(joints.load(ZUB_SOURCE_DIR "/data/examples/project/Examples.joints"));
+        CreateJointTable(dir.path(), "Examples.zdf", /*replaceExisting=*/true);
+        TTable table;
+        table.SetFileName(path);
+        table.Open();
+        table.Append();
+        for (const std::string& key : joints.keys(GetParam().joint)) {
+            std::string value = joints.readString(GetParam().joint, key, "");
+            for (std::size_t at; (at = value.find("\\t")) != std::string::npos;)
+                value.replace(at, 2, "\t");
+            table.FieldByName(key).SetAsString(value);
+        }
+        table.FieldByName("Version").SetAsString(ProgramVersionText());
+        table.Post();
+    }
+};
+
+TEST_P(NeverStored, TheQuestionNamesOnlyTheOtherProgramsChangeAsThePageDoes)
+{
+    const NeverStoredCase& c = GetParam();
+    struct Program {
+        TTable table;
+        TJointData joint;
+        TRecordAsRead read;
+    } a, b;
+    for (Program* p : {&a, &b}) {
+        p->table.SetFileName(path);
+        p->table.Open();
+        LoadJointFromTable(p->table, p->joint);
+        p->table.Edit();
+        p->read.Take(p->table);
+    }
+    c.changeOfA(a.joint);
+    ASSERT_TRUE(SaveJointOverRead(a.table, a.joint, a.read, [](auto&&...) {
+        ADD_FAILURE() << "A asked about a record nobody changed";
+        return false;
+    }));
+    modeltest::MessageRecorder messages;
+    c.changeOfB(b.joint);
+    EXPECT_FALSE(SaveJointOverRead(b.table, b.joint, b.read, AskStoreOverChanges));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    // The list of changes is the lines after the first, up to the advice, the last.
+    const std::string said = messages.shown[0].message;
+    const std::size_t from = said.find("\r\n"), to = said.rfind("\r\n");
+    ASSERT_NE(from, std::string::npos) << said;
+    EXPECT_EQ(said.substr(from + 2, to - from - 2), c.line) << said;
+    // Asked again after the question, nothing new: B's second store asks once more,
+    // with the same one change.
+    EXPECT_FALSE(SaveJointOverRead(b.table, b.joint, b.read, AskStoreOverChanges));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].message, said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, NeverStored,
+    ::testing::Values(
+        NeverStoredCase{"EndPlateThickness", "UK", "2", [](TJointData& j) { j.ep->SetT(25.0); },
+                        [](TJointData& j) { j.ep->SetH(500.0); },
+                        "End plate: thickness: 20 mm when the form read it, 25 mm in the table now, 20 mm in the form"},
+        NeverStoredCase{"EndPlateThicknessGerman", "DE", "2", [](TJointData& j) { j.ep->SetT(25.0); },
+                        [](TJointData& j) { j.ep->SetH(500.0); },
+                        "Stirnplatte: Dicke: 20 mm beim Lesen, 25 mm jetzt in der Tabelle, 20 mm im Formular"},
+        // The web cleats' bolts on the supporting member: two rows, listed down the leg
+        // (45, 80, 45) and shown in the vertical grid.
+        NeverStoredCase{"CleatEdgeDistance", "UK", "5", [](TJointData& j) { j.cl2->ColumnBolts->p2[2] = 60.0; },
+                        [](TJointData& j) { j.b->gap = 5.0; },
+                        "Web cleats: Leg on the supporting member: Vertical e1n: 45 mm when the form read it, 60 mm "
+                        "in the table now, 45 mm in the form"},
+        NeverStoredCase{"CleatEdgeDistanceGerman", "DE", "5", [](TJointData& j) { j.cl2->ColumnBolts->p2[2] = 60.0; },
+                        [](TJointData& j) { j.b->gap = 5.0; },
+                        "Stegwinkel: Schenkel am Auflager: Vertikal e1n: 45 mm beim Lesen, 60 mm jetzt in der "
+                        "Tabelle, 45 mm im Formular"},
+        NeverStoredCase{"CleatLengthGerman", "DE", "5", [](TJointData& j) { j.cl2->SetLength(240.0); },
+                        [](TJointData& j) { j.b->gap = 5.0; },
+                        "Stegwinkel: L\xe4nge: 170 mm beim Lesen, 240 mm jetzt in der Tabelle, 170 mm im Formular"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A table another program keeps locked while it writes is waited on for a while, then
 // said in words with that while; nothing is written and the form goes on editing. The

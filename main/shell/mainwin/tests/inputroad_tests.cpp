@@ -972,7 +972,7 @@ TEST_F(InputRoad, CloseOverAJointChangedElsewhereAsksFirst)
         if (c.deleted)
             EXPECT_NE(message.find("deleted"), std::string::npos) << message;
         else
-            EXPECT_NE(message.find("End plate: thickness: 20 when the form read it, 12 in the table now, 20 in the form"),
+            EXPECT_NE(message.find("End plate: thickness: 20 mm when the form read it, 12 mm in the table now, 20 mm in the form"),
                       std::string::npos)
                 << message;
         TTable look;
