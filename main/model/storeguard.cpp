@@ -265,13 +265,22 @@ std::string TRecordAsRead::Refusal(TTable& table, const std::string& jointName) 
 bool AskStoreOverChanges(const std::string& jointName, const TStoreConflict& conflict)
 {
     std::string text;
+    std::size_t scrolledBegin = std::string::npos, scrolledEnd = std::string::npos;
     if (conflict.deleted) {
         text = LangFormat("JointStore", "Deleted", {jointName});
     } else {
         std::string list;
         for (const TColumnChange& c : conflict.changed)
             list += "\r\n" + LangFormat("JointStore", "Change", {c.words, c.read, c.now, c.mine});
-        text = LangFormat("JointStore", "Changed", {jointName, list});
+        // The list, of any length, is marked for the box to show in a part that scrolls.
+        const std::string mark = "\x1E";
+        text = LangFormat("JointStore", "Changed", {jointName, mark});
+        if (const std::size_t at = text.find(mark); at != std::string::npos) {
+            text.replace(at, mark.size(), list);
+            scrolledBegin = at, scrolledEnd = at + list.size();
+        } else {
+            text = LangFormat("JointStore", "Changed", {jointName, list});
+        }
     }
     TMessageDialog d = CreateLangMessageDialog(ProgramLanguageFilePath(), LangText("JointStore", "Caption"), text,
                                                TMsgDlgType::mtWarning, Buttons({mbYes, mbNo}));
@@ -280,5 +289,6 @@ bool AskStoreOverChanges(const std::string& jointName, const TStoreConflict& con
                                               : conflict.deleted ? "StoreAnew"
                                                                  : "StoreOver");
     d.defaultResult = d.cancelResult = mrNo;
+    d.scrolledBegin = scrolledBegin, d.scrolledEnd = scrolledEnd;
     return MessageDialog(d) == mrYes;
 }
