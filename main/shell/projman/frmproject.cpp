@@ -436,6 +436,9 @@ void TFrmProject::showEvent(QShowEvent* event)
         DrawingEnabled = true;
         RefreshProjectDrawing();
     }
+    // The project's file put back from a copy (or given its code by another program)
+    // meanwhile is shown, and counts, as it stands now.
+    Project().ReadAgainIfChanged();
     QDialog::showEvent(event);
 }
 

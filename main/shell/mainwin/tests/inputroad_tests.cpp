@@ -785,6 +785,40 @@ TEST_F(InputRoad, ProjectWithoutAReadableDesignCodeChangesNoJoint)
     }
 }
 
+// Calculate refused for want of a design code advises to put the project's file back
+// from a copy: done while the form stays open, the next Calculate calculated nothing all
+// the same (only a restart did). The file is read again as it changed, and the joint is
+// calculated at once.
+TEST_F(InputRoad, CalculateAfterTheProjectFileIsPutBackCalculates)
+{
+    const std::string good = "[Project]\nTitle1=Hall\nDesignCode=1\n[CalcMod]\nGammaM0=1.1\nGammaM1=1.1\n"
+                             "GammaM2=1.25\nGammaMb=1.25\nGammaMw=1.25\n";
+    ASSERT_TRUE(zub::writeFileBytes(work.file("P.zpf"), "[Project]\nTitle1=Hall\nDesignCode=0\n"));
+    Project().SetName("");
+    Project().SetName("P");
+    ASSERT_EQ(Project().DesignCode(), 0);
+    StoreMomentExample();
+    env.messages.clear();
+    Input({[](TFrmInput1& f) { ASSERT_TRUE(userinput::Click(f.BtnCalc)); },
+           [&](TFrmInput1& f) {
+               // Refused, the form stays open; the file is put back meanwhile.
+               EXPECT_TRUE(f.isVisible());
+               ASSERT_EQ(env.messages.size(), 1u);
+               EXPECT_NE(env.messages[0].message.find("DesignCode = 0 names no design code"), std::string::npos)
+                   << env.messages[0].message;
+               EXPECT_FALSE(ResultsAvailable);
+               ASSERT_TRUE(zub::writeFileBytes(work.file("P.zpf"), good));
+               ASSERT_TRUE(userinput::Click(f.BtnCalc));
+           }});
+    EXPECT_FALSE(driver.ranOut) << "the form stayed open";
+    EXPECT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(Project().DesignCode(), 1);
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(zub::fileExistsNoCase(WorkDir, "Input.dat"));
+    EXPECT_FALSE(zub::findFileNoCase(WorkDir, "results1.out").empty());
+    Project().SetName("");
+}
+
 namespace {
 
 // A calculated joint, opened again, changed to a value the check refuses and
