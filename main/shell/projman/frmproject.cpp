@@ -1341,6 +1341,13 @@ void TFrmProject::BtnExportJointClick()
 {
     if (CheckJointID() || SelectedJointIndex < 0)
         return;
+    // The data file names the project's design code and holds its factors: without a
+    // code that can be read, nothing is written, as on every road that stores a joint.
+    Project().ReadAgainIfChanged();
+    if (const std::string problem = DesignCodeProblem(Project(), "JointNotExported"); !problem.empty()) {
+        showError(problem);
+        return;
+    }
     // The folder as the file system spells it, the joint's ID the program's text.
     const QString proposed = QFile::decodeName(WorkDir.c_str()) + FromWin1252(JointIdOf(*working_) + ".dat");
     const QString chosen = AskExportFile ? AskExportFile(proposed) : QString();
