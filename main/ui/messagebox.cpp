@@ -21,6 +21,7 @@ constexpr std::size_t kLongestWord = 60;
 constexpr std::size_t kLongestLine = 600;
 constexpr std::size_t kMostLines = 30;
 constexpr std::size_t kMostCharacters = 1500;
+constexpr int kMostScrolledLinesShown = 12;
 
 // Where a box may break a line: after a blank, and after the separator of a path's
 // folders.
@@ -155,8 +156,15 @@ int ShowMessageBox(const TMessageDialog& d)
             list->setReadOnly(true);
             list->setLineWrapMode(QPlainTextEdit::NoWrap);
             list->setPlainText(d.utf8 ? QString::fromUtf8(lines) : FromWin1252(lines));
-            const int shown = std::min<int>(static_cast<int>(std::count(lines.begin(), lines.end(), '\n')) + 1, 12);
-            list->setFixedHeight(list->fontMetrics().lineSpacing() * shown + 2 * list->frameWidth() + 12);
+            const int shown =
+                std::min(static_cast<int>(std::count(lines.begin(), lines.end(), '\n')) + 1, kMostScrolledLinesShown);
+            // As high as its lines, up to a dozen: a short list shows whole, without a bar.
+            const QMargins margins = list->contentsMargins();
+            list->setFixedHeight(QFontMetrics(list->document()->defaultFont()).height() * shown +
+                                 static_cast<int>(2 * list->document()->documentMargin()) + margins.top() +
+                                 margins.bottom() + 2 * list->frameWidth() + 4);
+            if (shown < kMostScrolledLinesShown)
+                list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             list->setMinimumWidth(480);
             grid->addWidget(list, row, 0, 1, grid->columnCount());
             std::string_view after = whole.substr(d.scrolledEnd);

@@ -374,6 +374,11 @@ TEST_F(TwoStores, TheQuestionNamesTheJointAndTheChangeAndDefaultsToKeepEditing)
         << d.message;
     EXPECT_EQ(d.defaultResult, mrNo);
     EXPECT_EQ(d.cancelResult, mrNo);
+    // The list of changes, of any length, is marked for the part of the box that scrolls.
+    ASSERT_LT(d.scrolledBegin, d.scrolledEnd);
+    ASSERT_LE(d.scrolledEnd, d.message.size());
+    EXPECT_EQ(d.message.substr(d.scrolledBegin, d.scrolledEnd - d.scrolledBegin),
+              "\r\nEnd plate: thickness: 25 when the form read it, 12 in the table now, 25 in the form");
 
     TStoreConflict deleted;
     deleted.deleted = true;
