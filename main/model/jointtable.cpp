@@ -312,6 +312,35 @@ TTable::TBuffer JointRecordImage(TTable& table, TJointData& joint,
     return image;
 }
 
+TTable::TBuffer JointImageOfRecord(TTable& table, const TTable::TBuffer& record)
+{
+    // A table that only browses is put into edit mode for the look and back after it,
+    // which reads its record again as it stands in the file.
+    const bool browsing = table.State() == TTableState::Browse;
+    if (browsing)
+        table.Edit();
+    const TTable::TBuffer stood = table.CopyBuffer();
+    const auto putBack = [&] {
+        table.RestoreBuffer(stood);
+        if (browsing)
+            table.Cancel();
+    };
+    try {
+        table.RestoreBuffer(record);
+        TJointData joint;
+        {
+            TRedrawHold hold;
+            readRecord(table, joint);
+        }
+        TTable::TBuffer image = JointRecordImage(table, joint);
+        putBack();
+        return image;
+    } catch (...) {
+        putBack();
+        throw;
+    }
+}
+
 namespace {
 
 // Inside the step, with the table locked: false when nothing is to be written.

@@ -54,6 +54,13 @@ void SaveJointToTable(TTable& table, TJointData& joint, bool append,
 TTable::TBuffer JointRecordImage(TTable& table, TJointData& joint,
                                  const std::function<void(TTable&)>& columns = {});
 
+/// `record` (a buffer of `table`) as a joint reads it and would store it again: read
+/// into a joint and written back, each column the joint keeps in the joint's own form (an
+/// empty column as the value the joint takes for it, a list without what lies past its
+/// count). Nothing reaches the file and the edit buffer is put back as it stood; the
+/// table must be editing a record.
+TTable::TBuffer JointImageOfRecord(TTable& table, const TTable::TBuffer& record);
+
 /// Saves the joint into the current record as `SaveJointToTable` does, but only over the
 /// record as `read` holds it: where the table changed the record or deleted it since
 /// (another program or window), `ask` decides (asked before the table is locked, and

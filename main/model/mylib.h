@@ -148,6 +148,10 @@ struct TMessageDialog {
                                   //!< set out in columns), "\n" between them
     bool utf8 = false;            //!< the message is UTF-8, not the code page: it names
                                   //!< characters the code page lacks
+    /// A list of any length within the message (from `scrolledBegin` up to
+    /// `scrolledEnd`, whole lines): the box shows it whole, in a part of its own that
+    /// scrolls, between the text before it and the text after it. Neither set: none.
+    std::size_t scrolledBegin = std::string::npos, scrolledEnd = std::string::npos;
 };
 
 /// Shows a dialog and returns its modal result.

@@ -136,9 +136,11 @@ void TProject::Load(bool sayProblems)
     loadProblems_.clear();
     notAProjectFile_ = false;
     std::string why;
+    seen_ = {};
     if (!projectFile_.empty()) {
-        std::string bytes;
-        const zub::FileRead read = zub::readRegularFile(projectFile_, zub::kIniFileLimit, bytes);
+        seen_ = lookAtFile();
+        const std::string& bytes = seen_.bytes;
+        const auto read = static_cast<zub::FileRead>(seen_.read);
         if (read == zub::FileRead::Read) {
             file.parse(bytes);
             why = notAProject(bytes, file);
@@ -261,6 +263,7 @@ bool TProject::Save()
     saveError_ = 0;
     if (existed && file.text() == before) {
         modified_ = false;
+        seen_ = lookAtFile();
         return true;
     }
     // Written under its own name only, as its joint table is: through a link, or into a
@@ -271,6 +274,26 @@ bool TProject::Save()
     }
     modified_ = false;
     notAProjectFile_ = false;
+    seen_ = lookAtFile();
+    return true;
+}
+
+TProject::FileSeen TProject::lookAtFile() const
+{
+    FileSeen seen;
+    seen.read = static_cast<int>(zub::readRegularFile(projectFile_, zub::kIniFileLimit, seen.bytes));
+    return seen;
+}
+
+bool TProject::ReadAgainIfChanged()
+{
+    if (projectFile_.empty() || modified_)
+        return false;
+    // A file gone meanwhile gives nothing to read: the project keeps what it holds.
+    const FileSeen now = lookAtFile();
+    if (now == seen_ || now.read == static_cast<int>(zub::FileRead::Missing))
+        return false;
+    Load(/*sayProblems=*/false);
     return true;
 }
 

@@ -82,6 +82,12 @@ public:
     /// What the last `Load` found that no project has, one line per key; empty when
     /// the file was a project's.
     const std::vector<std::string>& LoadProblems() const { return loadProblems_; }
+    /// Reads the project file again (`Load`, saying nothing) where it changed since it
+    /// was last read or written: put back from a copy, or given its design code by
+    /// another program, it counts at once, as a refusal's advice promises. While the
+    /// user's own changes are not saved (`Modified`), they stay and the file is not
+    /// read; nor is a file gone meanwhile. True when it was read again.
+    bool ReadAgainIfChanged();
     /// Writes [Project] and [CalcMod] into the project file, keeping its header line
     /// and everything else in it; nothing is written while nothing was changed since the
     /// last `Load` or `Save`, nor into a file that holds these values already. False when the file cannot be written; `Modified` then stays set
@@ -122,6 +128,14 @@ private:
     int saveError_ = 0;
     std::vector<std::string> loadProblems_;
     bool notAProjectFile_ = false;  // the file there holds no project: kept until the user gives one
+    // The project file as last read or written: how it was read and its bytes.
+    struct FileSeen {
+        int read = -1;  // zub::FileRead, -1 before the file was looked at
+        std::string bytes;
+        bool operator==(const FileSeen&) const = default;
+    };
+    FileSeen seen_;
+    FileSeen lookAtFile() const;
 };
 
 /// The program's one project object (owned by the project manager's window once it

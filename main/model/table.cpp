@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -26,7 +27,22 @@ namespace {
 // this application id in its header ("ZUBT"), by which it is recognised.
 constexpr const char* kTableName = "joints";
 constexpr int kApplicationId = 0x5A554254;
-constexpr int kBusyTimeoutMs = 10000;
+// How long a lock that another connection holds is waited on, in milliseconds.
+std::atomic<int> busyTimeoutMs{10000};
+
+// That wait as the user reads it: "10 s", "0.25 s".
+std::string lockWaitText()
+{
+    const int ms = busyTimeoutMs.load();
+    std::string text = std::to_string(ms / 1000);
+    if (ms % 1000 != 0) {
+        std::string fraction = std::to_string(1000 + ms % 1000).substr(1);
+        while (fraction.back() == '0')
+            fraction.pop_back();
+        text += "." + fraction;
+    }
+    return text + " s";
+}
 
 std::string quotedName(std::string_view name)
 {
@@ -74,7 +90,7 @@ std::string reasonText(EDatabaseError::TCause cause, const std::string& engineTe
                    " is gone (removed or moved while the program ran)";
         case EDatabaseError::TCause::Locked:
             return "another program (or window) is writing the table and kept it locked for " +
-                   std::to_string(kBusyTimeoutMs / 1000) + " s";
+                   lockWaitText();
         case EDatabaseError::TCause::Other: break;
     }
     return engineText;
@@ -139,7 +155,7 @@ struct Probe {
             sqlite3_close(db);
             db = nullptr;
         } else {
-            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            sqlite3_busy_timeout(db, busyTimeoutMs.load());
         }
     }
     ~Probe() { sqlite3_close(db); }
@@ -479,6 +495,16 @@ bool TTable::IsBeingWritten(const std::string& path)
     return held;
 }
 
+void TTable::SetLockWait(std::chrono::milliseconds wait)
+{
+    busyTimeoutMs = static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(wait.count(), 0, 3'600'000));
+}
+
+std::chrono::milliseconds TTable::LockWait()
+{
+    return std::chrono::milliseconds(busyTimeoutMs.load());
+}
+
 void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& defs,
                          bool replaceExisting)
 {
@@ -580,7 +606,7 @@ void TTable::Open()
         db_ = nullptr;
         throw EDatabaseError("Cannot open " + path_ + ": " + message);
     }
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, busyTimeoutMs.load());
     statements_.assign(kSlotCount, nullptr);
 
     try {
@@ -753,6 +779,45 @@ std::vector<int> TTable::TBuffer::DifferentFields(const TBuffer& other) const
         if (a.kind != b.kind || a.integer != b.integer || a.text != b.text ||
             std::memcmp(&a.real, &b.real, sizeof a.real) != 0)
             fields.push_back(static_cast<int>(i));
+    }
+    return fields;
+}
+
+std::vector<int> TTable::TBuffer::FieldsReadDifferently(const TBuffer& other) const
+{
+    using Kind = TField::Kind;
+    // What a field reads as: a null as every kind's empty value, a number by its value.
+    const auto empty = [](const Value& v) {
+        switch (static_cast<Kind>(v.kind)) {
+            case Kind::Null: return true;
+            case Kind::Integer: return v.integer == 0;
+            case Kind::Real: return v.real == 0.0;
+            case Kind::Text: return v.text.empty();
+        }
+        return false;
+    };
+    const auto number = [](const Value& v) -> std::optional<double> {
+        if (static_cast<Kind>(v.kind) == Kind::Integer)
+            return static_cast<double>(v.integer);
+        if (static_cast<Kind>(v.kind) == Kind::Real)
+            return v.real;
+        return std::nullopt;
+    };
+    std::vector<int> fields;
+    for (const int i : DifferentFields(other)) {
+        if (static_cast<std::size_t>(i) >= values_.size() || static_cast<std::size_t>(i) >= other.values_.size()) {
+            fields.push_back(i);
+            continue;
+        }
+        const Value& a = values_[i];
+        const Value& b = other.values_[i];
+        const bool oneNull = static_cast<Kind>(a.kind) == Kind::Null || static_cast<Kind>(b.kind) == Kind::Null;
+        if (oneNull && empty(a) && empty(b))
+            continue;
+        const std::optional<double> x = number(a), y = number(b);
+        if (x && y && *x == *y)
+            continue;
+        fields.push_back(i);
     }
     return fields;
 }

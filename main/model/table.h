@@ -11,6 +11,7 @@
 // field written outside edit mode, an SQLite error) raise EDatabaseError.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -135,6 +136,11 @@ public:
     /// True when a connection (of this or another program) holds the write lock of the
     /// file at `path` just now: a transaction is writing it. Asks without waiting.
     static bool IsBeingWritten(const std::string& path);
+    /// How long a table that another connection keeps locked is waited on before the
+    /// statement fails as "in use": ten seconds unless set otherwise (a test shortens
+    /// it). Taken by each table opened after it is set.
+    static void SetLockWait(std::chrono::milliseconds wait);
+    static std::chrono::milliseconds LockWait();
 
     /// Opens the file and goes to the first record. Raises EDatabaseError when the file
     /// is missing or is not a table of this layer.
@@ -198,6 +204,10 @@ public:
         /// The fields (by index) whose values differ from those of `other`, a buffer of
         /// the same table.
         std::vector<int> DifferentFields(const TBuffer& other) const;
+        /// The fields whose values read differently through `TField` from those of
+        /// `other`: as `DifferentFields`, but an empty (null) field reads as the 0, false
+        /// or empty text written over it, and a whole number as the same real.
+        std::vector<int> FieldsReadDifferently(const TBuffer& other) const;
         /// The value of field `index` as `TField::AsString` gives it; nothing when null.
         std::optional<std::string> Text(int index) const;
 

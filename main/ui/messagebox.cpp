@@ -5,9 +5,14 @@
 #include "common/textlines.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -16,6 +21,7 @@ constexpr std::size_t kLongestWord = 60;
 constexpr std::size_t kLongestLine = 600;
 constexpr std::size_t kMostLines = 30;
 constexpr std::size_t kMostCharacters = 1500;
+constexpr int kMostScrolledLinesShown = 12;
 
 // Where a box may break a line: after a blank, and after the separator of a path's
 // folders.
@@ -89,10 +95,18 @@ int ShowMessageBox(const TMessageDialog& d)
     // buttons stay on the screen.
     box.setTextFormat(Qt::PlainText);
     box.setWindowTitle(FromWin1252(ReadableText(d.caption)));
-    // A text's lines end as its file's did (CR LF, LF or a CR alone, a protocol's too):
-    // each is a line of the box.
-    const std::string readable = ReadableText(zub::withLineEnds(d.message, "\n"));
-    const QString message = d.utf8 ? QString::fromUtf8(readable) : FromWin1252(readable);
+    // A list of any length (the values another program changed) is shown whole in a
+    // part that scrolls, between the text before it and the text after it, so that the
+    // box keeps its size and its buttons on the screen.
+    const bool scrolled = d.scrolledBegin < d.scrolledEnd && d.scrolledEnd <= d.message.size();
+    const auto text = [&](std::string_view part) {
+        // A text's lines end as its file's did (CR LF, LF or a CR alone, a protocol's
+        // too): each is a line of the box.
+        const std::string readable = ReadableText(zub::withLineEnds(part, "\n"));
+        return d.utf8 ? QString::fromUtf8(readable) : FromWin1252(readable);
+    };
+    const std::string_view whole = d.message;
+    const QString message = text(scrolled ? whole.substr(0, d.scrolledBegin) : whole);
     if (d.fixedLines.empty()) {
         box.setText(message);
     } else {
@@ -123,6 +137,49 @@ int ShowMessageBox(const TMessageDialog& d)
     }
     if (d.buttons.empty())
         box.addButton(QMessageBox::Ok);
+    // Laid in last: the box lays itself out anew as its icon and buttons are set.
+    if (scrolled) {
+        auto* grid = qobject_cast<QGridLayout*>(box.layout());
+        auto* buttons = box.findChild<QDialogButtonBox*>();
+        const int at = grid && buttons ? grid->indexOf(buttons) : -1;
+        if (at >= 0) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(at, &row, &column, &rows, &columns);
+            grid->removeWidget(buttons);
+            std::string lines = zub::withLineEnds(whole.substr(d.scrolledBegin, d.scrolledEnd - d.scrolledBegin), "\n");
+            while (!lines.empty() && lines.front() == '\n')
+                lines.erase(0, 1);
+            while (!lines.empty() && lines.back() == '\n')
+                lines.pop_back();
+            auto* list = new QPlainTextEdit(&box);
+            list->setObjectName(QStringLiteral("scrolledLines"));
+            list->setReadOnly(true);
+            list->setLineWrapMode(QPlainTextEdit::NoWrap);
+            list->setPlainText(d.utf8 ? QString::fromUtf8(lines) : FromWin1252(lines));
+            const int shown =
+                std::min(static_cast<int>(std::count(lines.begin(), lines.end(), '\n')) + 1, kMostScrolledLinesShown);
+            // As high as its lines, up to a dozen: a short list shows whole, without a bar.
+            const QMargins margins = list->contentsMargins();
+            list->setFixedHeight(QFontMetrics(list->document()->defaultFont()).height() * shown +
+                                 static_cast<int>(2 * list->document()->documentMargin()) + margins.top() +
+                                 margins.bottom() + 2 * list->frameWidth() + 4);
+            if (shown < kMostScrolledLinesShown)
+                list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            list->setMinimumWidth(480);
+            grid->addWidget(list, row, 0, 1, grid->columnCount());
+            std::string_view after = whole.substr(d.scrolledEnd);
+            while (!after.empty() && (after.front() == '\r' || after.front() == '\n'))
+                after.remove_prefix(1);
+            if (!after.empty()) {
+                auto* label = new QLabel(text(after), &box);
+                label->setWordWrap(true);
+                label->setTextFormat(Qt::PlainText);
+                grid->addWidget(label, row + 1, 0, 1, grid->columnCount());
+                ++row;
+            }
+            grid->addWidget(buttons, row + 1, column, rows, columns);
+        }
+    }
     box.exec();
     const auto it = results.find(box.clickedButton());
     return it != results.end() ? it->second : d.cancelResult;

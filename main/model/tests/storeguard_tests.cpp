@@ -3,16 +3,22 @@
 // the first changed or deleted the record is asked, naming the joint and each change,
 // and nothing is written unless the user chooses it.
 #include "jointsamples.h"
+#include "model/cleat.h"
+#include "model/boltdata.h"
 #include "model/jointtable.h"
+#include "model/member.h"
 #include "model/plate.h"
 #include "model/storeguard.h"
+#include "model/tableconvert.h"
 #include "testsupport.h"
 
+#include "common/ini.h"
 #include "common/numtext.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 namespace {
 
@@ -79,131 +85,255 @@ struct Asked {
     }
 };
 
-TEST_F(TwoStores, TheSecondStoreOfAChangedJointIsAskedAndWritesOnlyWhenChosen)
-{
-    struct Case {
-        const char* name;
-        double secondThickness;  // what B types (25 leaves the thickness as read)
-        bool answer;
-        double thicknessAfter, heightAfter;
-    };
-    const Case cases[] = {
-        {"other field, keep editing", 25.0, false, 12.0, 520.0},
-        {"other field, store over it", 25.0, true, 25.0, 500.0},
-        {"same field, keep editing", 15.0, false, 12.0, 520.0},
-        {"same field, store over it", 15.0, true, 15.0, 500.0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        Program a, b;
-        start(a);
-        start(b);
-        Asked askA, askB;
-        askB.answer = c.answer;
-        a.joint.ep->SetT(12.0);
-        ASSERT_TRUE(SaveJointOverRead(a.table, a.joint, a.read, std::ref(askA)));
-        EXPECT_TRUE(askA.seen.empty());  // nothing changed under A: stored unasked
+struct AnsweredCase {
+    const char* name;
+    double secondThickness;  // what B types (25 leaves the thickness as read)
+    bool answer;
+    double thicknessAfter, heightAfter;
+};
 
-        b.joint.ep->SetT(c.secondThickness);
-        b.joint.ep->SetH(500.0);
-        EXPECT_EQ(SaveJointOverRead(b.table, b.joint, b.read, std::ref(askB)), c.answer);
-        ASSERT_EQ(askB.seen.size(), 1u);
-        EXPECT_EQ(askB.joints[0], "G00104");
-        const TStoreConflict& conflict = askB.seen[0];
-        EXPECT_FALSE(conflict.deleted);
-        // A's change only, with the value B read, the table's now and B's own.
-        ASSERT_EQ(conflict.changed.size(), 1u);
-        const TColumnChange& t = conflict.changed[0];
-        EXPECT_TRUE(zub::equalsNoCase(t.column, "t_ep"));
-        EXPECT_EQ(t.words, "End plate: thickness");
-        EXPECT_EQ(t.read, "25");
-        EXPECT_EQ(t.now, "12");
-        EXPECT_EQ(t.mine, c.secondThickness == 25.0 ? "25" : "15");
-        EXPECT_DOUBLE_EQ(stored("t_ep"), c.thicknessAfter);
-        EXPECT_DOUBLE_EQ(stored("h_ep"), c.heightAfter);
-        // Refused, B's form goes on editing what it holds; stored, a later store of B
-        // is over B's own record and asks nothing.
-        if (!c.answer) {
-            EXPECT_EQ(b.table.State(), TTableState::Edit);
-        } else {
-            b.joint.ep->SetH(510.0);
-            EXPECT_TRUE(SaveJointOverRead(b.table, b.joint, b.read, std::ref(askB)));
-            EXPECT_EQ(askB.seen.size(), 1u);
-            EXPECT_DOUBLE_EQ(stored("h_ep"), 510.0);
-        }
+void PrintTo(const AnsweredCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TwoStoresAnswered : public TwoStores, public ::testing::WithParamInterface<AnsweredCase> {};
+
+TEST_P(TwoStoresAnswered, TheSecondStoreOfAChangedJointIsAskedAndWritesOnlyWhenChosen)
+{
+    const AnsweredCase& c = GetParam();
+    Program a, b;
+    start(a);
+    start(b);
+    Asked askA, askB;
+    askB.answer = c.answer;
+    a.joint.ep->SetT(12.0);
+    ASSERT_TRUE(SaveJointOverRead(a.table, a.joint, a.read, std::ref(askA)));
+    EXPECT_TRUE(askA.seen.empty());  // nothing changed under A: stored unasked
+
+    b.joint.ep->SetT(c.secondThickness);
+    b.joint.ep->SetH(500.0);
+    EXPECT_EQ(SaveJointOverRead(b.table, b.joint, b.read, std::ref(askB)), c.answer);
+    ASSERT_EQ(askB.seen.size(), 1u);
+    EXPECT_EQ(askB.joints[0], "G00104");
+    const TStoreConflict& conflict = askB.seen[0];
+    EXPECT_FALSE(conflict.deleted);
+    // A's change only, with the value B read, the table's now and B's own.
+    ASSERT_EQ(conflict.changed.size(), 1u);
+    const TColumnChange& t = conflict.changed[0];
+    EXPECT_TRUE(zub::equalsNoCase(t.column, "t_ep"));
+    EXPECT_EQ(t.words, "End plate: thickness");
+    EXPECT_EQ(t.read, "25 mm");
+    EXPECT_EQ(t.now, "12 mm");
+    EXPECT_EQ(t.mine, c.secondThickness == 25.0 ? "25 mm" : "15 mm");
+    EXPECT_DOUBLE_EQ(stored("t_ep"), c.thicknessAfter);
+    EXPECT_DOUBLE_EQ(stored("h_ep"), c.heightAfter);
+    // Refused, B's form goes on editing what it holds; stored, a later store of B
+    // is over B's own record and asks nothing.
+    if (!c.answer) {
+        EXPECT_EQ(b.table.State(), TTableState::Edit);
+    } else {
+        b.joint.ep->SetH(510.0);
+        EXPECT_TRUE(SaveJointOverRead(b.table, b.joint, b.read, std::ref(askB)));
+        EXPECT_EQ(askB.seen.size(), 1u);
+        EXPECT_DOUBLE_EQ(stored("h_ep"), 510.0);
     }
 }
 
-TEST_F(TwoStores, AJointDeletedMeanwhileIsSaidAndStoredAnewOnlyWhenChosen)
+INSTANTIATE_TEST_SUITE_P(Answers, TwoStoresAnswered,
+                         ::testing::Values(AnsweredCase{"OtherFieldKeepEditing", 25.0, false, 12.0, 520.0},
+                                           AnsweredCase{"OtherFieldStoreOverIt", 25.0, true, 25.0, 500.0},
+                                           AnsweredCase{"SameFieldKeepEditing", 15.0, false, 12.0, 520.0},
+                                           AnsweredCase{"SameFieldStoreOverIt", 15.0, true, 15.0, 500.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class TwoStoresAnew : public TwoStores, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TwoStoresAnew, AJointDeletedMeanwhileIsSaidAndStoredAnewOnlyWhenChosen)
 {
-    for (const bool anew : {false, true}) {
-        SCOPED_TRACE(anew ? "store anew" : "keep editing");
-        TearDown();
-        SetUp();
-        Program a, b;
-        start(a);
-        start(b);
-        a.table.Cancel();
-        a.table.Delete();
-        Asked askB;
-        askB.answer = anew;
-        b.joint.ep->SetH(500.0);
-        EXPECT_EQ(SaveJointOverRead(b.table, b.joint, b.read, std::ref(askB)), anew);
-        ASSERT_EQ(askB.seen.size(), 1u);
-        EXPECT_TRUE(askB.seen[0].deleted);
-        TTable t;
-        open(t);
-        ASSERT_EQ(t.RecordCount(), anew ? 1 : 0);
-        if (anew) {
-            TJointData back;
-            LoadJointFromTable(t, back);
-            EXPECT_EQ(back.Joint_Nam, "G00104");
-            EXPECT_DOUBLE_EQ(back.ep->h, 500.0);
-            EXPECT_DOUBLE_EQ(back.ep->t, 25.0);
-        }
+    const bool anew = GetParam();
+    Program a, b;
+    start(a);
+    start(b);
+    a.table.Cancel();
+    a.table.Delete();
+    Asked askB;
+    askB.answer = anew;
+    b.joint.ep->SetH(500.0);
+    EXPECT_EQ(SaveJointOverRead(b.table, b.joint, b.read, std::ref(askB)), anew);
+    ASSERT_EQ(askB.seen.size(), 1u);
+    EXPECT_TRUE(askB.seen[0].deleted);
+    TTable t;
+    open(t);
+    ASSERT_EQ(t.RecordCount(), anew ? 1 : 0);
+    if (anew) {
+        TJointData back;
+        LoadJointFromTable(t, back);
+        EXPECT_EQ(back.Joint_Nam, "G00104");
+        EXPECT_DOUBLE_EQ(back.ep->h, 500.0);
+        EXPECT_DOUBLE_EQ(back.ep->t, 25.0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, TwoStoresAnew, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "StoreAnew" : "KeepEditing"); });
 
 // What the other program stores while the user is asked is not written over on the
 // first answer: the user is asked again, with that change named too.
-TEST_F(TwoStores, AChangeMadeWhileAskedIsAskedAgain)
+class TwoStoresAskedTwice : public TwoStores, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TwoStoresAskedTwice, AChangeMadeWhileAskedIsAskedAgain)
 {
-    for (const bool second : {false, true}) {
-        SCOPED_TRACE(second ? "stored over both" : "kept after the second question");
-        TearDown();
-        SetUp();
-        Program a, b;
-        start(a);
-        start(b);
-        a.joint.ep->SetT(12.0);
-        ASSERT_TRUE(SaveJointOverRead(a.table, a.joint, a.read, [](auto&&...) { return false; }));
-        std::vector<TStoreConflict> seen;
-        const auto ask = [&](const std::string&, const TStoreConflict& c) {
-            seen.push_back(c);
-            if (seen.size() == 1) {  // A stores once more while B's user reads the question
-                a.joint.ep->SetB(210.0);
-                EXPECT_TRUE(SaveJointOverRead(a.table, a.joint, a.read, [](auto&&...) { return false; }));
-                return true;
-            }
-            return second;
-        };
-        b.joint.ep->SetH(500.0);
-        EXPECT_EQ(SaveJointOverRead(b.table, b.joint, b.read, ask), second);
-        ASSERT_EQ(seen.size(), 2u);
-        ASSERT_EQ(seen[1].changed.size(), 2u);
-        EXPECT_EQ(seen[1].changed[1].words, "End plate: thickness");
-        EXPECT_EQ(seen[1].changed[0].words, "End plate: width");
-        EXPECT_DOUBLE_EQ(stored("b_ep"), second ? 200.0 : 210.0);
-        EXPECT_DOUBLE_EQ(stored("h_ep"), second ? 500.0 : 520.0);
-    }
+    const bool second = GetParam();
+    Program a, b;
+    start(a);
+    start(b);
+    a.joint.ep->SetT(12.0);
+    ASSERT_TRUE(SaveJointOverRead(a.table, a.joint, a.read, [](auto&&...) { return false; }));
+    std::vector<TStoreConflict> seen;
+    const auto ask = [&](const std::string&, const TStoreConflict& c) {
+        seen.push_back(c);
+        if (seen.size() == 1) {  // A stores once more while B's user reads the question
+            a.joint.ep->SetB(210.0);
+            EXPECT_TRUE(SaveJointOverRead(a.table, a.joint, a.read, [](auto&&...) { return false; }));
+            return true;
+        }
+        return second;
+    };
+    b.joint.ep->SetH(500.0);
+    EXPECT_EQ(SaveJointOverRead(b.table, b.joint, b.read, ask), second);
+    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen[1].changed.size(), 2u);
+    EXPECT_EQ(seen[1].changed[1].words, "End plate: thickness");
+    EXPECT_EQ(seen[1].changed[0].words, "End plate: width");
+    EXPECT_DOUBLE_EQ(stored("b_ep"), second ? 200.0 : 210.0);
+    EXPECT_DOUBLE_EQ(stored("h_ep"), second ? 500.0 : 520.0);
 }
 
+INSTANTIATE_TEST_SUITE_P(Answers, TwoStoresAskedTwice, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "StoredOverBoth" : "KeptAfterTheSecond"); });
+
+// The joints of the shipped example project were never stored by the program: their
+// rows hold only the columns that have a value, the others empty. A's first store
+// writes every column, the empty ones as 0; B is then asked about A's one change only,
+// as the page names it, with its unit, in the program's language. A spacing list is
+// said by the one entry that changed ("Vertical e1n"), not as the list with its zeros.
+struct NeverStoredCase {
+    const char* name;
+    const char* language;
+    const char* joint;                             // the example's section: 2 E1, 5 C1
+    std::function<void(TJointData&)> changeOfA;    // stored first
+    std::function<void(TJointData&)> changeOfB;    // stored second, asked
+    const char* line;                              // the question's line of A's change
+};
+
+void PrintTo(const NeverStoredCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class NeverStored : public ::testing::TestWithParam<NeverStoredCase> {
+protected:
+    TempDir dir;
+    std::string path = dir.file("Examples.zdf");
+    modeltest::DeliveredLanguage language;
+
+    void SetUp() override
+    {
+        modeltest::OpenDeliveredTables();
+        ASSERT_TRUE(SetProgramLanguage(GetParam().language));
+        // The row as the first start makes it from the shipped text: its columns that
+        // have a value ("\t" a tab), and the program's version.
+        zub::IniFile joints;
+        ASSERT_TRUE(joints.load(ZUB_SOURCE_DIR "/data/examples/project/Examples.joints"));
+        CreateJointTable(dir.path(), "Examples.zdf", /*replaceExisting=*/true);
+        TTable table;
+        table.SetFileName(path);
+        table.Open();
+        table.Append();
+        for (const std::string& key : joints.keys(GetParam().joint)) {
+            std::string value = joints.readString(GetParam().joint, key, "");
+            for (std::size_t at; (at = value.find("\\t")) != std::string::npos;)
+                value.replace(at, 2, "\t");
+            table.FieldByName(key).SetAsString(value);
+        }
+        table.FieldByName("Version").SetAsString(ProgramVersionText());
+        table.Post();
+    }
+};
+
+TEST_P(NeverStored, TheQuestionNamesOnlyTheOtherProgramsChangeAsThePageDoes)
+{
+    const NeverStoredCase& c = GetParam();
+    struct Program {
+        TTable table;
+        TJointData joint;
+        TRecordAsRead read;
+    } a, b;
+    for (Program* p : {&a, &b}) {
+        p->table.SetFileName(path);
+        p->table.Open();
+        LoadJointFromTable(p->table, p->joint);
+        p->table.Edit();
+        p->read.Take(p->table);
+    }
+    c.changeOfA(a.joint);
+    ASSERT_TRUE(SaveJointOverRead(a.table, a.joint, a.read, [](auto&&...) {
+        ADD_FAILURE() << "A asked about a record nobody changed";
+        return false;
+    }));
+    modeltest::MessageRecorder messages;
+    c.changeOfB(b.joint);
+    EXPECT_FALSE(SaveJointOverRead(b.table, b.joint, b.read, AskStoreOverChanges));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    // The list of changes is the lines after the first, up to the advice, the last.
+    const std::string said = messages.shown[0].message;
+    const std::size_t from = said.find("\r\n"), to = said.rfind("\r\n");
+    ASSERT_NE(from, std::string::npos) << said;
+    EXPECT_EQ(said.substr(from + 2, to - from - 2), c.line) << said;
+    // Asked again after the question, nothing new: B's second store asks once more,
+    // with the same one change.
+    EXPECT_FALSE(SaveJointOverRead(b.table, b.joint, b.read, AskStoreOverChanges));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].message, said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, NeverStored,
+    ::testing::Values(
+        NeverStoredCase{"EndPlateThickness", "UK", "2", [](TJointData& j) { j.ep->SetT(25.0); },
+                        [](TJointData& j) { j.ep->SetH(500.0); },
+                        "End plate: thickness: 20 mm when the form read it, 25 mm in the table now, 20 mm in the form"},
+        NeverStoredCase{"EndPlateThicknessGerman", "DE", "2", [](TJointData& j) { j.ep->SetT(25.0); },
+                        [](TJointData& j) { j.ep->SetH(500.0); },
+                        "Stirnplatte: Dicke: 20 mm beim Lesen, 25 mm jetzt in der Tabelle, 20 mm im Formular"},
+        // The web cleats' bolts on the supporting member: two rows, listed down the leg
+        // (45, 80, 45) and shown in the vertical grid.
+        NeverStoredCase{"CleatEdgeDistance", "UK", "5", [](TJointData& j) { j.cl2->ColumnBolts->p2[2] = 60.0; },
+                        [](TJointData& j) { j.b->gap = 5.0; },
+                        "Web cleats: Leg on the supporting member: Vertical e1n: 45 mm when the form read it, 60 mm "
+                        "in the table now, 45 mm in the form"},
+        NeverStoredCase{"CleatEdgeDistanceGerman", "DE", "5", [](TJointData& j) { j.cl2->ColumnBolts->p2[2] = 60.0; },
+                        [](TJointData& j) { j.b->gap = 5.0; },
+                        "Stegwinkel: Schenkel am Auflager: Vertikal e1n: 45 mm beim Lesen, 60 mm jetzt in der "
+                        "Tabelle, 45 mm im Formular"},
+        NeverStoredCase{"CleatLengthGerman", "DE", "5", [](TJointData& j) { j.cl2->SetLength(240.0); },
+                        [](TJointData& j) { j.b->gap = 5.0; },
+                        "Stegwinkel: L\xe4nge: 170 mm beim Lesen, 240 mm jetzt in der Tabelle, 170 mm im Formular"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A table another program keeps locked while it writes is waited on for a while, then
-// said in words; nothing is written and the form goes on editing.
+// said in words with that while; nothing is written and the form goes on editing. The
+// wait is shortened here: what is waited is the setting, not ten seconds of the test.
 TEST_F(TwoStores, ATableLockedElsewhereIsSaidAfterAWhile)
 {
+    const std::chrono::milliseconds usual = TTable::LockWait();
+    EXPECT_EQ(usual, std::chrono::seconds(10));
+    TTable::SetLockWait(std::chrono::milliseconds(250));
+    struct Restore {
+        std::chrono::milliseconds wait;
+        ~Restore() { TTable::SetLockWait(wait); }
+    } restore{usual};
     Program a, b;
     start(a);
     start(b);
@@ -216,9 +346,14 @@ TEST_F(TwoStores, ATableLockedElsewhereIsSaidAfterAWhile)
         ADD_FAILURE() << "stored into a locked table";
     } catch (const EDatabaseError& e) {
         EXPECT_EQ(e.Cause(), EDatabaseError::TCause::Locked);
-        EXPECT_NE(std::string(e.what()).find("is in use: another program"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("is in use: another program (or window) is writing the table and kept "
+                                             "it locked for 0.25 s. Nothing was stored"),
+                  std::string::npos)
+            << e.what();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
+    const auto waited = std::chrono::steady_clock::now() - began;
+    EXPECT_GE(waited, std::chrono::milliseconds(250));  // waited on, not refused at once
+    EXPECT_LT(waited, std::chrono::seconds(5));
     a.table.Rollback();
     EXPECT_DOUBLE_EQ(stored("h_ep"), 520.0);
 }
@@ -239,6 +374,11 @@ TEST_F(TwoStores, TheQuestionNamesTheJointAndTheChangeAndDefaultsToKeepEditing)
         << d.message;
     EXPECT_EQ(d.defaultResult, mrNo);
     EXPECT_EQ(d.cancelResult, mrNo);
+    // The list of changes, of any length, is marked for the part of the box that scrolls.
+    ASSERT_LT(d.scrolledBegin, d.scrolledEnd);
+    ASSERT_LE(d.scrolledEnd, d.message.size());
+    EXPECT_EQ(d.message.substr(d.scrolledBegin, d.scrolledEnd - d.scrolledBegin),
+              "\r\nEnd plate: thickness: 25 when the form read it, 12 in the table now, 25 in the form");
 
     TStoreConflict deleted;
     deleted.deleted = true;

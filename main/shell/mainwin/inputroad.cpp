@@ -56,6 +56,9 @@ bool TInputRoad::CloseQuery()
     try {
         if (InputCloseMode == 0)
             return cancel();
+        // The project's file as it stands now: put back from a copy, or given its design
+        // code meanwhile, it counts at once, as the refusal below advises.
+        Project().ReadAgainIfChanged();
         // Calculate stores the joint first: nothing of it is stored, nor calculated, while
         // the project's design code, on which the grades it may have depend, cannot be read.
         if (InputCloseMode == 2) {

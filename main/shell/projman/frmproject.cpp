@@ -436,6 +436,9 @@ void TFrmProject::showEvent(QShowEvent* event)
         DrawingEnabled = true;
         RefreshProjectDrawing();
     }
+    // The project's file put back from a copy (or given its code by another program)
+    // meanwhile is shown, and counts, as it stands now.
+    Project().ReadAgainIfChanged();
     QDialog::showEvent(event);
 }
 
@@ -1338,6 +1341,13 @@ void TFrmProject::BtnExportJointClick()
 {
     if (CheckJointID() || SelectedJointIndex < 0)
         return;
+    // The data file names the project's design code and holds its factors: without a
+    // code that can be read, nothing is written, as on every road that stores a joint.
+    Project().ReadAgainIfChanged();
+    if (const std::string problem = DesignCodeProblem(Project(), "JointNotExported"); !problem.empty()) {
+        showError(problem);
+        return;
+    }
     // The folder as the file system spells it, the joint's ID the program's text.
     const QString proposed = QFile::decodeName(WorkDir.c_str()) + FromWin1252(JointIdOf(*working_) + ".dat");
     const QString chosen = AskExportFile ? AskExportFile(proposed) : QString();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -165,4 +166,57 @@ TEST(MessageBox, FixedLinesKeepTheirLines)
         EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
     }
     EXPECT_EQ(listLines, 4);
+}
+
+// A list of any length within a question (the values another program changed) is shown
+// whole in a part that scrolls, between the text before it and the advice after it; the
+// box and its buttons stay on the screen.
+TEST(MessageBox, ALongListScrollsWithinTheBox)
+{
+    UserFolders env;
+    for (const int count : {3, 200}) {
+        SCOPED_TRACE(count);
+        const std::string head = "The joint J1 was changed since this form read it:";
+        const std::string list = "\r\n" + lines(count).substr(0, lines(count).size() - 2);
+        TMessageDialog d;
+        d.caption = "Zub";
+        d.message = head + list + "\r\nStore over it writes the form's joint over these changes.";
+        d.scrolledBegin = head.size();
+        d.scrolledEnd = head.size() + list.size();
+        d.type = TMsgDlgType::mtWarning;
+        d.buttons = {{mbYes, "&Store over it", mrYes}, {mbNo, "&Keep editing", mrNo}};
+        d.defaultResult = d.cancelResult = mrNo;
+        QRect box, screen;
+        QString shownText, listed, after;
+        bool listVisible = false, buttonsInside = true;
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            box = shown->frameGeometry();
+            screen = shown->screen()->availableGeometry();
+            shownText = shown->text();
+            if (auto* edit = shown->findChild<QPlainTextEdit*>(QStringLiteral("scrolledLines"))) {
+                listed = edit->toPlainText();
+                listVisible = edit->isVisible();
+            }
+            for (QLabel* label : shown->findChildren<QLabel*>())
+                if (label->text().startsWith(QStringLiteral("Store over it")))
+                    after = label->text();
+            for (QAbstractButton* b : shown->buttons())
+                buttonsInside = buttonsInside && b->isVisible() &&
+                                shown->rect().contains(QRect(b->mapTo(shown, QPoint(0, 0)), b->size()));
+            shown->done(0);
+        });
+        EXPECT_EQ(ShowMessageBox(d), mrNo);
+        ASSERT_FALSE(box.isEmpty());
+        EXPECT_TRUE(screen.contains(box)) << box.width() << " x " << box.height();
+        EXPECT_EQ(shownText.toStdString(), head);
+        EXPECT_TRUE(listVisible);
+        EXPECT_EQ(listed.count(QLatin1Char('\n')) + 1, count);
+        EXPECT_TRUE(listed.startsWith(QStringLiteral("line 1\n")));
+        EXPECT_TRUE(listed.endsWith(QStringLiteral("line ") + QString::number(count)));
+        EXPECT_EQ(after.toStdString(), "Store over it writes the form's joint over these changes.");
+        EXPECT_TRUE(buttonsInside);
+    }
 }

@@ -785,6 +785,40 @@ TEST_F(InputRoad, ProjectWithoutAReadableDesignCodeChangesNoJoint)
     }
 }
 
+// Calculate refused for want of a design code advises to put the project's file back
+// from a copy: done while the form stays open, the next Calculate calculated nothing all
+// the same (only a restart did). The file is read again as it changed, and the joint is
+// calculated at once.
+TEST_F(InputRoad, CalculateAfterTheProjectFileIsPutBackCalculates)
+{
+    const std::string good = "[Project]\nTitle1=Hall\nDesignCode=1\n[CalcMod]\nGammaM0=1.1\nGammaM1=1.1\n"
+                             "GammaM2=1.25\nGammaMb=1.25\nGammaMw=1.25\n";
+    ASSERT_TRUE(zub::writeFileBytes(work.file("P.zpf"), "[Project]\nTitle1=Hall\nDesignCode=0\n"));
+    Project().SetName("");
+    Project().SetName("P");
+    ASSERT_EQ(Project().DesignCode(), 0);
+    StoreMomentExample();
+    env.messages.clear();
+    Input({[](TFrmInput1& f) { ASSERT_TRUE(userinput::Click(f.BtnCalc)); },
+           [&](TFrmInput1& f) {
+               // Refused, the form stays open; the file is put back meanwhile.
+               EXPECT_TRUE(f.isVisible());
+               ASSERT_EQ(env.messages.size(), 1u);
+               EXPECT_NE(env.messages[0].message.find("DesignCode = 0 names no design code"), std::string::npos)
+                   << env.messages[0].message;
+               EXPECT_FALSE(ResultsAvailable);
+               ASSERT_TRUE(zub::writeFileBytes(work.file("P.zpf"), good));
+               ASSERT_TRUE(userinput::Click(f.BtnCalc));
+           }});
+    EXPECT_FALSE(driver.ranOut) << "the form stayed open";
+    EXPECT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(Project().DesignCode(), 1);
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(zub::fileExistsNoCase(WorkDir, "Input.dat"));
+    EXPECT_FALSE(zub::findFileNoCase(WorkDir, "results1.out").empty());
+    Project().SetName("");
+}
+
 namespace {
 
 // A calculated joint, opened again, changed to a value the check refuses and
@@ -911,79 +945,88 @@ namespace {
 // program, which stores a plate thickness of 12 mm (or deletes the joint) while the form
 // is open on it; the form's Close of a plate height of 500 mm asks first, naming the
 // joint and the thickness with its three values, and stores only what the user chose.
-TEST_F(InputRoad, CloseOverAJointChangedElsewhereAsksFirst)
+struct CloseOverCase {
+    const char* name;
+    bool deleted;  // the other program deletes the joint, else stores its thickness
+    int answer;
+};
+
+void PrintTo(const CloseOverCase& c, std::ostream* out)
 {
-    const struct {
-        const char* name;
-        bool deleted;  // the other program deletes the joint, else stores its thickness
-        int answer;
-    } cases[] = {{"changed, keep editing", false, mrNo},
-                 {"changed, store over it", false, mrYes},
-                 {"deleted, store anew", true, mrYes}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        StoreMomentExample();
-        const double height = DM().Joint.FieldByName("h_ep").AsFloat();
-        ASSERT_NE(height, 500.0);
-        std::vector<TMessageDialog> asked;
-        SetMessageSink([&](const TMessageDialog& d) {
-            if (d.caption == LangText("JointStore", "Caption")) {
-                asked.push_back(d);
-                return c.answer;
-            }
-            return d.message == LangText("MainInput", "DiscardChanges") ? mrYes : d.defaultResult;
-        });
-        const auto otherProgram = [&] {
-            TTable other;
-            other.SetFileName(record());
-            other.Open();
-            if (c.deleted) {
-                other.Delete();
-                return;
-            }
-            other.Edit();
-            other.FieldByName("t_ep").SetAsFloat(12.0);
-            other.Post();
-        };
-        std::deque<std::function<void(TFrmInput1&)>> steps{[&](TFrmInput1& f) {
-            otherProgram();
-            ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
-            ASSERT_TRUE(userinput::ChooseTab(f.PgCtrlComp, f.SheetEndPlate));
-            ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditH, "500"));
-            ASSERT_TRUE(userinput::Click(f.BtnClose));
-        }};
-        if (c.answer == mrNo)
-            steps.push_back([&](TFrmInput1& f) {
-                // Nothing of the form was stored: the other program's thickness stands.
-                EXPECT_TRUE(f.isVisible());
-                TTable look;
-                look.SetFileName(record());
-                look.Open();
-                EXPECT_DOUBLE_EQ(look.FieldByName("t_ep").AsFloat(), 12.0);
-                EXPECT_DOUBLE_EQ(look.FieldByName("h_ep").AsFloat(), height);
-                ASSERT_TRUE(userinput::Click(f.BtnCancel));
-            });
-        Input(std::move(steps));
-        ASSERT_EQ(asked.size(), 1u);
-        const std::string& message = asked[0].message;
-        EXPECT_NE(message.find(current.Joint_Nam), std::string::npos) << message;
-        if (c.deleted)
-            EXPECT_NE(message.find("deleted"), std::string::npos) << message;
-        else
-            EXPECT_NE(message.find("End plate: thickness: 20 when the form read it, 12 in the table now, 20 in the form"),
-                      std::string::npos)
-                << message;
-        TTable look;
-        look.SetFileName(record());
-        look.Open();
-        ASSERT_EQ(look.RecordCount(), 1);
-        EXPECT_DOUBLE_EQ(look.FieldByName("t_ep").AsFloat(), c.answer == mrNo ? 12.0 : 20.0);
-        EXPECT_DOUBLE_EQ(look.FieldByName("h_ep").AsFloat(), c.answer == mrNo ? height : 500.0);
-        EXPECT_EQ(DM().Joint.State(), TTableState::Browse);
-    }
+    *out << c.name;
 }
+
+class InputRoadCloseOver : public InputRoad, public ::testing::WithParamInterface<CloseOverCase> {};
+
+// Only what the other program changed is asked about: the one thickness.
+TEST_P(InputRoadCloseOver, CloseOverAJointChangedElsewhereAsksFirst)
+{
+    const CloseOverCase& c = GetParam();
+    StoreMomentExample();
+    const double height = DM().Joint.FieldByName("h_ep").AsFloat();
+    ASSERT_NE(height, 500.0);
+    std::vector<TMessageDialog> asked;
+    SetMessageSink([&](const TMessageDialog& d) {
+        if (d.caption == LangText("JointStore", "Caption")) {
+            asked.push_back(d);
+            return c.answer;
+        }
+        return d.message == LangText("MainInput", "DiscardChanges") ? mrYes : d.defaultResult;
+    });
+    const auto otherProgram = [&] {
+        TTable other;
+        other.SetFileName(record());
+        other.Open();
+        if (c.deleted) {
+            other.Delete();
+            return;
+        }
+        other.Edit();
+        other.FieldByName("t_ep").SetAsFloat(12.0);
+        other.Post();
+    };
+    std::deque<std::function<void(TFrmInput1&)>> steps{[&](TFrmInput1& f) {
+        otherProgram();
+        ASSERT_TRUE(userinput::ChooseTab(f.PageCtrl, f.TabSheetComponents));
+        ASSERT_TRUE(userinput::ChooseTab(f.PgCtrlComp, f.SheetEndPlate));
+        ASSERT_TRUE(userinput::Type(f.FrameEndPlate->EditH, "500"));
+        ASSERT_TRUE(userinput::Click(f.BtnClose));
+    }};
+    if (c.answer == mrNo)
+        steps.push_back([&](TFrmInput1& f) {
+            // Nothing of the form was stored: the other program's thickness stands.
+            EXPECT_TRUE(f.isVisible());
+            TTable look;
+            look.SetFileName(record());
+            look.Open();
+            EXPECT_DOUBLE_EQ(look.FieldByName("t_ep").AsFloat(), 12.0);
+            EXPECT_DOUBLE_EQ(look.FieldByName("h_ep").AsFloat(), height);
+            ASSERT_TRUE(userinput::Click(f.BtnCancel));
+        });
+    Input(std::move(steps));
+    ASSERT_EQ(asked.size(), 1u);
+    const std::string& message = asked[0].message;
+    EXPECT_NE(message.find(current.Joint_Nam), std::string::npos) << message;
+    if (c.deleted)
+        EXPECT_NE(message.find("deleted"), std::string::npos) << message;
+    else
+        EXPECT_EQ(message.substr(asked[0].scrolledBegin, asked[0].scrolledEnd - asked[0].scrolledBegin),
+                  "\r\nEnd plate: thickness: 20 mm when the form read it, 12 mm in the table now, 20 mm in the form")
+            << message;
+    TTable look;
+    look.SetFileName(record());
+    look.Open();
+    ASSERT_EQ(look.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(look.FieldByName("t_ep").AsFloat(), c.answer == mrNo ? 12.0 : 20.0);
+    EXPECT_DOUBLE_EQ(look.FieldByName("h_ep").AsFloat(), c.answer == mrNo ? height : 500.0);
+    EXPECT_EQ(DM().Joint.State(), TTableState::Browse);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, InputRoadCloseOver,
+                         ::testing::Values(CloseOverCase{"ChangedKeepEditing", false, mrNo},
+                                           CloseOverCase{"ChangedStoreOverIt", false, mrYes},
+                                           CloseOverCase{"DeletedStoreAnew", true, mrYes}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A change posted for a refused calculation is not put back by Cancel over what another
 // program stored since: the record stays as that program left it, and that is said.

@@ -986,6 +986,69 @@ TEST(FrmProject, ExportAsksBeforeReplacingAndDeleteAsks)
     EXPECT_EQ(w.TreeView->currentItem()->text(0), "J2");
 }
 
+// A project file filled with random bytes, or naming design code 0: Export wrote the
+// joint's data file with partial safety factors of 0 ("171 0.00 Gamma M0"), without a
+// word. It is refused in the words of every other road, naming the file and what it
+// lacks, before a file is asked for; put back from a copy while the window stays open,
+// the project exports again.
+TEST(FrmProject, ExportFromAProjectWithoutADesignCodeIsRefusedUntilItsFileIsBack)
+{
+    std::string noise(300, '\0');
+    unsigned state = 118;
+    for (char& c : noise) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 16);
+    }
+    const struct {
+        const char* name;
+        std::string file;
+        const char* said;
+    } damages[] = {
+        {"random bytes", noise, "it holds bytes that are no text"},
+        {"design code 0", "[Project]\nTitle1=Hall\nDesignCode=0\n", "DesignCode = 0 names no design code"},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        Desk desk;
+        desk.project("A", {"J1"});
+        const std::string projectFile = ProjectFileOf(desk.dir(), "A", ".zpf");
+        std::string copy;
+        ASSERT_TRUE(zub::readFileBytes(projectFile, copy));
+        ASSERT_TRUE(zub::writeFileBytes(projectFile, damage.file));
+        TFrmProject w;
+        w.show();
+        ASSERT_TRUE(userinput::ClickItem(w.TreeView, shownJoint(w, "A", "J1")));
+        const std::string target = desk.work.file("J1.dat");
+        int asked = 0;
+        w.AskExportFile = [&](const QString&) {
+            ++asked;
+            return QString::fromStdString(target);
+        };
+        desk.messages.shown.clear();
+        ASSERT_TRUE(userinput::Click(w.BtnExportJoint));
+        ASSERT_EQ(desk.messages.shown.size(), 1u);
+        const std::string said = desk.messages.last();
+        EXPECT_EQ(said.rfind("The joint cannot be exported: the design code of the project A cannot be read from " +
+                                 projectFile,
+                             0),
+                  0u)
+            << said;
+        EXPECT_NE(said.find(damage.said), std::string::npos) << said;
+        EXPECT_EQ(asked, 0);
+        EXPECT_FALSE(fs::exists(target));
+
+        ASSERT_TRUE(zub::writeFileBytes(projectFile, copy));  // put back from a copy
+        desk.messages.shown.clear();
+        ASSERT_TRUE(userinput::Click(w.BtnExportJoint));
+        EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();
+        EXPECT_EQ(asked, 1);
+        std::string written;
+        ASSERT_TRUE(zub::readFileBytes(target, written));
+        EXPECT_EQ(written.find("0.00 Gamma M0"), std::string::npos) << written;
+        w.close();
+    }
+}
+
 // A stray Return on a question that deletes (a project, a joint, a file replaced by an
 // export) deleted it: Yes was the default button. The default keeps what is there.
 TEST(FrmProject, QuestionsThatDeleteDefaultToKeeping)
