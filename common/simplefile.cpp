@@ -115,7 +115,7 @@ std::string joinedList(const std::vector<double>& list)
 {
     std::string joined;
     for (double x : list)
-        joined += (joined.empty() ? "" : ",") + formatShortest(x + 0.0);
+        joined += (joined.empty() ? "" : ",") + formatListed(x);
     return joined;
 }
 
@@ -312,8 +312,7 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
         // All given: they add up to the part, by the rule the form's check takes too.
         if (!simpledetailing::ListFits(list, extent)) {
             const double sum = simpledetailing::ListSum(list);
-            // Worked out of figures with a few decimals: written to a millionth.
-            const auto figure = [](double x) { return formatShortest(std::round(x * 1e6) / 1e6 + 0.0); };
+            const auto figure = [](double x) { return formatListed(x); };
             const std::string sumText = figure(sum);
             const double last = extent - (sum - list.back());
             std::vector<std::string> values{std::string(section), std::string(key), visibleText(text),
@@ -329,7 +328,7 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
         if (!(*last > 0.0)) {
             DataError(reason::LastNotAbove0,
                       {std::string(section), std::string(key), visibleText(text), std::to_string(list.size()), k.count,
-                       std::to_string(count), k.extent, formatShortest(extent), formatShortest(*last)});
+                       std::to_string(count), k.extent, formatListed(extent), formatRefused(*last, 0.0)});
             return list;
         }
         list.back() = *last;

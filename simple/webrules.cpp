@@ -24,7 +24,7 @@ std::string listText(const std::vector<double>& values)
 {
     std::string text;
     for (double v : values)
-        text += (text.empty() ? "" : ",") + zub::formatShortest(v + 0.0);
+        text += (text.empty() ? "" : ",") + zub::formatListed(v);
     return text;
 }
 
@@ -205,7 +205,7 @@ std::string gapRefusal(const TElement& el)
     // At that place the bolt line must still keep its distance from the beam's end.
     if (const TEndRoom room(el); sd::TooNear(*room.xMost, room.xLeast))
         bound = ScreenReason(reason::WithBound, {bound, acrossRoomBound(el, room, *room.xMost)});
-    return KeyedRefusal(keys, ScreenReason(reason::GapShort, {ScreenAtMost(gap), ScreenAtLeast(least)}), bound);
+    return KeyedRefusal(keys, ScreenReason(reason::GapShort, {ScreenRefused(gap, least), ScreenAtLeast(least)}), bound);
 }
 
 /// The part on the supported beam's web as the rules of common/simpledetailing.h take
@@ -315,7 +315,7 @@ std::string onWebRefusal(const TElement& el)
             TKeys keys;
             el.place(keys);
             keys.number(el.c.Name, "h", el.length).number(joint.Members[1].Name, "h", B.h);
-            const std::string why = ScreenReason(reason::BeyondBeamDepth, {part, ScreenAtLeast(beyond)});
+            const std::string why = ScreenReason(reason::BeyondBeamDepth, {part, ScreenRefused(beyond, 0.0)});
             if (el.length > B.h) {
                 // At the beam's depth, rounded down to the tenth, the plate fits only with
                 // its top within the tenth that leaves: where its place (by its centre, z;
@@ -378,7 +378,7 @@ std::string onWebRefusal(const TElement& el)
         el.place(keys);
         boundKeys(keys, on.topByCut, false);
         const std::string why = ScreenReason(on.topByCut ? reason::PartInTopCut : reason::PartInTopFlange,
-                                             {part, ScreenAtLeast(on.intoTop)});
+                                             {part, ScreenRefused(on.intoTop, 0.0)});
         if (on.tooLong) {
             keys.number(el.c.Name, el.lengthKey(), el.length).number(beam, "h", B.h);
             return lengthAndPlace(keys, why, true);
@@ -391,7 +391,7 @@ std::string onWebRefusal(const TElement& el)
         keys.number(el.c.Name, el.lengthKey(), el.length).number(beam, "h", B.h);
         boundKeys(keys, on.bottomByCut, true);
         const std::string why = ScreenReason(on.bottomByCut ? reason::PartInBottomCut : reason::PartInBottomFlange,
-                                             {part, ScreenAtLeast(on.intoBottom)});
+                                             {part, ScreenRefused(on.intoBottom, 0.0)});
         if (on.tooLong)
             return lengthAndPlace(keys, why, false);
         return KeyedRefusal(keys, why, AtMostBound(el.placeName(), el.placeFor(on.webBottom - el.length)));
@@ -424,7 +424,7 @@ std::string cutAndEndRefusal(const TElement& el)
         const double fromFace = f.bottom ? B.h - row : row;
         const std::string why =
             ScreenReason(f.bottom ? reason::RowNearBottomCut : reason::RowNearTopCut,
-                         {std::to_string(f.row), boltsName(el.webBoltsName()), ScreenAtMost(f.distance), ScreenAtLeast(f.least)});
+                         {std::to_string(f.row), boltsName(el.webBoltsName()), ScreenRefused(f.distance, f.least), ScreenAtLeast(f.least)});
         const double deepest = sd::DeepestNotch(notch.NotchType, notch.r, fromFace, f.least);
         std::string bound = deepest > 0 ? AtMostBound("h", deepest) : std::string();
         // The first row nearer its own part's top edge too: its bound with the notch's,
@@ -452,7 +452,7 @@ std::string cutAndEndRefusal(const TElement& el)
         keys.number(el.c.Name, "b", el.c.Plate.b);
     boltKey(keys, bolts);
     const std::string why = ScreenReason(reason::BoltsNearBeamEnd,
-                                         {boltsName(el.webBoltsName()), ScreenAtMost(distance), ScreenAtLeast(least)});
+                                         {boltsName(el.webBoltsName()), ScreenRefused(distance, least), ScreenAtLeast(least)});
     // Moved away from the support as far as its gap lets it, the line would still stand
     // too near the beam's end: the list across makes the room, the place stays.
     if (const TEndRoom room(el); room.noPlace())
@@ -595,13 +595,13 @@ std::string pitchRefusal(const TGroup& g)
                 if (!sd::TooNear(p, leastAcross) || (i == g.gauge && !g.gaugeByCode))
                     continue;
                 const std::string why = ScreenReason(
-                    reason::GaugeShort, {boltsName(g.name), ScreenAtMost(p), std::string(sd::LeastGaugeFormula(DesignCode)),
+                    reason::GaugeShort, {boltsName(g.name), ScreenRefused(p, leastAcross), std::string(sd::LeastGaugeFormula(DesignCode)),
                                          ScreenAtLeast(leastAcross), std::string(sd::LeastSpacingClause(DesignCode, true))});
                 return KeyedRefusal(keys, why, i == g.gauge ? g.gaugeBound : acrossListBound(g, i, leastAcross));
             }
             if (!sd::TooNear(p, least))
                 continue;
-            const std::string why = ScreenReason(reason::PitchShort, {std::to_string(i), boltsName(g.name), ScreenAtMost(p),
+            const std::string why = ScreenReason(reason::PitchShort, {std::to_string(i), boltsName(g.name), ScreenRefused(p, least),
                                                                       std::string(sd::LeastPitchFormula(DesignCode)),
                                                                       ScreenAtLeast(least),
                                                                       std::string(sd::LeastSpacingClause(DesignCode, false))});
@@ -669,12 +669,12 @@ std::string ownEdgeRefusal(const TGroup& g, double legThickness, double rootRadi
         if (f.edge == Edge::Root) {
             keys.number(g.section, "t", legThickness).number(g.section, "r", rootRadius);
             const std::string why = ScreenReason(reason::BoltsInCleatRoot,
-                                                 {boltsName(g.name), symbol, ScreenAtMost(f.distance),
+                                                 {boltsName(g.name), symbol, ScreenRefused(f.distance, f.least),
                                                   ScreenMm(legThickness + rootRadius), ScreenAtLeast(f.least)});
             return KeyedRefusal(keys, why, AtLeastBound(symbol, f.least));
         }
         const std::string why = ScreenReason(reason::RowNearOwnEdge, {std::to_string(f.row), boltsName(g.name), symbol,
-                                                                      ScreenAtMost(f.distance), ScreenAtLeast(f.least)});
+                                                                      ScreenRefused(f.distance, f.least), ScreenAtLeast(f.least)});
         return KeyedRefusal(keys, why, AtLeastBound(symbol, f.least));
     }
     return {};
@@ -708,7 +708,7 @@ std::string flangeEdgeRefusal(const TJoint& joint, const TElement& el, double ga
     boltKey(keys, bolts);
     const std::string why = ScreenReason(reason::HolesNearFlangeEdge,
                                          {boltsName(el.cleat ? reason::BoltsInSupporting : reason::EndPlateBolts),
-                                          ScreenAtMost(edge), ScreenAtLeast(least)});
+                                          ScreenRefused(edge, least), ScreenAtLeast(least)});
     return KeyedRefusal(keys, why, AtLeastBound("b2", inside + 2 * least));
 }
 
@@ -751,7 +751,7 @@ std::string besideWebRefusal(const TJoint& joint, const TElement& el)
             keys.number(beam, "tw", B.tw).number(P.Welds.Section, "aw", P.Welds.aw);
             boltKey(keys, P.Bolts);
             const std::string why =
-                ScreenReason(reason::HolesInWebWelds, {boltsName(name), ScreenAtMost(gauge), ScreenAtLeast(touching)});
+                ScreenReason(reason::HolesInWebWelds, {boltsName(name), ScreenRefused(gauge, touching), ScreenAtLeast(touching)});
             return KeyedRefusal(keys, why, headerBound);
         }
     } else if (el.cleat) {
@@ -778,7 +778,7 @@ std::string besideWebRefusal(const TJoint& joint, const TElement& el)
     keys.number(column, "tw", S.tw).number(column, welded ? "a1" : "r", welded ? S.a1 : S.r);
     boltKey(keys, *bolts);
     const std::string why =
-        ScreenReason(reason::HolesInColumnRoot, {boltsName(name), ScreenAtMost(gauge), ScreenAtLeast(touching)});
+        ScreenReason(reason::HolesInColumnRoot, {boltsName(name), ScreenRefused(gauge, touching), ScreenAtLeast(touching)});
     if (el.cleat) {
         // Of the cleats the heel's distance a sets the gauge: g = 2 a + t_w.
         return KeyedRefusal(keys, why, AtLeastBound("e2", (sd::LeastClearingGauge(touching) - B.tw) / 2));
