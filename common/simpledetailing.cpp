@@ -307,6 +307,22 @@ double LastDistance(double stored, double others, double extent)
     return !(stored > 0) && extent > 0 ? extent - others : stored;
 }
 
+std::vector<double> EvenList(double extent, int rows)
+{
+    if (rows < 1 || !(extent > 0.0))
+        return {};
+    const auto tenthDown = [](double x) { return std::floor(x * 10.0 + 1e-6) / 10.0; };
+    const double edge = tenthDown(extent / (2 * rows));
+    double pitch = extent - 2 * edge;
+    if (rows > 2)
+        pitch = tenthDown(pitch / (rows - 1));
+    std::vector<double> list(static_cast<std::size_t>(rows) + 1, pitch);
+    list.front() = edge;
+    // Written to a millionth: what the others leave carries a binary fraction.
+    list.back() = std::round((extent - edge - (rows - 1) * pitch) * 1e6) / 1e6;
+    return list;
+}
+
 double ListSum(std::span<const double> list)
 {
     double sum = 0.0;

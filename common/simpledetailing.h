@@ -291,6 +291,12 @@ std::vector<TEdgeFinding> GoverningEdgeFindings(const TBoltEdges& bolts);
 /// extent leaves after the others (their sum `others`), as the form's grid shows it.
 double LastDistance(double stored, double others, double extent);
 
+/// A list of `rows` bolts spread evenly over a part `extent` long (edge distance, pitches,
+/// edge distance): each edge half a pitch, rounded down to the tenth, the pitches what is
+/// left between them (more rows than two: down to the tenth), the last edge the rest,
+/// written to a millionth. An offered list, each figure as typed, adds up to the extent.
+std::vector<double> EvenList(double extent, int rows);
+
 /// How far the distances of a list given whole may add up away from their part's extent:
 /// the rounding of figures written with the two decimals of the program's own files.
 inline constexpr double kListRounding = 0.005;  // [mm]

@@ -112,11 +112,13 @@ struct TElement {
                 return false;
         return true;
     }
-    /// The least distance of its web bolts from its own edges along the web.
-    double leastOwnEdge() const
+    /// The least distance of its web bolts (or of `bolts`, a leg's on the supporting
+    /// member) from its own edges, along the web and across.
+    double leastOwnEdge(const TBolts* bolts = nullptr) const
     {
+        const TBolts& b = bolts ? *bolts : webBolts();
         const sd::BoltPart part = cleat ? sd::BoltPart::CleatLeg : fin ? sd::BoltPart::FinPlate : sd::BoltPart::HeaderPlate;
-        return sd::LeastOwnEdgeDistance(DesignCode, part, webBolts().d, holeOf(webBolts()));
+        return sd::LeastOwnEdgeDistance(DesignCode, part, b.d, holeOf(b));
     }
 };
 
@@ -149,21 +151,48 @@ struct TEndRoom {
 /// Where no place keeps both the bolt line's distance and the gap, the list across with
 /// room for them at place `x`: its first distance the least from the beam's end and
 /// never nearer a leg's heel than its root allows, rounded up to the tenth, the last what
-/// the part's width leaves after the others, as the file lists it.
+/// the part's width leaves after the others, as the file lists it. Where the width leaves
+/// the last less than its least edge distance (or nothing), the part widens as far as
+/// that least needs, to the tenth: a fin plate's first line, measured from its weld,
+/// moves out with its half width, so that typed together the list, the width and the
+/// place x calculate.
 std::string acrossRoomBound(const TElement& el, const TEndRoom& room, double x)
 {
     const TBolts& bolts = el.webBolts();
-    double first = room.least - x + room.half;
-    if (el.cleat)
-        first = std::max(first, sd::LeastHeelDistance(el.c.Cleat.t, el.c.Cleat.r, holeOf(bolts)));
-    first = std::ceil(first * 10.0 - 1e-6) / 10.0;
     std::vector<double> list = room.across;
     if (list.empty())
         return {};
+    const double width = el.cleat ? el.c.Cleat.br2 : el.c.Plate.b;
+    const double others = list.size() > 2 ? sd::ListSum(list) - list.front() - list.back() : 0.0;
+    const double leastEdge = std::ceil(el.leastOwnEdge() * 10.0 - 1e-6) / 10.0;
+    const auto firstAt = [&](double b) {
+        double first = room.least - x + (el.fin ? b / 2 : 0.0);
+        if (el.cleat)
+            first = std::max(first, sd::LeastHeelDistance(el.c.Cleat.t, el.c.Cleat.r, holeOf(bolts)));
+        return std::ceil(first * 10.0 - 1e-6) / 10.0;
+    };
+    // Written to a millionth: what the width leaves carries a binary fraction.
+    const auto lastAt = [&](double b) { return std::round((b - others - firstAt(b)) * 1e6) / 1e6; };
+    double b = width;
+    bool widened = false;
+    if (list.size() > 1 && sd::TooNear(lastAt(b), leastEdge)) {
+        // The least width: a fin plate's first line moves out by half of what it widens.
+        b = others + firstAt(0.0) + leastEdge;
+        if (el.fin)
+            b = 2 * (others + leastEdge + room.least - x);
+        b = std::ceil(b * 10.0 - 1e-6) / 10.0;
+        for (int tenth = 0; tenth < 10 && sd::TooNear(lastAt(b), leastEdge); ++tenth)
+            b += 0.1;
+        widened = true;
+    }
+    const double first = firstAt(b);
     if (list.size() > 1)
-        list.back() = std::round((list.back() + list.front() - first) * 1e6) / 1e6;
+        list.back() = lastAt(b);
     list.front() = first;
-    return std::string(el.cleat ? "pr2" : "p2") + " = " + listText(list);
+    std::string bound = std::string(el.cleat ? "pr2" : "p2") + " = " + listText(list);
+    if (widened)
+        bound += "; " + std::string(el.cleat ? "br2" : "b") + " = " + ScreenFigure(zub::formatListed(b));
+    return bound;
 }
 
 /// The joint's two sides: a beam on each side of a supporting web is checked from the
@@ -241,43 +270,40 @@ double tenthDown(double x) { return std::floor(x * 10.0 + 1e-6) / 10.0; }
 /// down to the tenth), the pitches what is left (more rows than two: down to the tenth,
 /// the last edge the rest), none nearer than the code's least pitch or own edge. Empty
 /// where no count does.
-std::vector<double> evenListWithin(const TElement& el, double length, int rows)
+std::vector<double> evenListWithin(const TElement& el, double length, int rows, const TBolts* of = nullptr)
 {
-    const TBolts& bolts = el.webBolts();
+    const TBolts& bolts = of ? *of : el.webBolts();
     const double leastPitch = sd::LeastPitch(DesignCode, bolts.d, holeOf(bolts));
     for (int n = std::max(rows, 2); n <= zub::bounds::kMaxBoltLines; ++n) {
-        const double edge = tenthDown(length / (2 * n));
-        double pitch = length - 2 * edge;
-        if (n > 2)
-            pitch = tenthDown(pitch / (n - 1));
-        if (sd::TooNear(pitch, leastPitch) || sd::TooNear(edge, el.leastOwnEdge()))
+        std::vector<double> list = sd::EvenList(length, n);
+        if (list.size() < 3 || sd::TooNear(list[1], leastPitch) || sd::TooNear(list.front(), el.leastOwnEdge(&bolts)))
             return {};
-        std::vector<double> list(static_cast<std::size_t>(n) + 1, pitch);
-        list.front() = edge;
-        // Written to a millionth: what the others leave carries a binary fraction.
-        list.back() = std::round((length - edge - (n - 1) * pitch) * 1e6) / 1e6;
         if (el.withinLargest(list))
             return list;
     }
     return {};
 }
 
-/// The list down a part shortened to `length` where its first distance and pitches kept
-/// leave the last nearer the edge than the code's least: the pitches kept, the edges
-/// sharing what is left (the first rounded down to the tenth, the last the rest). Empty
-/// where the last keeps its least, or where the shared edges would not.
-std::string listDownFor(const TElement& el, double length)
+/// The list down a part shortened to `length`, which a list given whole must add up to:
+/// its first distance and pitches kept, the last what the length leaves after them; where
+/// that leaves the last nearer the edge than the code's least, the pitches kept, the
+/// edges sharing what is left (the first rounded down to the tenth, the last the rest).
+/// Empty where the shared edges would not keep their least either.
+std::string listDownOf(const TElement& el, double length, const std::vector<double>& down, int count, const char* key,
+                       const char* countKey, const TBolts& bolts)
 {
-    const std::vector<double>& down = el.down();
-    const std::size_t rows = static_cast<std::size_t>(std::max(el.rows(), 0));
+    const std::size_t rows = static_cast<std::size_t>(std::max(count, 0));
     if (rows == 0 || down.size() != rows + 1)
         return {};
     double pitches = 0.0;
     for (std::size_t i = 1; i < rows; ++i)
         pitches += down[i];
-    const double least = el.leastOwnEdge();
-    if (!sd::TooNear(length - pitches - down.front(), least))
-        return {};
+    const double least = el.leastOwnEdge(&bolts);
+    if (!sd::TooNear(length - pitches - down.front(), least)) {
+        std::vector<double> list(down.begin(), down.end());
+        list.back() = length - pitches - down.front();
+        return std::string(key) + " = " + listText(list);
+    }
     const double edge = tenthDown((length - pitches) / 2);
     if (sd::TooNear(edge, least))
         return {};
@@ -285,17 +311,30 @@ std::string listDownFor(const TElement& el, double length)
     list.front() = edge;
     list.back() = length - pitches - edge;
     if (el.withinLargest(list))
-        return std::string(el.downKey()) + " = " + listText(list);
+        return std::string(key) + " = " + listText(list);
     // The pitches kept lie beyond the code's largest: the rows spread evenly over the
     // length, as many more as keep within it.
-    list = evenListWithin(el, length, static_cast<int>(rows));
+    list = evenListWithin(el, length, static_cast<int>(rows), &bolts);
     if (list.empty())
         return {};
-    std::string bound = std::string(el.downKey()) + " = " + listText(list);
+    std::string bound = std::string(key) + " = " + listText(list);
     if (list.size() > rows + 1)
         bound = ScreenReason(reason::WithBound,
-                             {ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", std::to_string(list.size() - 1)}), bound});
+                             {ScreenReason(reason::AtLeastCount, {countKey, std::to_string(list.size() - 1)}), bound});
     return bound;
+}
+
+/// The lists down a part shortened to `length` (listDownOf): the web bolts', and of web
+/// cleats the supporting leg's too, which runs the same length. Empty where one of them
+/// has none that keeps its least.
+std::string listDownFor(const TElement& el, double length)
+{
+    std::string bound = listDownOf(el, length, el.down(), el.rows(), el.downKey(), el.cleat ? "nr1" : "n1", el.webBolts());
+    if (bound.empty() || !el.cleat)
+        return bound;
+    const TCleatRec& C = el.c.Cleat;
+    const std::string other = listDownOf(el, length, C.pl1, C.nl1, "pl1", "nl1", C.Boltsl);
+    return other.empty() ? std::string() : ScreenReason(reason::WithBound, {bound, other});
 }
 
 /// The plate or cleat stands on the web that the beam's flanges, their roots and the

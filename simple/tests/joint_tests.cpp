@@ -810,15 +810,15 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
         // flange with its root, 300 - 10.7 - 15 = 274.3: 199.3 of it, too short for the
         // legs 200 long wherever they stand. Both the place and the length are given: e =
         // 75, l = 274.3 - 75 = 199.3, and typed together (the rows 100 apart about the
-        // leg's middle) they calculate.
+        // leg's top, the last distances what the length leaves) they calculate.
         {"BS web cleats longer than the web a notch leaves", withValue(bsCleatsNotched, "N", "h", "75"),
          "[Cleats] e = 50; [N] h = 75; [Cleats] l = 200; [Beam] h = 300: the connecting element reaches 25.0 mm into "
-         "the cut of the top notch; e at least 75.0 mm; l at most 199.3 mm"},
+         "the cut of the top notch; e at least 75.0 mm; l at most 199.3 mm; pr1 = 50,100,49.3; pl1 = 50,100,49.3"},
         {"BS web cleats at both bounds",
          withValue(withValue(withValue(withValue(withValue(bsCleatsNotched, "N", "h", "75"), "Cleats", "e", "75"),
                                        "Cleats", "l", "199.3"),
-                             "Cleats", "pr1", "49.65,100,49.65"),
-                   "Cleats", "pl1", "49.65,100,49.65"),
+                             "Cleats", "pr1", "50,100,49.3"),
+                   "Cleats", "pl1", "50,100,49.3"),
          ""},
         // Legs 400 long on the IPE 300's web, 300 - 2 x (10.7 + 15) = 248.6 between the
         // roots, placed z = 80 (top 150 + 80 - 200 = 30) reach 430 - 274.3 = 155.7 into the
