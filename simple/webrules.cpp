@@ -266,22 +266,13 @@ sd::TWebConnection webOf(const TElement& el)
 double tenthDown(double x) { return std::floor(x * 10.0 + 1e-6) / 10.0; }
 
 /// The list down the part `length` long of the fewest rows, `rows` at least, that keeps
-/// within the code's largest pitch and edge distance: each edge half a pitch (rounded
-/// down to the tenth), the pitches what is left (more rows than two: down to the tenth,
-/// the last edge the rest), none nearer than the code's least pitch or own edge. Empty
-/// where no count does.
+/// within the code's largest pitch and edge distance (sd::EvenListWithin), of the web
+/// bolts or of `of`. Empty where no count does.
 std::vector<double> evenListWithin(const TElement& el, double length, int rows, const TBolts* of = nullptr)
 {
     const TBolts& bolts = of ? *of : el.webBolts();
-    const double leastPitch = sd::LeastPitch(DesignCode, bolts.d, holeOf(bolts));
-    for (int n = std::max(rows, 2); n <= zub::bounds::kMaxBoltLines; ++n) {
-        std::vector<double> list = sd::EvenList(length, n);
-        if (list.size() < 3 || sd::TooNear(list[1], leastPitch) || sd::TooNear(list.front(), el.leastOwnEdge(&bolts)))
-            return {};
-        if (el.withinLargest(list))
-            return list;
-    }
-    return {};
+    return sd::EvenListWithin(length, rows, sd::LeastPitch(DesignCode, bolts.d, holeOf(bolts)), el.leastOwnEdge(&bolts),
+                              el.largestPitch(), el.largestEdge());
 }
 
 /// The list down a part shortened to `length`, which a list given whole must add up to:

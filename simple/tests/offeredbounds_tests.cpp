@@ -102,6 +102,14 @@ TEST(SimpleOfferedBounds, EveryBoundOfferedTypedTogetherCalculates)
          {{"HeaderPlate", "n1", "3"}, {"HeaderPlate", "p1", "50,15,135"}},
          "leaves after the others, 0.0 mm; p1 = 33.3,66.7,66.7,33.3",
          {{"HeaderPlate", "p1", "33.3,66.7,66.7,33.3"}}},
+        // A BS 5950-1 fin plate 250 deep with one bolt: two rows, edges 250 / 4 = 62.5,
+        // stand 125 apart, beyond 14 t = 14 x 7.7 = 107.8 (the beam's web); three, edges
+        // 250 / 6 = 41.6 (at least 2 d = 40, at most 11 t = 110), stand (250 - 83.2) / 2 =
+        // 83.4 apart. The form's check asks the same count.
+        {"BS fin plate with one bolt", example("finplate-bs5950.ini"), {{"Fin", "n1", "1"}, {"Fin", "p1", "55,195"}},
+         "a single bolt, which has no lever arm for the moment of the shear's eccentricity; n1 at least 3; "
+         "p1 = 41.6,83.4,83.4,41.6",
+         {{"Fin", "n1", "3"}, {"Fin", "p1", "41.6,83.4,83.4,41.6"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
