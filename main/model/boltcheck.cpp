@@ -324,7 +324,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         const int k = innerAt;
         const double distance = at(p1, k) - gapOfBeam;
         if (zub::simpledetailing::TooNear(distance, least)) {
-            data.AddFinding(finding + " (" + Dec1(distance) + " mm < " + Dec1(least) + " mm)");
+            data.AddFinding(finding + " (" + Refused(distance, least) + " mm < " + AtLeastTenth(least) + " mm)");
             std::string need = name1(k) + " " + Symbol(GreaterEqual) + " " + Ceil(least + gapOfBeam) + " mm";
             // Or the beam's end moves nearer the support, as far as the code's least gap
             // lets it: the bound the simple library gives on the element's place.

@@ -525,6 +525,10 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         {"BS fin plate beam end below 2d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p1 = {55, 45}; }, true,
          Text("BoltGroup", "Chk_BS_Simple7") + " (35.0 mm < 40.0 mm)",
          Text("Endplate", "Horiz") + " e2n \\f3 " + '\xB3' + "\\f0  50 mm"},
+        // 49.99 - 10 = 39.99 stands below 40 by its hundredth: said so, not "40.0 < 40.0".
+        {"BS fin plate beam end a hundredth below 2d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p1 = {50.01, 49.99}; },
+         true, Text("BoltGroup", "Chk_BS_Simple7") + " (39.99 mm < 40.0 mm)",
+         Text("Endplate", "Horiz") + " e2n \\f3 " + '\xB3' + "\\f0  50 mm"},
         {"BS cleat beam end below 1.25 D", WebCleatsBS, 3, [](TJointData& j) { j.b->gap = 20; }, true,
          Text("BoltGroup", "Chk_BS_Simple20") + " (25.0 mm < 27.5 mm)",
          Text("Endplate", "Horiz") + " e2 \\f3 " + '\xB3' + "\\f0  48 mm"},
