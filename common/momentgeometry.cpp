@@ -284,7 +284,11 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
         const double least = rolled ? holes::leastFromRootedFace(d0, r) : holes::leastFromWeldedFace(d0, a);
         if (holes::shortOf(fromWeb, least)) {
             const double room = fromWeb - d0 / 2.0;
-            std::vector<Bound> bounds;
+            // The holes move out from the web by the edge distance e or the plate's width
+            // b_p, which the user gives, (b_p - 2 e - t_wc) / 2 >= least; a rolled
+            // column's root radius is the section's own.
+            std::vector<Bound> bounds = {{55, false, down((p.bp - twc - 2.0 * least) / 2.0)},
+                                         {50, true, up(2.0 * p.e + twc + 2.0 * least)}};
             if (room > 0.0)
                 bounds.push_back(rolled ? Bound{38, false, down(room)} : Bound{39, false, down(room / std::numbers::sqrt2)});
             add({gt::kColumnRoot, gt::kColumnRoot + 1},

@@ -313,4 +313,61 @@ std::string formatAtMost(double value, int decimals)
     return formatFixed(roundedTo(value, decimals, false), decimals);
 }
 
+namespace {
+
+/// `value` to a millionth: what a sum or difference of figures of a few decimals carries
+/// beyond that is the noise of a binary fraction.
+double toMillionth(double value) { return std::round(value * 1e6) / 1e6 + 0.0; }
+
+}  // namespace
+
+std::string formatRefused(double value, double bound, int decimals)
+{
+    if (!std::isfinite(value) || std::abs(value) >= 1e15)
+        return formatShortest(value);
+    // Both to a millionth: 2.2 x 22 = 48.400000000000006 is the 48.4 it is printed as.
+    const double v = toMillionth(value);
+    bound = toMillionth(bound);
+    const int side = v < bound ? -1 : v > bound ? 1 : 0;
+    for (int k = std::max(decimals, 0); k < 6; ++k) {
+        const std::string text = formatFixed(v, k);
+        const double shown = parseReal(text).value_or(v);
+        // The figure as written stands where the value stands against its bound.
+        if ((shown < bound ? -1 : shown > bound ? 1 : 0) == side)
+            return text;
+    }
+    return formatFixed(v, 6);
+}
+
+std::string formatListed(double value)
+{
+    if (!std::isfinite(value) || std::abs(value) >= 1e15)
+        return formatShortest(value);
+    return formatShortest(toMillionth(value));
+}
+
+std::string formatFactor(double factor, double other, int otherDecimals, int productDecimals)
+{
+    const double otherShown = parseReal(formatFixed(other, otherDecimals)).value_or(other);
+    const std::string product = formatFixed(factor * otherShown, productDecimals);
+    if (!std::isfinite(factor) || std::abs(factor) >= 1e15)
+        return formatShortest(factor);
+    for (int k = 2; k <= 9; ++k) {
+        const std::string text = formatFixed(factor, k);
+        if (formatFixed(parseReal(text).value_or(factor) * otherShown, productDecimals) == product)
+            return text;
+    }
+    return formatShortest(factor);
+}
+
+std::string formatFactor(double factor)
+{
+    if (!std::isfinite(factor) || std::abs(factor) >= 1e15)
+        return formatShortest(factor);
+    int k = 2;
+    while (k < 9 && factor != 0.0 && std::abs(factor) * std::pow(10.0, k) < 10.0)
+        ++k;
+    return formatFixed(factor, k);
+}
+
 }  // namespace zub

@@ -57,6 +57,26 @@ std::string formatAtLeast(double value, int decimals);
 /// A greatest value written with `decimals` decimals, rounded down.
 std::string formatAtMost(double value, int decimals);
 
+/// A value that a refusal holds against `bound`, with `decimals` decimals or as many more
+/// (up to six) as it needs to stand on its own side of the bound, the noise of a binary
+/// fraction left out: a gauge of 65.98 against 66 gives "65.98", a gap of -0.01 against 0
+/// "-0.01", 48.4 - 81.80000000000001 "-33.4". A value equal to its bound is written at it.
+std::string formatRefused(double value, double bound, int decimals = 1);
+
+/// A figure of a list or of a value offered in full ("p2 = 41.45,67.1,41.45"): the
+/// shortest text of the value to a millionth, the noise of a binary fraction left out
+/// (27.099999999999987 gives "27.1").
+std::string formatListed(double value);
+
+/// A factor of a note's formula `factor` x `other` = product, with the significant digits
+/// the product needs to come out of the figures as written, the product written with
+/// `productDecimals` decimals and `other` with `otherDecimals`: 1/150 beside 150.0 gives
+/// "0.0067" (0.0067 x 150.0 = 1.0), never "0.01"; at least two decimals ("1.00").
+std::string formatFactor(double factor, double other, int otherDecimals, int productDecimals);
+/// A factor a note writes alone: two decimals, or as many more as give it two
+/// significant digits ("1.00", "0.75", "0.0067").
+std::string formatFactor(double factor);
+
 /// A language file's text with `values` in its placeholders: "%s" takes the next value,
 /// "%1:s" the value of that index (from 0), "%%" is a "%". A value is never searched for
 /// placeholders; a placeholder without a value stays empty.

@@ -2,6 +2,7 @@
 
 #include "boltholes.h"
 #include "boltspacing.h"
+#include "jointbounds.h"
 #include "rounding.h"
 
 #include <algorithm>
@@ -305,6 +306,45 @@ std::vector<TEdgeFinding> GoverningEdgeFindings(const TBoltEdges& bolts)
 double LastDistance(double stored, double others, double extent)
 {
     return !(stored > 0) && extent > 0 ? extent - others : stored;
+}
+
+std::vector<double> EvenList(double extent, int rows)
+{
+    if (rows < 1 || !(extent > 0.0))
+        return {};
+    const auto tenthDown = [](double x) { return std::floor(x * 10.0 + 1e-6) / 10.0; };
+    const double edge = tenthDown(extent / (2 * rows));
+    double pitch = extent - 2 * edge;
+    if (rows > 2)
+        pitch = tenthDown(pitch / (rows - 1));
+    std::vector<double> list(static_cast<std::size_t>(rows) + 1, pitch);
+    list.front() = edge;
+    // Written to a millionth: what the others leave carries a binary fraction.
+    list.back() = std::round((extent - edge - (rows - 1) * pitch) * 1e6) / 1e6;
+    return list;
+}
+
+std::vector<double> EvenListWithin(double extent, int rows, double leastPitch, double leastEdge, double largestPitch,
+                                   double largestEdge)
+{
+    for (int n = std::max(rows, 2); n <= zub::bounds::kMaxBoltLines; ++n) {
+        std::vector<double> list = EvenList(extent, n);
+        if (list.size() < 3 || TooNear(list[1], leastPitch) || TooNear(list.front(), leastEdge))
+            return {};
+        bool within = true;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            within = within && !(list[i] > (i == 0 || i + 1 == list.size() ? largestEdge : largestPitch));
+        if (within)
+            return list;
+    }
+    return {};
+}
+
+int LeastRowsOfOneLine(double extent, double leastPitch, double leastEdge, double largestPitch, double largestEdge)
+{
+    const std::vector<double> list =
+        EvenListWithin(extent, kLeastRowsOfOneLine, leastPitch, leastEdge, largestPitch, largestEdge);
+    return list.empty() ? kLeastRowsOfOneLine : static_cast<int>(list.size()) - 1;
 }
 
 double ListSum(std::span<const double> list)

@@ -291,6 +291,23 @@ std::vector<TEdgeFinding> GoverningEdgeFindings(const TBoltEdges& bolts);
 /// extent leaves after the others (their sum `others`), as the form's grid shows it.
 double LastDistance(double stored, double others, double extent);
 
+/// A list of `rows` bolts spread evenly over a part `extent` long (edge distance, pitches,
+/// edge distance): each edge half a pitch, rounded down to the tenth, the pitches what is
+/// left between them (more rows than two: down to the tenth), the last edge the rest,
+/// written to a millionth. An offered list, each figure as typed, adds up to the extent.
+std::vector<double> EvenList(double extent, int rows);
+
+/// The even list (EvenList) of the fewest rows, `rows` at least, down a part `extent` long
+/// that keeps within the code's largest pitch and edge distance (each end of the list an
+/// edge distance, the others pitches); empty where a count that keeps within them would
+/// bring its pitch or edge below the code's least.
+std::vector<double> EvenListWithin(double extent, int rows, double leastPitch, double leastEdge, double largestPitch,
+                                   double largestEdge);
+/// The rows that a single bolt's line down a part `extent` long needs for a lever arm:
+/// two, or as many more as its even list needs to keep within the code's largest pitch
+/// and edge distance (EvenListWithin), one bound for the form and the library alike.
+int LeastRowsOfOneLine(double extent, double leastPitch, double leastEdge, double largestPitch, double largestEdge);
+
 /// How far the distances of a list given whole may add up away from their part's extent:
 /// the rounding of figures written with the two decimals of the program's own files.
 inline constexpr double kListRounding = 0.005;  // [mm]

@@ -46,7 +46,7 @@ std::string_view EnglishText(int text)
         "Data error: [%s] %s = %s: pitch %s between two bolts is not greater than 0",
         "Data error: [%0:s] %1:s = %2:s gives %3:s of the %4:s distances that [%0:s] %5:s = %6:s asks for",
         "Data error: [%0:s] %1:s = %2:s: of the %3:s distances that [%0:s] %4:s = %5:s asks for, the last would be "
-        "what [%0:s] %6:s = %7:s mm leaves after the others, %8:s mm",
+        "what [%0:s] %6:s = %7:s mm leaves after the others, %8:s mm%9:s",
         "[%s] %s: the file gives %s, the library takes %s: the last distance, left out, is what %s = %s mm "
         "leaves after the others",
         "Data error: [%s] %s, the partial factor, is missing",
@@ -111,11 +111,38 @@ std::optional<double> takenLast(const std::vector<double>& list, std::size_t pre
     return simpledetailing::LastDistance(stored, others, extent);
 }
 
+/// True when the distances of `list` ([`section`] `key`) keep the code's least edge
+/// distance at either end and its least pitch between, the code and the bolts as the file
+/// gives them, each least the strictest the list may answer to (a BS 5950-1 fin plate's
+/// edge, a gauge across the load). False where the file gives no bolts to tell by.
+bool evenListKeepsLeasts(const IniFile& ini, std::string_view section, std::string_view key,
+                         const std::vector<double>& list)
+{
+    const std::string_view boltsKey = key.starts_with("pr") ? "Boltsr" : key.starts_with("pl") ? "Boltsl" : "Bolts";
+    const std::string bolts(trim(RawValue(ini, section, boltsKey).value_or("")));
+    if (list.size() < 2 || bolts.empty() || !ini.hasSection(bolts))
+        return false;
+    const Values quiet(ini, {});
+    const int code = static_cast<int>(quiet.Integer("Project", Part::Project, "DesignCode"));
+    const double d = quiet.Number(bolts, Part::Bolts, "d"), d0 = quiet.Number(bolts, Part::Bolts, "d0");
+    const double hole = code == simpledetailing::CodeBS5950 ? simpledetailing::BSHoleDiameter(d) : d0;
+    if (!(hole > 0.0))
+        return false;
+    const double edge =
+        std::max(simpledetailing::LeastEdgeDistance(code, d, hole),
+                 simpledetailing::LeastOwnEdgeDistance(code, simpledetailing::BoltPart::FinPlate, d, hole));
+    const double pitch = std::max(simpledetailing::LeastPitch(code, d, hole), simpledetailing::LeastGauge(code, d, hole));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (simpledetailing::TooNear(list[i], i == 0 || i + 1 == list.size() ? edge : pitch))
+            return false;
+    return true;
+}
+
 std::string joinedList(const std::vector<double>& list)
 {
     std::string joined;
     for (double x : list)
-        joined += (joined.empty() ? "" : ",") + formatShortest(x + 0.0);
+        joined += (joined.empty() ? "" : ",") + formatListed(x);
     return joined;
 }
 
@@ -312,8 +339,7 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
         // All given: they add up to the part, by the rule the form's check takes too.
         if (!simpledetailing::ListFits(list, extent)) {
             const double sum = simpledetailing::ListSum(list);
-            // Worked out of figures with a few decimals: written to a millionth.
-            const auto figure = [](double x) { return formatShortest(std::round(x * 1e6) / 1e6 + 0.0); };
+            const auto figure = [](double x) { return formatListed(x); };
             const std::string sumText = figure(sum);
             const double last = extent - (sum - list.back());
             std::vector<std::string> values{std::string(section), std::string(key), visibleText(text),
@@ -327,9 +353,18 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
     }
     if (const auto last = takenLast(list, present, extent)) {
         if (!(*last > 0.0)) {
+            // The part as it is takes the rows spread evenly over it, where they keep the
+            // least edge distance and pitch of the code (of the strictest part and
+            // direction they may stand in); else none is offered.
+            std::string even;
+            const std::vector<double> spread = simpledetailing::EvenList(extent, count);
+            if (evenListKeepsLeasts(ini_, section, key, spread)) {
+                for (const double x : spread)
+                    even += (even.empty() ? "; " + std::string(key) + " = " : ",") + formatListed(x);
+            }
             DataError(reason::LastNotAbove0,
                       {std::string(section), std::string(key), visibleText(text), std::to_string(list.size()), k.count,
-                       std::to_string(count), k.extent, formatShortest(extent), formatShortest(*last)});
+                       std::to_string(count), k.extent, formatListed(extent), formatRefused(*last, 0.0), even});
             return list;
         }
         list.back() = *last;

@@ -281,6 +281,11 @@ std::string ScreenAtMost(double mm)
     return ScreenFigure(zub::formatAtMost(mm, 1));
 }
 
+std::string ScreenRefused(double mm, double bound)
+{
+    return ScreenFigure(zub::formatRefused(mm, bound));
+}
+
 std::string ScreenReason(int text, const std::vector<std::string>& values)
 {
     // A reason the reader gives before any joint is written: the caller's language file

@@ -50,5 +50,8 @@ std::string ScreenMm(double mm);
 /// up, a greatest value rounded down.
 std::string ScreenAtLeast(double mm);
 std::string ScreenAtMost(double mm);
+/// A value a refusal holds against its `bound` [mm], with the digits that show it on its
+/// side of the bound (zub::formatRefused).
+std::string ScreenRefused(double mm, double bound);
 
 }  // namespace simple

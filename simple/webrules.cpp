@@ -24,7 +24,7 @@ std::string listText(const std::vector<double>& values)
 {
     std::string text;
     for (double v : values)
-        text += (text.empty() ? "" : ",") + zub::formatShortest(v + 0.0);
+        text += (text.empty() ? "" : ",") + zub::formatListed(v);
     return text;
 }
 
@@ -112,11 +112,13 @@ struct TElement {
                 return false;
         return true;
     }
-    /// The least distance of its web bolts from its own edges along the web.
-    double leastOwnEdge() const
+    /// The least distance of its web bolts (or of `bolts`, a leg's on the supporting
+    /// member) from its own edges, along the web and across.
+    double leastOwnEdge(const TBolts* bolts = nullptr) const
     {
+        const TBolts& b = bolts ? *bolts : webBolts();
         const sd::BoltPart part = cleat ? sd::BoltPart::CleatLeg : fin ? sd::BoltPart::FinPlate : sd::BoltPart::HeaderPlate;
-        return sd::LeastOwnEdgeDistance(DesignCode, part, webBolts().d, holeOf(webBolts()));
+        return sd::LeastOwnEdgeDistance(DesignCode, part, b.d, holeOf(b));
     }
 };
 
@@ -149,21 +151,48 @@ struct TEndRoom {
 /// Where no place keeps both the bolt line's distance and the gap, the list across with
 /// room for them at place `x`: its first distance the least from the beam's end and
 /// never nearer a leg's heel than its root allows, rounded up to the tenth, the last what
-/// the part's width leaves after the others, as the file lists it.
+/// the part's width leaves after the others, as the file lists it. Where the width leaves
+/// the last less than its least edge distance (or nothing), the part widens as far as
+/// that least needs, to the tenth: a fin plate's first line, measured from its weld,
+/// moves out with its half width, so that typed together the list, the width and the
+/// place x calculate.
 std::string acrossRoomBound(const TElement& el, const TEndRoom& room, double x)
 {
     const TBolts& bolts = el.webBolts();
-    double first = room.least - x + room.half;
-    if (el.cleat)
-        first = std::max(first, sd::LeastHeelDistance(el.c.Cleat.t, el.c.Cleat.r, holeOf(bolts)));
-    first = std::ceil(first * 10.0 - 1e-6) / 10.0;
     std::vector<double> list = room.across;
     if (list.empty())
         return {};
+    const double width = el.cleat ? el.c.Cleat.br2 : el.c.Plate.b;
+    const double others = list.size() > 2 ? sd::ListSum(list) - list.front() - list.back() : 0.0;
+    const double leastEdge = std::ceil(el.leastOwnEdge() * 10.0 - 1e-6) / 10.0;
+    const auto firstAt = [&](double b) {
+        double first = room.least - x + (el.fin ? b / 2 : 0.0);
+        if (el.cleat)
+            first = std::max(first, sd::LeastHeelDistance(el.c.Cleat.t, el.c.Cleat.r, holeOf(bolts)));
+        return std::ceil(first * 10.0 - 1e-6) / 10.0;
+    };
+    // Written to a millionth: what the width leaves carries a binary fraction.
+    const auto lastAt = [&](double b) { return std::round((b - others - firstAt(b)) * 1e6) / 1e6; };
+    double b = width;
+    bool widened = false;
+    if (list.size() > 1 && sd::TooNear(lastAt(b), leastEdge)) {
+        // The least width: a fin plate's first line moves out by half of what it widens.
+        b = others + firstAt(0.0) + leastEdge;
+        if (el.fin)
+            b = 2 * (others + leastEdge + room.least - x);
+        b = std::ceil(b * 10.0 - 1e-6) / 10.0;
+        for (int tenth = 0; tenth < 10 && sd::TooNear(lastAt(b), leastEdge); ++tenth)
+            b += 0.1;
+        widened = true;
+    }
+    const double first = firstAt(b);
     if (list.size() > 1)
-        list.back() = std::round((list.back() + list.front() - first) * 1e6) / 1e6;
+        list.back() = lastAt(b);
     list.front() = first;
-    return std::string(el.cleat ? "pr2" : "p2") + " = " + listText(list);
+    std::string bound = std::string(el.cleat ? "pr2" : "p2") + " = " + listText(list);
+    if (widened)
+        bound += "; " + std::string(el.cleat ? "br2" : "b") + " = " + ScreenFigure(zub::formatListed(b));
+    return bound;
 }
 
 /// The joint's two sides: a beam on each side of a supporting web is checked from the
@@ -205,7 +234,7 @@ std::string gapRefusal(const TElement& el)
     // At that place the bolt line must still keep its distance from the beam's end.
     if (const TEndRoom room(el); sd::TooNear(*room.xMost, room.xLeast))
         bound = ScreenReason(reason::WithBound, {bound, acrossRoomBound(el, room, *room.xMost)});
-    return KeyedRefusal(keys, ScreenReason(reason::GapShort, {ScreenAtMost(gap), ScreenAtLeast(least)}), bound);
+    return KeyedRefusal(keys, ScreenReason(reason::GapShort, {ScreenRefused(gap, least), ScreenAtLeast(least)}), bound);
 }
 
 /// The part on the supported beam's web as the rules of common/simpledetailing.h take
@@ -237,47 +266,35 @@ sd::TWebConnection webOf(const TElement& el)
 double tenthDown(double x) { return std::floor(x * 10.0 + 1e-6) / 10.0; }
 
 /// The list down the part `length` long of the fewest rows, `rows` at least, that keeps
-/// within the code's largest pitch and edge distance: each edge half a pitch (rounded
-/// down to the tenth), the pitches what is left (more rows than two: down to the tenth,
-/// the last edge the rest), none nearer than the code's least pitch or own edge. Empty
-/// where no count does.
-std::vector<double> evenListWithin(const TElement& el, double length, int rows)
+/// within the code's largest pitch and edge distance (sd::EvenListWithin), of the web
+/// bolts or of `of`. Empty where no count does.
+std::vector<double> evenListWithin(const TElement& el, double length, int rows, const TBolts* of = nullptr)
 {
-    const TBolts& bolts = el.webBolts();
-    const double leastPitch = sd::LeastPitch(DesignCode, bolts.d, holeOf(bolts));
-    for (int n = std::max(rows, 2); n <= zub::bounds::kMaxBoltLines; ++n) {
-        const double edge = tenthDown(length / (2 * n));
-        double pitch = length - 2 * edge;
-        if (n > 2)
-            pitch = tenthDown(pitch / (n - 1));
-        if (sd::TooNear(pitch, leastPitch) || sd::TooNear(edge, el.leastOwnEdge()))
-            return {};
-        std::vector<double> list(static_cast<std::size_t>(n) + 1, pitch);
-        list.front() = edge;
-        // Written to a millionth: what the others leave carries a binary fraction.
-        list.back() = std::round((length - edge - (n - 1) * pitch) * 1e6) / 1e6;
-        if (el.withinLargest(list))
-            return list;
-    }
-    return {};
+    const TBolts& bolts = of ? *of : el.webBolts();
+    return sd::EvenListWithin(length, rows, sd::LeastPitch(DesignCode, bolts.d, holeOf(bolts)), el.leastOwnEdge(&bolts),
+                              el.largestPitch(), el.largestEdge());
 }
 
-/// The list down a part shortened to `length` where its first distance and pitches kept
-/// leave the last nearer the edge than the code's least: the pitches kept, the edges
-/// sharing what is left (the first rounded down to the tenth, the last the rest). Empty
-/// where the last keeps its least, or where the shared edges would not.
-std::string listDownFor(const TElement& el, double length)
+/// The list down a part shortened to `length`, which a list given whole must add up to:
+/// its first distance and pitches kept, the last what the length leaves after them; where
+/// that leaves the last nearer the edge than the code's least, the pitches kept, the
+/// edges sharing what is left (the first rounded down to the tenth, the last the rest).
+/// Empty where the shared edges would not keep their least either.
+std::string listDownOf(const TElement& el, double length, const std::vector<double>& down, int count, const char* key,
+                       const char* countKey, const TBolts& bolts)
 {
-    const std::vector<double>& down = el.down();
-    const std::size_t rows = static_cast<std::size_t>(std::max(el.rows(), 0));
+    const std::size_t rows = static_cast<std::size_t>(std::max(count, 0));
     if (rows == 0 || down.size() != rows + 1)
         return {};
     double pitches = 0.0;
     for (std::size_t i = 1; i < rows; ++i)
         pitches += down[i];
-    const double least = el.leastOwnEdge();
-    if (!sd::TooNear(length - pitches - down.front(), least))
-        return {};
+    const double least = el.leastOwnEdge(&bolts);
+    if (!sd::TooNear(length - pitches - down.front(), least)) {
+        std::vector<double> list(down.begin(), down.end());
+        list.back() = length - pitches - down.front();
+        return std::string(key) + " = " + listText(list);
+    }
     const double edge = tenthDown((length - pitches) / 2);
     if (sd::TooNear(edge, least))
         return {};
@@ -285,17 +302,30 @@ std::string listDownFor(const TElement& el, double length)
     list.front() = edge;
     list.back() = length - pitches - edge;
     if (el.withinLargest(list))
-        return std::string(el.downKey()) + " = " + listText(list);
+        return std::string(key) + " = " + listText(list);
     // The pitches kept lie beyond the code's largest: the rows spread evenly over the
     // length, as many more as keep within it.
-    list = evenListWithin(el, length, static_cast<int>(rows));
+    list = evenListWithin(el, length, static_cast<int>(rows), &bolts);
     if (list.empty())
         return {};
-    std::string bound = std::string(el.downKey()) + " = " + listText(list);
+    std::string bound = std::string(key) + " = " + listText(list);
     if (list.size() > rows + 1)
         bound = ScreenReason(reason::WithBound,
-                             {ScreenReason(reason::AtLeastCount, {el.cleat ? "nr1" : "n1", std::to_string(list.size() - 1)}), bound});
+                             {ScreenReason(reason::AtLeastCount, {countKey, std::to_string(list.size() - 1)}), bound});
     return bound;
+}
+
+/// The lists down a part shortened to `length` (listDownOf): the web bolts', and of web
+/// cleats the supporting leg's too, which runs the same length. Empty where one of them
+/// has none that keeps its least.
+std::string listDownFor(const TElement& el, double length)
+{
+    std::string bound = listDownOf(el, length, el.down(), el.rows(), el.downKey(), el.cleat ? "nr1" : "n1", el.webBolts());
+    if (bound.empty() || !el.cleat)
+        return bound;
+    const TCleatRec& C = el.c.Cleat;
+    const std::string other = listDownOf(el, length, C.pl1, C.nl1, "pl1", "nl1", C.Boltsl);
+    return other.empty() ? std::string() : ScreenReason(reason::WithBound, {bound, other});
 }
 
 /// The plate or cleat stands on the web that the beam's flanges, their roots and the
@@ -315,7 +345,7 @@ std::string onWebRefusal(const TElement& el)
             TKeys keys;
             el.place(keys);
             keys.number(el.c.Name, "h", el.length).number(joint.Members[1].Name, "h", B.h);
-            const std::string why = ScreenReason(reason::BeyondBeamDepth, {part, ScreenAtLeast(beyond)});
+            const std::string why = ScreenReason(reason::BeyondBeamDepth, {part, ScreenRefused(beyond, 0.0)});
             if (el.length > B.h) {
                 // At the beam's depth, rounded down to the tenth, the plate fits only with
                 // its top within the tenth that leaves: where its place (by its centre, z;
@@ -378,7 +408,7 @@ std::string onWebRefusal(const TElement& el)
         el.place(keys);
         boundKeys(keys, on.topByCut, false);
         const std::string why = ScreenReason(on.topByCut ? reason::PartInTopCut : reason::PartInTopFlange,
-                                             {part, ScreenAtLeast(on.intoTop)});
+                                             {part, ScreenRefused(on.intoTop, 0.0)});
         if (on.tooLong) {
             keys.number(el.c.Name, el.lengthKey(), el.length).number(beam, "h", B.h);
             return lengthAndPlace(keys, why, true);
@@ -391,7 +421,7 @@ std::string onWebRefusal(const TElement& el)
         keys.number(el.c.Name, el.lengthKey(), el.length).number(beam, "h", B.h);
         boundKeys(keys, on.bottomByCut, true);
         const std::string why = ScreenReason(on.bottomByCut ? reason::PartInBottomCut : reason::PartInBottomFlange,
-                                             {part, ScreenAtLeast(on.intoBottom)});
+                                             {part, ScreenRefused(on.intoBottom, 0.0)});
         if (on.tooLong)
             return lengthAndPlace(keys, why, false);
         return KeyedRefusal(keys, why, AtMostBound(el.placeName(), el.placeFor(on.webBottom - el.length)));
@@ -424,7 +454,7 @@ std::string cutAndEndRefusal(const TElement& el)
         const double fromFace = f.bottom ? B.h - row : row;
         const std::string why =
             ScreenReason(f.bottom ? reason::RowNearBottomCut : reason::RowNearTopCut,
-                         {std::to_string(f.row), boltsName(el.webBoltsName()), ScreenAtMost(f.distance), ScreenAtLeast(f.least)});
+                         {std::to_string(f.row), boltsName(el.webBoltsName()), ScreenRefused(f.distance, f.least), ScreenAtLeast(f.least)});
         const double deepest = sd::DeepestNotch(notch.NotchType, notch.r, fromFace, f.least);
         std::string bound = deepest > 0 ? AtMostBound("h", deepest) : std::string();
         // The first row nearer its own part's top edge too: its bound with the notch's,
@@ -452,7 +482,7 @@ std::string cutAndEndRefusal(const TElement& el)
         keys.number(el.c.Name, "b", el.c.Plate.b);
     boltKey(keys, bolts);
     const std::string why = ScreenReason(reason::BoltsNearBeamEnd,
-                                         {boltsName(el.webBoltsName()), ScreenAtMost(distance), ScreenAtLeast(least)});
+                                         {boltsName(el.webBoltsName()), ScreenRefused(distance, least), ScreenAtLeast(least)});
     // Moved away from the support as far as its gap lets it, the line would still stand
     // too near the beam's end: the list across makes the room, the place stays.
     if (const TEndRoom room(el); room.noPlace())
@@ -595,13 +625,13 @@ std::string pitchRefusal(const TGroup& g)
                 if (!sd::TooNear(p, leastAcross) || (i == g.gauge && !g.gaugeByCode))
                     continue;
                 const std::string why = ScreenReason(
-                    reason::GaugeShort, {boltsName(g.name), ScreenAtMost(p), std::string(sd::LeastGaugeFormula(DesignCode)),
+                    reason::GaugeShort, {boltsName(g.name), ScreenRefused(p, leastAcross), std::string(sd::LeastGaugeFormula(DesignCode)),
                                          ScreenAtLeast(leastAcross), std::string(sd::LeastSpacingClause(DesignCode, true))});
                 return KeyedRefusal(keys, why, i == g.gauge ? g.gaugeBound : acrossListBound(g, i, leastAcross));
             }
             if (!sd::TooNear(p, least))
                 continue;
-            const std::string why = ScreenReason(reason::PitchShort, {std::to_string(i), boltsName(g.name), ScreenAtMost(p),
+            const std::string why = ScreenReason(reason::PitchShort, {std::to_string(i), boltsName(g.name), ScreenRefused(p, least),
                                                                       std::string(sd::LeastPitchFormula(DesignCode)),
                                                                       ScreenAtLeast(least),
                                                                       std::string(sd::LeastSpacingClause(DesignCode, false))});
@@ -669,12 +699,12 @@ std::string ownEdgeRefusal(const TGroup& g, double legThickness, double rootRadi
         if (f.edge == Edge::Root) {
             keys.number(g.section, "t", legThickness).number(g.section, "r", rootRadius);
             const std::string why = ScreenReason(reason::BoltsInCleatRoot,
-                                                 {boltsName(g.name), symbol, ScreenAtMost(f.distance),
+                                                 {boltsName(g.name), symbol, ScreenRefused(f.distance, f.least),
                                                   ScreenMm(legThickness + rootRadius), ScreenAtLeast(f.least)});
             return KeyedRefusal(keys, why, AtLeastBound(symbol, f.least));
         }
         const std::string why = ScreenReason(reason::RowNearOwnEdge, {std::to_string(f.row), boltsName(g.name), symbol,
-                                                                      ScreenAtMost(f.distance), ScreenAtLeast(f.least)});
+                                                                      ScreenRefused(f.distance, f.least), ScreenAtLeast(f.least)});
         return KeyedRefusal(keys, why, AtLeastBound(symbol, f.least));
     }
     return {};
@@ -708,7 +738,7 @@ std::string flangeEdgeRefusal(const TJoint& joint, const TElement& el, double ga
     boltKey(keys, bolts);
     const std::string why = ScreenReason(reason::HolesNearFlangeEdge,
                                          {boltsName(el.cleat ? reason::BoltsInSupporting : reason::EndPlateBolts),
-                                          ScreenAtMost(edge), ScreenAtLeast(least)});
+                                          ScreenRefused(edge, least), ScreenAtLeast(least)});
     return KeyedRefusal(keys, why, AtLeastBound("b2", inside + 2 * least));
 }
 
@@ -751,7 +781,7 @@ std::string besideWebRefusal(const TJoint& joint, const TElement& el)
             keys.number(beam, "tw", B.tw).number(P.Welds.Section, "aw", P.Welds.aw);
             boltKey(keys, P.Bolts);
             const std::string why =
-                ScreenReason(reason::HolesInWebWelds, {boltsName(name), ScreenAtMost(gauge), ScreenAtLeast(touching)});
+                ScreenReason(reason::HolesInWebWelds, {boltsName(name), ScreenRefused(gauge, touching), ScreenAtLeast(touching)});
             return KeyedRefusal(keys, why, headerBound);
         }
     } else if (el.cleat) {
@@ -778,7 +808,7 @@ std::string besideWebRefusal(const TJoint& joint, const TElement& el)
     keys.number(column, "tw", S.tw).number(column, welded ? "a1" : "r", welded ? S.a1 : S.r);
     boltKey(keys, *bolts);
     const std::string why =
-        ScreenReason(reason::HolesInColumnRoot, {boltsName(name), ScreenAtMost(gauge), ScreenAtLeast(touching)});
+        ScreenReason(reason::HolesInColumnRoot, {boltsName(name), ScreenRefused(gauge, touching), ScreenAtLeast(touching)});
     if (el.cleat) {
         // Of the cleats the heel's distance a sets the gauge: g = 2 a + t_w.
         return KeyedRefusal(keys, why, AtLeastBound("e2", (sd::LeastClearingGauge(touching) - B.tw) / 2));

@@ -63,9 +63,11 @@ void jointData(const TJoint& joint, const std::string labels[2])
                     (config.empty() ? std::string("-") : OlfText("MainJointData", config)));
     // The beam on the other side carries alpha times this side's shear: V_1Sd = alpha V_Sd.
     if (joint.DoubleSided) {
-        const std::string alpha = "#Sa = " + zub::formatFixed(joint.Alpha_BS, 2);
+        // Alpha with the digits its product needs: 1/150 of 150 kN is 1.0 kN, which a
+        // factor written "0.01" would not give.
+        const std::string alpha = "#Sa = " + zub::formatFactor(joint.Alpha_BS);
         NoteLine(1, "#T" + OlfText("MainJointData", "OtherSide") + " #t" +
-                        (joint.IsForces ? "V#D1Sd#d = #Sa V#DSd#d = " + zub::formatFixed(joint.Alpha_BS, 2) + " * " +
+                        (joint.IsForces ? "V#D1Sd#d = #Sa V#DSd#d = " + zub::formatFactor(joint.Alpha_BS, joint.VSd1, 1, 1) + " * " +
                                               zub::formatFixed(joint.VSd1, 1) + " kN = " +
                                               zub::formatFixed(joint.Alpha_BS * joint.VSd1, 1) + " kN"
                                         : alpha));

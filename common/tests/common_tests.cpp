@@ -230,6 +230,39 @@ TEST(NumberText, BoundsRoundTheSafeWayAndTakeTheScreensDecimalSign)
     EXPECT_EQ(withDecimalSign("41.2", '.'), "41.2");
 }
 
+// A value a refusal holds against its bound shows the digits that put it on its side of
+// the bound, never a rounding that lands on or past it; a list's figures and a note's
+// factors leave out a binary fraction's noise and keep what their product needs.
+TEST(NumberText, RefusedValuesListsAndFactorsShowTheDigitsTheyNeed)
+{
+    struct Refused {
+        double value, bound;
+        const char* text;
+    };
+    const Refused refused[] = {
+        {65.98, 66.0, "65.98"},
+        {48.39, 2.2 * 22, "48.39"},              // against 48.400000000000006, printed 48.4                  // a gauge below 3 d0 = 66: not "65.9", not "66.0"
+        {49.99, 50.0, "49.99"},
+        {5.0 - 5.01, 0.0, "-0.01"},              // a beam's end 0.01 inside the face: not "-0.1"
+        {48.4 - 81.80000000000001, 0.0, "-33.4"},  // a list's last distance
+        {30.0, 27.1, "30.0"},
+        {2.9000000000000004, 0.0, "2.9"},
+        {27.1, 27.1, "27.1"},
+    };
+    for (const Refused& c : refused)
+        EXPECT_EQ(formatRefused(c.value, c.bound), c.text) << c.value;
+    EXPECT_EQ(formatListed(27.099999999999987), "27.1");
+    EXPECT_EQ(formatListed(41.45), "41.45");
+    EXPECT_EQ(formatListed(-0.0), "0");
+    // V1Sd = alpha VSd: 1/150 x 150.0 = 1.0 kN, so alpha must not print as 0.01 (1.5 kN).
+    EXPECT_EQ(formatFactor(1.0 / 150.0, 150.0, 1, 1), "0.0067");
+    EXPECT_EQ(formatFactor(1.0, 100.0, 1, 1), "1.00");
+    EXPECT_EQ(formatFactor(0.75, 120.0, 1, 1), "0.75");
+    EXPECT_EQ(formatFactor(1.0 / 150.0), "0.0067");
+    EXPECT_EQ(formatFactor(1.0), "1.00");
+    EXPECT_EQ(formatFactor(0.75), "0.75");
+}
+
 TEST(Files, FindsNamesWithoutRegardToCaseAndReplacesVariants)
 {
     TempDir d;

@@ -64,6 +64,24 @@ TEST(SimpleDetailing, ALastDistanceLeftOutIsWhatThePartLeaves)
     EXPECT_DOUBLE_EQ(sd::LastDistance(0, 210, 200), -10.0);  // past the end: refused after
 }
 
+// A single bolt's line needs rows for a lever arm: two, or as many as keep an even list
+// within the code's largest pitch and edge distance. BS 5950-1, M20 (least pitch 2.5 d =
+// 50, least edge of a fin plate 2 d = 40), a plate 10 thick on a web 7.7 thick (largest
+// pitch 14 x 7.7 = 107.8, edge 11 x 10 = 110): over 250, two rows stand 250 - 2 x 62.5 =
+// 125 apart, too far; three, edges 250 / 6 = 41.6, (250 - 83.2) / 2 = 83.4 apart. Over
+// 300 with a web 8.5 thick (119): three, 50 and 100. Eurocode 3 holds no largest: two.
+TEST(SimpleDetailing, ASingleBoltsLineTakesTheRowsItsEvenListNeeds)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(sd::EvenListWithin(250, 2, 50, 40, 107.8, 110), (std::vector<double>{41.6, 83.4, 83.4, 41.6}));
+    EXPECT_EQ(sd::LeastRowsOfOneLine(250, 50, 40, 107.8, 110), 3);
+    EXPECT_EQ(sd::LeastRowsOfOneLine(300, 50, 40, 119, 110), 3);
+    EXPECT_EQ(sd::LeastRowsOfOneLine(300, 48.4, 26.4, inf, inf), 2);
+    // 100 leaves two rows edges of 25, less than 40: no count does, the two stand.
+    EXPECT_TRUE(sd::EvenListWithin(100, 2, 50, 40, inf, inf).empty());
+    EXPECT_EQ(sd::LeastRowsOfOneLine(100, 50, 40, inf, inf), 2);
+}
+
 }  // namespace
 
 // A cleat leg L 90 x 8 (t 8, r 11) with M20 in holes of 22 mm: the hole's edge must stay

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -315,9 +316,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     };
     // A single bolt through the beam's web has no lever arm for the moment of the shear's
     // eccentricity: the rows that give its line one.
-    const auto requireRows = [&] {
-        data.AddRequired(GridCountLabel(gridVertical) + atLeast + std::to_string(sd::kLeastRowsOfOneLine));
-    };
+    const auto requireRows = [&](int rows) { data.AddRequired(GridCountLabel(gridVertical) + atLeast + std::to_string(rows)); };
     const auto checkBeamEnd = [&](const std::string& finding) {
         const double gapOfBeam = joint && joint->b ? joint->b->gap : 0.0;
         const double least =
@@ -325,7 +324,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         const int k = innerAt;
         const double distance = at(p1, k) - gapOfBeam;
         if (zub::simpledetailing::TooNear(distance, least)) {
-            data.AddFinding(finding + " (" + Dec1(distance) + " mm < " + Dec1(least) + " mm)");
+            data.AddFinding(finding + " (" + Refused(distance, least) + " mm < " + AtLeastTenth(least) + " mm)");
             std::string need = name1(k) + " " + Symbol(GreaterEqual) + " " + Ceil(least + gapOfBeam) + " mm";
             // Or the beam's end moves nearer the support, as far as the code's least gap
             // lets it: the bound the simple library gives on the element's place.
@@ -406,7 +405,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             checkBeamEnd(BoltText("BeamEnd"));
             if (sd::SingleWebBolt(nA, nB)) {
                 data.AddFinding(BoltText("986"));
-                requireRows();
+                requireRows(sd::kLeastRowsOfOneLine);
             }
         }
         leastGaugeOf(pB, nB, nameB);
@@ -449,10 +448,9 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         }
     };
 
-    if ((Kind == 2 || (Kind == 1 && Side)) && c2 == 1) {
+    const bool oneRow = (Kind == 2 || (Kind == 1 && Side)) && c2 == 1;
+    if (oneRow)
         data.AddFinding(BoltText("Chk_BS_Simple34"));
-        requireRows();
-    }
 
     // 1. Bolt grade.
     const std::string g = RemoveBlanks(Grade().PartNames[0]);
@@ -523,6 +521,18 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     };
     const bool haveG = fyc > 0;
     const double G = haveG ? largestEdge(tc, fyc) : 0.0;
+
+    // The rows a single line needs: two, or as many more as keep its pitch and edges within
+    // the code's largest over the part's length, the bound the simple library gives.
+    if (oneRow) {
+        namespace sd = zub::simpledetailing;
+        const double D = sd::BSHoleDiameter(d);
+        const sd::BoltPart part = Kind == 2 ? sd::BoltPart::FinPlate : sd::BoltPart::CleatLeg;
+        requireRows(sd::LeastRowsOfOneLine(AxesSwapped ? Extent1 : Extent2, sd::LeastPitch(sd::CodeBS5950, d, D),
+                                           sd::LeastOwnEdgeDistance(sd::CodeBS5950, part, d, D),
+                                           sd::LargestPitch(sd::CodeBS5950, std::min(tb, tc), data.Corrosive),
+                                           haveG ? G : std::numeric_limits<double>::infinity()));
+    }
 
     // 4. The beam web's end distance.
     if (beamSide && fyb > 0) {

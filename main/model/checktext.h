@@ -54,6 +54,12 @@ inline std::string AtMostTenth(double x)
 {
     return std::abs(x) < ReadableLimit ? WithScreenSeparator(zub::formatAtMost(x, 1)) : Dec1(x);
 }
+/// A value a finding holds against its bound, with the digits that show it on its side
+/// of the bound (26.39 against 26.4, never "26.4 mm < 26.4 mm").
+inline std::string Refused(double x, double bound)
+{
+    return WithScreenSeparator(zub::formatRefused(x, bound));
+}
 /// No decimal ("%0.0f").
 inline std::string Dec0(double x) { return std::abs(x) < ReadableLimit ? zub::formatFixed(x, 0) : zub::formatShortest(x); }
 

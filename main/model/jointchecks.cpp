@@ -603,7 +603,7 @@ bool TNotch::Check(TCheckData& data)
                     data.AddError(LangText("Checkdata", "Notch4"));
                 } else if (data.DesignCode == 3) {
                     data.AddError(LangText("Notch", f.bottom ? "Chk_BS_Simple7" : "Chk_BS_Simple6") + " (" +
-                                  Dec1(f.distance) + " mm < " + Dec1(f.least) + " mm)");
+                                  Refused(f.distance, f.least) + " mm < " + AtLeastTenth(f.least) + " mm)");
                 } else {
                     data.AddError(LangFormat("Checkdata", f.bottom ? "Notch6" : "Notch5",
                                              {static_cast<long long>(f.row), f.distance, f.least}));

@@ -110,8 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"root 0.01 too large", "extended_endplate_ec3.dat", {{38, 33.51}},
              " 1   Data error: records 37, 38, 50, 55 leave the holes 44.5 mm from the column web's face, below r + "
              "d0/2 = 44.51 mm: they reach into the root or weld of the column's web.\n"
-             " 1   Typed, any of these calculates: record 38 (column root radius) at most 33.5 mm.\n"},
+             " 1   Typed, any of these calculates: record 55 (end plate edge distance e) at most 49.99 mm; record 50 "
+             "(end plate width) at least 200.02 mm; record 38 (column root radius) at most 33.5 mm.\n"},
         Case{"root at the most", "extended_endplate_ec3.dat", {{38, 33.5}}, ""},
+        // The edge distance of the report, 60: the gauge 200 - 120 = 80 leaves the holes
+        // (80 - 11)/2 = 34.5 from the column's web, below r + d0/2 = 27 + 11 = 38. The
+        // HEB 300's root is the section's own: the bolts move out, e <= (200 - 11 - 76)/2
+        // = 56.5, or the plate widens, b_p >= 120 + 11 + 76 = 207; each typed calculates.
+        Case{"edge of the report, 60, into the column's root", "extended_endplate_ec3.dat", {{55, 60}},
+             " 1   Typed, any of these calculates: record 55 (end plate edge distance e) at most 56.5 mm; record 50 "
+             "(end plate width) at least 207 mm; record 38 (column root radius) at most 23.5 mm.\n"},
+        Case{"its edge bound typed", "extended_endplate_ec3.dat", {{55, 56.5}}, ""},
+        Case{"its width bound typed", "extended_endplate_ec3.dat", {{55, 60}, {50, 207}}, ""},
         Case{"column end of the report", "extended_endplate_ec3.dat", {{2, 4}},
              " 1   Data error: records 48, 52, 57 place the first bolt row -50 mm from the column's end (record 2 = "
              "4), below the least edge distance 1.2 d0 = 26.4 mm.\n"

@@ -403,10 +403,10 @@ TEST(SimpleEntry, AbsurdValuesAreDataErrorsNamingTheirKey)
         // The last left out, but the part leaves none for it: 200 - 150 - 60 = -10 mm, 100 - 100 = 0.
         {"cleats-din.ini", "Cleats", "pr1", "150,60",
          "[Cleats] pr1 = 150,60: of the 3 distances that [Cleats] nr1 = 2 asks for, the last would be what "
-         "[Cleats] l = 200 mm leaves after the others, -10 mm"},
+         "[Cleats] l = 200 mm leaves after the others, -10.0 mm"},
         {"finplate-ec3.ini", "FinPlate", "p2", "100,0",
          "[FinPlate] p2 = 100,0: of the 2 distances that [FinPlate] n2 = 1 asks for, the last would be what "
-         "[FinPlate] b = 100 mm leaves after the others, 0 mm"},
+         "[FinPlate] b = 100 mm leaves after the others, 0.0 mm"},
     };
     for (const Absurd& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " [" + c.section + "] " + c.key + "=" + c.value);
@@ -508,10 +508,10 @@ TEST(SimpleEntry, DataErrorsSpeakTheScreensLanguage)
         // M20 in holes of 22: 1.2 x 22 = 26.4 mm from the plate's top edge.
         {"Plate", "p1", "26.35,100,73.65",
          "1Anschluss 1 (J1) wurde nicht berechnet: [Plate] p1 = 26.35,100,73.65; [M20] d0 = 22: Schraubenreihe 1 der "
-         "Schrauben der Stirnplatte: e1 = 26,3 mm bis zum Rand ihres Blechs oder Winkels, weniger als 26,4 mm; e1 "
+         "Schrauben der Stirnplatte: e1 = 26,35 mm bis zum Rand ihres Blechs oder Winkels, weniger als 26,4 mm; e1 "
          "mind. 26,4 mm",
          "1Joint 1 (J1) was not calculated: [Plate] p1 = 26.35,100,73.65; [M20] d0 = 22: bolt row 1 of the end plate's "
-         "bolts: e1 = 26.3 mm to the edge of its plate or cleat, less than 26.4 mm; e1 at least 26.4 mm"},
+         "bolts: e1 = 26.35 mm to the edge of its plate or cleat, less than 26.4 mm; e1 at least 26.4 mm"},
         {"Beam", "h", "3OO",
          "1Fehler beim Lesen der Datei " + dir.file("Input.dat") + ": Abschnitt=Beam, Schl\xFC" "ssel=h",
          "1Error reading file " + dir.file("Input.dat") + ": Section=Beam, Key=h"},

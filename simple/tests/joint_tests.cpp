@@ -697,7 +697,7 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
          "the supported beam's end, less than 26.4 mm; x at least 26.4 mm"},
         {"DIN bolts near the beam's end", withValue(finPlateJoint("2"), "Joint1", "1", "Plate,1,26.39,0,0"),
          "[Joint1] 1 = Plate,1,26.39,0,0; [Plate] p2 = 50,50; [Plate] b = 100; [M20] d0 = 22: the fin plate's bolts "
-         "stand 26.3 mm "
+         "stand 26.39 mm "
          "from the supported beam's end, less than 26.4 mm; x at least 26.4 mm"},
         {"DIN bolts at the least", withValue(finPlateJoint("2"), "Joint1", "1", "Plate,1,26.4,0,0"), ""},
         // x = 51: the beam's end 50 - 51 = -1 mm in the supporting member.
@@ -705,10 +705,10 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
          "[Joint1] 1 = Plate,1,51,0,0; [Plate] b = 100: the supported beam's end stands -1.0 mm from the supporting "
          "member, less than 0.0 mm; x at most 50.0 mm"},
         {"EC3 bolt near its plate's top", withValue(finPlateJoint("1"), "Plate", "p1", "26.39,60,60,53.61"),
-         "[Plate] p1 = 26.39,60,60,53.61; [M20] d0 = 22: bolt row 1 of the fin plate's bolts: e1 = 26.3 mm to the edge of its plate "
+         "[Plate] p1 = 26.39,60,60,53.61; [M20] d0 = 22: bolt row 1 of the fin plate's bolts: e1 = 26.39 mm to the edge of its plate "
          "or cleat, less than 26.4 mm; e1 at least 26.4 mm"},
         {"EC3 bolts nearer than the least pitch", withValue(finPlateJoint("1"), "Plate", "p1", "40,48.39,71.61,40"),
-         "[Plate] p1 = 40,48.39,71.61,40; [M20] d0 = 22: pitch 1 of the fin plate's bolts is 48.3 mm, less than 2.2 d0 = 48.4 mm, "
+         "[Plate] p1 = 40,48.39,71.61,40; [M20] d0 = 22: pitch 1 of the fin plate's bolts is 48.39 mm, less than 2.2 d0 = 48.4 mm, "
          "the least between two bolts along the load (ENV 1993-1-1, 6.5.1.5(1)); p1 at least 48.4 mm"},
         {"EC3 bolts at the least pitch", withValue(finPlateJoint("1"), "Plate", "p1", "40,48.4,71.6,40"), ""},
         // Two lines across on a plate 150 wide placed at x = 65 (the beam's end 75 - 65 =
@@ -720,7 +720,7 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
          "66.0 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(2)); p2 = 50,66,34"},
         {"EC3 bolt lines at the least gauge", twoLines("1", "50,66,34"), ""},
         {"DIN bolt lines nearer than the least gauge", twoLines("2", "50,52.79,47.21"),
-         "[Plate] p2 = 50,52.79,47.21; [M20] d0 = 22: the gauge of the fin plate's bolts is 52.7 mm, less than 2.4 d0 "
+         "[Plate] p2 = 50,52.79,47.21; [M20] d0 = 22: the gauge of the fin plate's bolts is 52.79 mm, less than 2.4 d0 "
          "= 52.8 mm, the least between two bolt lines across the load (DIN 18800-1, Table 7); p2 = 50,52.8,47.2"},
         {"DIN bolt lines at the least gauge", twoLines("2", "50,52.8,47.2"), ""},
         // A plate 130 wide leaves the free edge 130 - 116 = 14 at that gauge, less than
@@ -772,10 +772,10 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
          "the supported beam's end, less than 40.0 mm; x at least 40.0 mm"},
         // x = 40.01: the beam's end 50 - 40.01 = 9.99 mm from the column.
         {"BS beam's end near the support", withValue(bs, "JointB", "1", "Fin,1,40.01,0,-16.3"),
-         "[JointB] 1 = Fin,1,40.01,0,-16.3; [Fin] b = 100: the supported beam's end stands 9.9 mm from the "
+         "[JointB] 1 = Fin,1,40.01,0,-16.3; [Fin] b = 100: the supported beam's end stands 9.99 mm from the "
          "supporting member, less than 10.0 mm; x at most 40.0 mm"},
         {"BS bolt near its plate's top", withValue(bs, "Fin", "p1", "39.99,70,70,70.01"),
-         "[Fin] p1 = 39.99,70,70,70.01; [M20] d = 20: bolt row 1 of the fin plate's bolts: e1 = 39.9 mm to the edge of its plate or "
+         "[Fin] p1 = 39.99,70,70,70.01; [M20] d = 20: bolt row 1 of the fin plate's bolts: e1 = 39.99 mm to the edge of its plate or "
          "cleat, less than 40.0 mm; e1 at least 40.0 mm"},
         // The BS web cleats' heel -x from the beam's end: x = 0 leaves no gap (the note
         // printed t_1 = -0.0 mm), x = -10 the least.
@@ -810,15 +810,15 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
         // flange with its root, 300 - 10.7 - 15 = 274.3: 199.3 of it, too short for the
         // legs 200 long wherever they stand. Both the place and the length are given: e =
         // 75, l = 274.3 - 75 = 199.3, and typed together (the rows 100 apart about the
-        // leg's middle) they calculate.
+        // leg's top, the last distances what the length leaves) they calculate.
         {"BS web cleats longer than the web a notch leaves", withValue(bsCleatsNotched, "N", "h", "75"),
          "[Cleats] e = 50; [N] h = 75; [Cleats] l = 200; [Beam] h = 300: the connecting element reaches 25.0 mm into "
-         "the cut of the top notch; e at least 75.0 mm; l at most 199.3 mm"},
+         "the cut of the top notch; e at least 75.0 mm; l at most 199.3 mm; pr1 = 50,100,49.3; pl1 = 50,100,49.3"},
         {"BS web cleats at both bounds",
          withValue(withValue(withValue(withValue(withValue(bsCleatsNotched, "N", "h", "75"), "Cleats", "e", "75"),
                                        "Cleats", "l", "199.3"),
-                             "Cleats", "pr1", "49.65,100,49.65"),
-                   "Cleats", "pl1", "49.65,100,49.65"),
+                             "Cleats", "pr1", "50,100,49.3"),
+                   "Cleats", "pl1", "50,100,49.3"),
          ""},
         // Legs 400 long on the IPE 300's web, 300 - 2 x (10.7 + 15) = 248.6 between the
         // roots, placed z = 80 (top 150 + 80 - 200 = 30) reach 430 - 274.3 = 155.7 into the

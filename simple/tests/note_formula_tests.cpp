@@ -1241,6 +1241,20 @@ TEST(SimpleNoteFormulas, ATwoSidedJointsNoteNamesBothShears)
         }
 }
 
+// The factor of the other side's shear is written with the digits its product needs:
+// alpha = 1/150 of 150 kN is 1.0 kN, which "0.01 * 150.0 kN" (1.5 kN) would not give.
+TEST(SimpleNoteFormulas, TheOtherSidesFactorHasTheDigitsItsProductNeeds)
+{
+    const std::string file = withValues(finPlate("1"), {{"Joints", "1", "Joint1,-4,13"},
+                                                        {"Joint1", "Alpha_BS", "0.00666667"},
+                                                        {"Forces", "IsForces", "1"},
+                                                        {"Forces", "VSd1", "150"}});
+    TempDir dir;
+    ASSERT_TRUE(library().run(dir, file)) << dir.read("protocol.out");
+    const std::string note = dir.read("calcnote1.out");
+    EXPECT_NE(note.find("#tV#D1Sd#d = #Sa V#DSd#d = 0.0067 * 150.0 kN = 1.0 kN\n"), std::string::npos) << note;
+}
+
 namespace {
 
 /// Whether a note line shows more than markup: tab settings, tabs and switches alone

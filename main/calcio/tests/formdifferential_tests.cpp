@@ -387,7 +387,8 @@ std::string listText(const std::vector<double>& items)
 std::optional<std::string> boundsTypedIn(std::string written, const std::vector<std::string>& protocol)
 {
     static const std::regex bound(R"((?:; |: )([A-Za-z][A-Za-z0-9_]*) at (?:least|most) (-?[0-9]+(?:\.[0-9]+)?))");
-    static const std::regex list(R"(; ([A-Za-z][A-Za-z0-9_]*) = ([-0-9.]+(?:,[-0-9.]+)+)$)");
+    // A value or a whole list the refusal gives, each ending a bound ("; p2 = 115,40; b = 155").
+    static const std::regex list(R"(; ([A-Za-z][A-Za-z0-9_]*) = (-?[0-9.]+(?:,-?[0-9.]+)*)(?=;|$))");
     static const std::regex edge(R"((e[12]n?|p[0-9]+))");
     bool any = false;
     for (const std::string& line : protocol) {
@@ -400,6 +401,12 @@ std::optional<std::string> boundsTypedIn(std::string written, const std::vector<
                 if (section.empty() || (!section.starts_with("Plate") && !section.starts_with("Cleat") &&
                                         ((*n)[1].str().starts_with("Plate") || (*n)[1].str().starts_with("Cleat"))))
                     section = (*n)[1];
+            // A list the refusal offers beside another (the cleats' second leg): the
+            // connecting element's.
+            static const std::regex element(R"(\[((?:Plate|Cleat)[A-Za-z0-9_]*)\] )");
+            std::smatch e;
+            if (section.empty() && std::regex_search(line, e, element) && line.find("; " + key + " = ") != std::string::npos)
+                section = e[1];
             return section;
         };
         for (auto m = std::sregex_iterator(line.begin(), line.end(), bound); m != std::sregex_iterator(); ++m) {
@@ -481,12 +488,11 @@ std::optional<std::string> boundsTypedIn(std::string written, const std::vector<
             }
         }
         // A whole list the refusal gives is typed last: it is what the list ends as.
-        std::smatch whole;
-        if (std::regex_search(line, whole, list)) {
-            const std::string section = sectionOf(whole[1]);
+        for (auto whole = std::sregex_iterator(line.begin(), line.end(), list); whole != std::sregex_iterator(); ++whole) {
+            const std::string section = sectionOf((*whole)[1]);
             if (section.empty())
                 return std::nullopt;
-            written = withFileValue(written, section, whole[1], whole[2]);
+            written = withFileValue(written, section, (*whole)[1], (*whole)[2]);
             any = true;
         }
     }

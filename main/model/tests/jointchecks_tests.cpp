@@ -526,13 +526,20 @@ TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
         {"BS fin plate beam end below 2d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p1 = {55, 45}; }, true,
          Text("BoltGroup", "Chk_BS_Simple7") + " (35.0 mm < 40.0 mm)",
          Text("Endplate", "Horiz") + " e2n \\f3 " + '\xB3' + "\\f0  50 mm"},
+        // 49.99 - 10 = 39.99 stands below 40 by its hundredth: said so, not "40.0 < 40.0".
+        {"BS fin plate beam end a hundredth below 2d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p1 = {50.01, 49.99}; },
+         true, Text("BoltGroup", "Chk_BS_Simple7") + " (39.99 mm < 40.0 mm)",
+         Text("Endplate", "Horiz") + " e2n \\f3 " + '\xB3' + "\\f0  50 mm"},
         {"BS cleat beam end below 1.25 D", WebCleatsBS, 3, [](TJointData& j) { j.b->gap = 20; }, true,
          Text("BoltGroup", "Chk_BS_Simple20") + " (25.0 mm < 27.5 mm)",
          Text("Endplate", "Horiz") + " e2 \\f3 " + '\xB3' + "\\f0  48 mm"},
         {"BS fin plate pitch below 2.5d", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->p2 = {60, 45, 95, 100}; }, true,
          "Beam side: pitch p1 between bolts 1 and 2 less than 2.5 d", AtLeastText(Down("p1"), "50.0")},
+        // The rows that give the line a lever arm, the simple library's bound: two over the
+        // plate's 300 (edges 300 / 4 = 75) stand 150 apart, beyond 14 t_w = 119; three
+        // (edges 300 / 6 = 50) stand 100 apart, within it and within 11 t = 110 of the edges.
         {"BS fin plate single bolt", FinPlateBS, 3, [](TJointData& j) { j.fp->Bolts->n2 = 1; j.fp->Bolts->p2 = {60, 0}; }, true,
-         Text("BoltGroup", "Chk_BS_Simple34"), ""},
+         Text("BoltGroup", "Chk_BS_Simple34"), Text("Endplate", "Rows") + " \\f3 " + '\xB3' + "\\f0  3"},
         {"BS integrity bolt grade", WebCleatsBS, 3,
          [](TJointData& j) { j.IsStrucInt = true; j.cl2->ColumnBolts->Grade().SetMaterialName(0, "10.9"); }, true,
          Text("BoltGroup", "Chk_BS_Simple33"), ""},
