@@ -92,30 +92,38 @@ std::string_view LeastPitchFormula(int designCode)
 
 double LeastGauge(int designCode, double d, double d0)
 {
-    if (designCode == CodeBS5950)
+    if (designCode != CodeDIN18800)
         return LeastPitch(designCode, d, d0);
-    const auto code = designCode == CodeDIN18800 ? spacing::Code::DIN : spacing::Code::EC3;
-    return std::max(spacing::leastGauge(code, d0), holes::leastPitch(d0));
+    return std::max(spacing::leastGauge(spacing::Code::DIN, d0), holes::leastPitch(d0));
 }
 
 std::string_view LeastGaugeFormula(int designCode)
 {
-    switch (designCode) {
-    case CodeBS5950: return "2.5 d";
-    case CodeDIN18800: return "2.4 d0";
-    default: return "3.0 d0";
-    }
+    return designCode == CodeDIN18800 ? "2.4 d0" : LeastPitchFormula(designCode);
 }
 
-std::string_view LeastSpacingClause(int designCode, bool across)
+std::string_view LeastSpacingClause(int designCode, bool /*across*/)
 {
     switch (designCode) {
     case CodeBS5950: return "BS 5950-1, 6.2.1.1";
     case CodeDIN18800: return "DIN 18800-1, Table 7";
-    default: return across ? "ENV 1993-1-1, 6.5.1.5(2)" : "ENV 1993-1-1, 6.5.1.5(1)";
+    default: return "ENV 1993-1-1, 6.5.1.5(1)";
     }
 }
 
+double NormalGauge(int designCode, double d0)
+{
+    return designCode == CodeEurocode3 ? spacing::leastGauge(spacing::Code::EC3, d0) : 0.0;
+}
+
+std::string_view NormalGaugeFormula() { return "3.0 d0"; }
+
+std::string_view NormalGaugeClause() { return "ENV 1993-1-1, 6.5.1.5(2)"; }
+
+bool BelowNormalGauge(int designCode, double gauge, double d0)
+{
+    return designCode == CodeEurocode3 && TooNear(gauge, NormalGauge(designCode, d0));
+}
 
 double LeastBeamGap(int designCode, bool finPlate, double beamDepth)
 {

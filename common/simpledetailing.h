@@ -58,16 +58,29 @@ bool TooNear(double distance, double least);
 double LeastPitch(int designCode, double d, double d0);
 /// That pitch as a finding writes it: "2.2 d0", "2.5 d".
 std::string_view LeastPitchFormula(int designCode);
-/// The least gauge between two bolt lines across the load, the code's own: 3.0 d0
-/// (Eurocode 3), 2.4 d0 (DIN 18800), 2.5 d (BS 5950-1); never less than the hole d0. A
-/// header plate's gauge stands across the shear it carries, so the pitch along the load
-/// (2.2 d0) is not its least.
+/// The least gauge between two bolt lines across the load, below which a group is
+/// refused: 2.4 d0 (DIN 18800), 2.5 d (BS 5950-1), and under Eurocode 3 the least pitch
+/// 2.2 d0, the program's own least across as along the load (the code's 3.0 d0 across
+/// is the gauge it asks "normally", NormalGauge); never less than the hole d0. A header
+/// plate's gauge stands across the shear it carries too.
 double LeastGauge(int designCode, double d, double d0);
-/// That gauge as a finding writes it: "3.0 d0", "2.4 d0", "2.5 d".
+/// That gauge as a finding writes it: "2.2 d0", "2.4 d0", "2.5 d".
 std::string_view LeastGaugeFormula(int designCode);
 /// Where the code asks the least pitch along the load (`across` false) or the least
-/// gauge across it: "ENV 1993-1-1, 6.5.1.5(1)", "DIN 18800-1, Table 7", "BS 5950-1, 6.2.1.1".
+/// gauge across it: "ENV 1993-1-1, 6.5.1.5(1)" (both ways), "DIN 18800-1, Table 7",
+/// "BS 5950-1, 6.2.1.1".
 std::string_view LeastSpacingClause(int designCode, bool across);
+
+/// The gauge across the load that Eurocode 3 asks of two bolt lines where it can ("should
+/// not normally be less than" 3.0 d0, ENV 1993-1-1, 6.5.1.5(2)): nearer, down to the
+/// least gauge, the joint is calculated and the check and the note say that it stands
+/// below it. 0 under the other codes, whose least gauge is their only one.
+double NormalGauge(int designCode, double d0);
+/// That gauge as a warning writes it, and its clause: "3.0 d0", "ENV 1993-1-1, 6.5.1.5(2)".
+std::string_view NormalGaugeFormula();
+std::string_view NormalGaugeClause();
+/// True when a gauge that keeps the least gauge stands nearer than the normal gauge.
+bool BelowNormalGauge(int designCode, double gauge, double d0);
 
 /// The largest pitch between two bolts of a group: under BS 5950-1 14 t, t the thinner
 /// part joined, in a corrosive environment 16 t and no more than 200 mm [mm]. Eurocode 3

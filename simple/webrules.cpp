@@ -471,8 +471,8 @@ sd::THeaderBeside besideWebs(const TJoint& joint, const TBolts& bolts, double we
     return sd::HeaderBesideWebs(DesignCode, holeOf(bolts), B.tw, weldThroat, column);
 }
 
-/// The least gauge of a header plate across the load that the code asks (3.0 d0 under
-/// Eurocode 3), rounded up to the tenth a bound gives.
+/// The least gauge of a header plate across the load that the code asks, rounded up to
+/// the tenth a bound gives.
 double codeHeaderGauge(const TPlateRec& P)
 {
     return std::ceil(sd::LeastGauge(DesignCode, P.Bolts.d, holeOf(P.Bolts)) * 10.0 - 1e-6) / 10.0;
@@ -511,8 +511,10 @@ std::string headerGaugeBound(const TPlateRec& P, double gauge)
     const bool widen = sd::TooNear(shared, leastEdge);
     list.front() = list.back() = widen ? leastEdge : shared;
     std::string bound = "p2 = " + listText(list);
+    // The width the sum of figures of two decimals: to the hundredth, without the binary
+    // remainder of the sum.
     if (widen)
-        bound += "; b = " + ScreenFigure(zub::formatShortest(inner + 2 * leastEdge));
+        bound += "; b = " + ScreenFigure(zub::formatShortest(std::round((inner + 2 * leastEdge) * 100.0) / 100.0));
     return bound;
 }
 
@@ -570,8 +572,10 @@ std::string acrossListBound(const TGroup& g, int i, double least)
     if (!lastGiven)
         list.pop_back();
     bound += listText(list);
+    // The width the sum of figures of two decimals: to the hundredth, without the binary
+    // remainder of the sum.
     if (widen)
-        bound += "; " + widthKeyOf(g) + " = " + ScreenFigure(zub::formatShortest(others + leastEdge));
+        bound += "; " + widthKeyOf(g) + " = " + ScreenFigure(zub::formatShortest(std::round((others + leastEdge) * 100.0) / 100.0));
     return bound;
 }
 

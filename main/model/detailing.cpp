@@ -13,6 +13,7 @@
 #include "stiffeners.h"
 
 #include "checkdata.h"
+#include "checktext.h"
 
 #include "common/boltholes.h"
 #include "common/stiffenerholes.h"
@@ -1572,6 +1573,17 @@ std::string PlateRequirement(const TJointData& joint, bool corrosive, std::strin
 std::string EndPlateAcrossRequirement(const TJointData& joint, bool corrosive, int designCode)
 {
     return PlateRequirement(joint, corrosive, &Rules::AcrossRequirement, designCode);
+}
+
+void WarnBelowNormalGauge(TCheckData& data, const std::string& field, double gauge, double d0)
+{
+    namespace sd = zub::simpledetailing;
+    if (!sd::BelowNormalGauge(data.DesignCode, gauge, d0))
+        return;
+    data.AddWarning(LangFormat("BoltGroup", "GaugeBelowNormal",
+                               {field, WithScreenSeparator(zub::formatShortest(gauge)),
+                                std::string(sd::NormalGaugeFormula()), checktext::AtLeastTenth(sd::NormalGauge(data.DesignCode, d0)),
+                                std::string(sd::NormalGaugeClause())}));
 }
 
 TSimpleAcross SimpleHeaderAcross(const TJointData& joint, int designCode, double bp, double e2, double w)

@@ -100,6 +100,13 @@ struct TSimpleAcross {
 };
 TSimpleAcross SimpleHeaderAcross(const TJointData& joint, int designCode, double bp, double e2, double w);
 
+class TCheckData;
+/// A simple joint's gauge `gauge` between two bolt lines across the load, named `field`
+/// as its page names it, that keeps the code's least gauge but not the one the code asks
+/// where it can (common/simpledetailing.h, NormalGauge): a warning that cites the clause;
+/// the joint is calculated with it. Nothing where it keeps that too.
+void WarnBelowNormalGauge(TCheckData& data, const std::string& field, double gauge, double d0);
+
 /// The one requirement that meets every rule on the end plate down its height: the
 /// rows' own spacing (the end distances and pitches of the bolt group), the room for the
 /// wrench beside the beam's flanges and at the plate's edges and, on an extended or a

@@ -666,9 +666,12 @@ void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, 
             data.AddFinding(LangMarkupFormat("Plate", "HolesInWebWelds", {gauge, w, a.atWeldToes}));
         if (a.inRoots)
             data.AddFinding(LangMarkupFormat("Plate", "HolesInColumnRoot", {gauge, w, a.atColumnRoots}));
-        if (a.pitchShort || a.inWelds || a.inRoots)
+        if (a.pitchShort || a.inWelds || a.inRoots) {
             if (const std::string need = EndPlateAcrossRequirement(joint, data.Corrosive, data.DesignCode); !need.empty())
                 data.AddRequired(need);
+        } else {
+            WarnBelowNormalGauge(data, gauge, w, g.Bolt.d0);
+        }
         return;
     }
     // The holes clear of the beam web's weld and of the column web's root, by the rule
