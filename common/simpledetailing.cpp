@@ -125,6 +125,17 @@ bool BelowNormalGauge(int designCode, double gauge, double d0)
     return designCode == CodeEurocode3 && TooNear(gauge, NormalGauge(designCode, d0));
 }
 
+int HeaderGaugeIndex(int lines) { return lines / 2; }
+
+double HeaderGauge(std::span<const double> across, int lines)
+{
+    const int at = HeaderGaugeIndex(lines);
+    if (lines < 2 || lines % 2 != 0 || static_cast<std::size_t>(at) >= across.size())
+        return 0.0;
+    return across[static_cast<std::size_t>(at)];
+}
+
+
 double LeastBeamGap(int designCode, bool finPlate, double beamDepth)
 {
     if (designCode == CodeBS5950)

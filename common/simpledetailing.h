@@ -82,6 +82,15 @@ std::string_view NormalGaugeClause();
 /// True when a gauge that keeps the least gauge stands nearer than the normal gauge.
 bool BelowNormalGauge(int designCode, double gauge, double d0);
 
+/// A header plate's gauge: the distance between its two bolt lines either side of the
+/// beam's web, the middle entry p2[n2 / 2] of its list across (edge distance, pitches,
+/// edge distance) of `lines` lines. Every road reads it so, whatever the list's edge
+/// distances are. 0 for an odd number of lines (one stands on the web) or a list that
+/// does not reach its middle.
+double HeaderGauge(std::span<const double> across, int lines);
+/// The position of that gauge in the list: n2 / 2.
+int HeaderGaugeIndex(int lines);
+
 /// The largest pitch between two bolts of a group: under BS 5950-1 14 t, t the thinner
 /// part joined, in a corrosive environment 16 t and no more than 200 mm [mm]. Eurocode 3
 /// and DIN 18800 groups are held to none here (infinity).

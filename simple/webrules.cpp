@@ -497,7 +497,7 @@ double leastHeaderGauge(const TJoint& joint, const TPlateRec& P)
 std::string headerGaugeBound(const TPlateRec& P, double gauge)
 {
     std::vector<double> list = P.p2;
-    const std::size_t middle = static_cast<std::size_t>(P.n2 / 2);
+    const std::size_t middle = static_cast<std::size_t>(sd::HeaderGaugeIndex(P.n2));
     if (list.size() < static_cast<std::size_t>(P.n2) + 1)
         return {};
     list[middle] = gauge;
@@ -741,8 +741,7 @@ std::string besideWebRefusal(const TJoint& joint, const TElement& el)
             keys.number(el.c.Name, "n2", P.n2);
             return KeyedRefusal(keys, ScreenReason(reason::ColumnOnAxis, {boltsName(name)}));
         }
-        const int middle = P.n2 / 2;
-        gauge = Entry(P.p2, middle);
+        gauge = sd::HeaderGauge(P.p2, P.n2);
         gaugeKeys.list(el.c.Name, "p2", P.p2);
         least = leastHeaderGauge(joint, P);
         headerBound = headerGaugeBound(P, least);
@@ -864,7 +863,7 @@ std::string GeometryRefusal(const TJoint& joint)
                           P.p1, P.n1, P.h, "p2", P.p2, P.n2, P.b, P.Bolts, el.webBoltsName()});
         if (el.header && P.n2 % 2 == 0) {
             const double least = leastHeaderGauge(joint, P);
-            groups.back().gauge = P.n2 / 2;
+            groups.back().gauge = sd::HeaderGaugeIndex(P.n2);
             groups.back().gaugeByCode = least <= codeHeaderGauge(P);
             groups.back().gaugeBound = headerGaugeBound(P, least);
         }

@@ -294,3 +294,17 @@ TEST(SimpleDetailing, AGaugeAcrossTheLoadIsRefusedBelowTheLeastAndSaidBelowTheNo
     EXPECT_EQ(sd::LeastGaugeFormula(1), "2.2 d0");
     EXPECT_EQ(sd::NormalGaugeClause(), "ENV 1993-1-1, 6.5.1.5(2)");
 }
+
+// A header plate's gauge is the middle entry of its list across, whatever its edges:
+// 30, 60, 60 on a plate 150 wide has its lines 60 apart (not 150 - 2 x 30 = 90); four
+// lines 30, 40, 70, 40, 30 have the web between the middle two, 70 apart; an odd count
+// has a line on the web, and a list cut short no gauge.
+TEST(SimpleDetailing, AHeaderPlatesGaugeIsTheMiddleOfItsListAcross)
+{
+    const std::vector<double> uneven{30, 60, 60}, four{30, 40, 70, 40, 30}, odd{30, 45, 45, 30}, cut{30};
+    EXPECT_EQ(sd::HeaderGauge(uneven, 2), 60.0);
+    EXPECT_EQ(sd::HeaderGauge(four, 4), 70.0);
+    EXPECT_EQ(sd::HeaderGaugeIndex(4), 2);
+    EXPECT_EQ(sd::HeaderGauge(odd, 3), 0.0);
+    EXPECT_EQ(sd::HeaderGauge(cut, 2), 0.0);
+}

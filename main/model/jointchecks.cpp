@@ -650,8 +650,8 @@ double FinPlateLimit(const std::string& grade, double d)
 void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, TCheckData& data)
 {
     const TBoltData& g = *plate.Bolts;
-    const double w = g.n2 >= 2 ? plate.b - 2 * g.p2[0] : 0.0;
     if (joint.Framing == 1 && g.n2 == 2) {
+        const double w = zub::simpledetailing::HeaderGauge(g.p2, g.n2);
         // A simple joint's header plate: the rules of its design code across the plate,
         // as the simple library refuses a data file by. Each finding names the gauge
         // (the grid's pitch across) and what it must clear; the one requirement meets
@@ -674,6 +674,7 @@ void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, 
         }
         return;
     }
+    const double w = g.n2 >= 2 ? plate.b - 2 * g.p2[0] : 0.0;
     // The holes clear of the beam web's weld and of the column web's root, by the rule
     // the moment library's reader refuses a data file by; the finding names the gauge
     // and the least that clears it.

@@ -1675,6 +1675,36 @@ TEST_F(JointChecks, ASimpleHeaderPlatesGaugeAnswersToTheLibrarysRules)
     }
 }
 
+// A header plate's gauge is the middle entry of its list across, as the simple library
+// reads it, whatever its edges: 30, 50, 100 on the plate 180 wide has its columns 50
+// apart (not 180 - 2 x 30 = 120), in the UC's root (8.6 + 2 x 12.7 + 22 = 56.0);
+// 30, 56.1, 93.9 clears it. Under Eurocode 3 a gauge of 60 keeps the least 2.2 d0 = 48.4
+// and the root, but not the 3.0 d0 = 66 the code asks where it can: a warning, no error.
+TEST_F(JointChecks, AHeaderPlatesGaugeIsReadAsTheLibraryReadsIt)
+{
+    const std::string inRoot = "The holes reach into the root of the column's web: ";
+    for (const int code : {1, 3}) {
+        SCOPED_TRACE(code);
+        TJointData j;
+        HeaderPlateBS(j);
+        j.ep->Bolts->p2 = {30, 50, 100};
+        Report r = RunCheck(j, code);
+        EXPECT_TRUE(r.has(inRoot));
+        EXPECT_TRUE(r.has(" = 50.0 mm, clear only beyond"));
+        j.ep->Bolts->p2 = {30, 56.1, 93.9};
+        r = RunCheck(j, code);
+        EXPECT_FALSE(r.has(inRoot));
+        EXPECT_EQ(r.has(Text("BoltGroup", "GaugeBelowNormal").substr(0, 20)), code == 1);
+    }
+    TJointData j;
+    HeaderPlateBS(j);
+    j.ep->Bolts->p2 = {60, 60, 60};
+    const Report r = RunCheck(j, 1);
+    EXPECT_EQ(r.errors, 0);
+    EXPECT_EQ(r.warnings, 1);
+    EXPECT_TRUE(r.has("6.5.1.5(2)"));
+}
+
 // A part longer than the web, or a header plate deeper than the beam, typed without its
 // bolt list: the list no longer adds up to the part, and the check says so, yet the
 // part's length and place are given, so it asks them too, as the simple library does.
