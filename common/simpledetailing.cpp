@@ -203,6 +203,12 @@ TWebLeft WebLeft(const TWebConnection& web)
             web.beamDepth - CutDepth(web.notchType, web.notchDepth, web.notchRadius, true)};
 }
 
+double HeaderWeldLength(const TWebConnection& web)
+{
+    const TPartOnWeb on = PartOnWeb(web);
+    return std::min(on.webBottom, web.top + web.length) - std::max(on.webTop, web.top);
+}
+
 TPartOnWeb PartOnWeb(const TWebConnection& web)
 {
     TPartOnWeb on;

@@ -191,6 +191,12 @@ struct TPartOnWeb {
 };
 TPartOnWeb PartOnWeb(const TWebConnection& web);
 
+/// The length of a header plate's weld along the supported beam's web (l_w): the part of
+/// the plate's depth that lies on the web the flanges with their roots and the notches'
+/// cuts leave. Welded across the beam's end, the plate may stand past a cut or a flange;
+/// at or below 0 it is welded to none of the web.
+double HeaderWeldLength(const TWebConnection& web);
+
 /// Where a part is longer than the web left (`on.tooLong`), it fits nowhere as long as it
 /// is: its top at the web's top, rounded up to the tenth into the web, and its length
 /// what is left below that top, rounded down to the tenth, which typed together fit. A

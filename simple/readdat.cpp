@@ -482,8 +482,7 @@ double WeldLength(const TProfile& P, const TConnection& C)
     const double hp = C.Plate.h;
     web.top = P.h / 2 + C.z - hp / 2;
     web.length = hp;
-    const sd::TPartOnWeb on = sd::PartOnWeb(web);
-    return std::min(on.webBottom, web.top + hp) - std::max(on.webTop, web.top);
+    return sd::HeaderWeldLength(web);
 }
 
 }  // namespace simple

@@ -156,8 +156,17 @@ void CheckHeaderWithinBeam(const TJointData& joint, TCheckData& data, const std:
     const TPlate& plate = *joint.ep;
     const double depth = joint.b->GetH();
     const double beyond = sd::BeyondBeamDepth(plate.e, plate.h, depth);
-    if (!sd::TooNear(-beyond, 0.0))
+    if (!sd::TooNear(-beyond, 0.0)) {
+        // Within the beam's depth it is welded to the web the flanges with their roots and
+        // the notches' cuts leave, where it may stand past a cut: a plate beside none of
+        // that web is welded to nothing.
+        if (const auto w = WebConnection(joint)) {
+            const double lw = sd::HeaderWeldLength(WebRules(joint, *w, data.DesignCode));
+            if (!(lw > 0.0))
+                data.AddError(LangFormat("Checkdata", "HeaderOffWeb", {lw}));
+        }
         return;
+    }
     data.AddError(LangFormat("Checkdata", "HeaderBeyondBeam", {beyond}));
     const std::string le = " " + Symbol(LessEqual) + " ", ge = " " + Symbol(GreaterEqual) + " ";
     if (plate.h > depth) {
@@ -342,9 +351,12 @@ bool TMember::Check(TCheckData& data)
             if (GetB() <= 0) data.AddNotComplete("b");
             if (GetTf() <= 0) data.AddNotComplete("t#Df#d");
             if (GetTw() <= 0) data.AddNotComplete("t#Dw#d");
+            // A root radius or weld throat of 0 is a section the libraries calculate (the
+            // flange meets the web at a sharp corner: the web is left its whole depth
+            // between the flanges); only one below 0 is none.
             if (proftyp == kWelded) {
-                if (GetA1() <= 0) data.AddNotComplete("a#D#d");
-            } else if (GetR1() <= 0) {
+                if (GetA1() < 0) data.AddNotComplete("a#D#d");
+            } else if (GetR1() < 0) {
                 data.AddNotComplete("r#D#d");
             }
             // What the libraries would refuse, named here by the field that holds it.
@@ -543,10 +555,11 @@ bool TNotch::Check(TCheckData& data)
             }
         }
     }
-    // The plate or cleat stands on what the notches leave of the web, and its bolts keep
-    // their least edge distance from a cut, whatever the beam is connected to: the rule
-    // the simple library keeps as well.
-    if (data.SheetErrorCount == 0 && joint && typ > 0 && joint->Framing == 1 && b) {
+    // The fin plate or cleat stands on what the notches leave of the web, and its bolts
+    // keep their least edge distance from a cut, whatever the beam is connected to: the
+    // rule the simple library keeps as well. A header plate, welded across the beam's
+    // end, may stand past a cut: its weld on the web left is its plate's rule.
+    if (data.SheetErrorCount == 0 && joint && typ > 0 && joint->Framing == 1 && b && !IsUsed(joint->ep)) {
         if (const auto w = WebConnection(*joint)) {
             namespace sd = zub::simpledetailing;
             sd::TWebConnection web = WebRules(*joint, *w, data.DesignCode);

@@ -531,3 +531,64 @@ TEST(WebRules, APartLongerThanItsListIsAskedItsPlaceAndLengthAlike)
         EXPECT_TRUE(calculated(env, j, protocol)) << ::testing::PrintToString(protocol);
     }
 }
+
+// A header plate is welded across the beam's end: the samples' welded beam (450 deep,
+// flanges 12 and 10 with welds of throat 4 and 6), its plate 200 deep from 50 below the
+// top, on a HEB 300. A top notch 80 deep cuts the web the plate stands on; its weld then runs from the
+// cut to the plate's foot, l_w = 250 - 80 = 170 mm, and the check takes it as the library
+// does (the check held the plate to the web left, as a cleat is). A notch 260 deep (to
+// 270 with its corner hole of 10) leaves the plate no web at all, l_w = 250 - 270 < 0:
+// refused by both. A section whose flanges meet the web at a sharp corner, a welded one
+// with welds of no throat or a rolled one of root radius 0, is one the libraries
+// calculate (its web the whole depth between the flanges), and the check takes it too.
+TEST(WebRules, AHeaderPlateOnANotchedOrSharpCorneredBeamIsTakenAlike)
+{
+    CalcEnv env;
+    ProjectOfCode ec3(1);
+    const std::string offWeb = LangFormat("Checkdata", "HeaderOffWeb", {-20.0});
+    const std::string notComplete = LangText("CheckData", "NotComplete");
+    const struct Case {
+        const char* what;
+        std::function<void(TJointData&)> change;
+        bool refused;
+        const char* said;  // the library's words where it refuses
+    } cases[] = {
+        {"notched into the plate", [](TJointData& j) { j.b->Notch->SetH(80); }, false, ""},
+        {"notched past the plate",
+         [](TJointData& j) {
+             j.b->Notch->SetType(2);
+             j.b->Notch->SetH(260);
+         },
+         true, "the header plate has no weld on the beam's web between its flanges (l_w = -20"},
+        {"welds of no throat", [](TJointData& j) { j.b->Usr.a1 = j.b->Usr.a2 = 0.0; }, false, ""},
+        {"rolled, root radius 0",
+         [](TJointData& j) {
+             j.b->proftyp = TMember::kRolled;
+             j.b->Usr.a1 = j.b->Usr.a2 = 0.0;
+             j.b->Material->IsWeldedSection = false;
+         },
+         false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TJointData j;
+        jointsamples::fill(j, jointsamples::Kind::HeaderPlate);
+        // Its bolt columns clear of the HEB 300's root: 11 + 2 x 27 + 18 = 83 < 90.
+        j.ep->Bolts->p2 = {30, 90, 30};
+        TNotch& notch = *j.b->Notch;
+        notch.SetPresent(true);
+        notch.SetType(1);
+        notch.SetL(100);
+        notch.SetH(20);
+        notch.SetR(10);
+        c.change(j);
+        const auto lines = checkLines(j, 1);
+        EXPECT_FALSE(hasLine(lines, LangText("Checkdata", "Notch3"))) << ::testing::PrintToString(lines);
+        EXPECT_FALSE(hasLine(lines, notComplete)) << ::testing::PrintToString(lines);
+        EXPECT_EQ(hasLine(lines, offWeb), c.refused) << ::testing::PrintToString(lines);
+        std::vector<std::string> protocol;
+        EXPECT_EQ(calculated(env, j, protocol), !c.refused) << ::testing::PrintToString(protocol);
+        if (c.refused)
+            EXPECT_TRUE(hasLine(protocol, c.said)) << ::testing::PrintToString(protocol);
+    }
+}
