@@ -203,6 +203,11 @@ TWebLeft WebLeft(const TWebConnection& web)
             web.beamDepth - CutDepth(web.notchType, web.notchDepth, web.notchRadius, true)};
 }
 
+TFlangeRoots FlangeRoots(bool welded, double t1, double t2, double a1, double a2, double r)
+{
+    return welded ? TFlangeRoots{t1 + a1, t2 + a2} : TFlangeRoots{t1 + r, t2 + r};
+}
+
 double HeaderWeldLength(const TWebConnection& web)
 {
     const TPartOnWeb on = PartOnWeb(web);

@@ -176,6 +176,15 @@ struct TWebConnection {
     double flangeTop = 0.0, flangeBottom = 0.0;
 };
 
+/// The supported beam's flanges with what joins each to the web, from the flange's outer
+/// face: t_1 + r and t_2 + r of a rolled section (`welded` false; its two roots alike),
+/// t_1 + a_1 and t_2 + a_2, the throats of its welds, of a welded one. The web between
+/// them is what a plate or cleat stands on, and a header plate is welded to.
+struct TFlangeRoots {
+    double top = 0.0, bottom = 0.0;
+};
+TFlangeRoots FlangeRoots(bool welded, double t1, double t2, double a1, double a2, double r);
+
 /// The plate or cleat leg against the web it stands on: between the top flange with its
 /// root, or the top notch's cut where that reaches deeper, and the same at the bottom.
 /// A part that reaches past either has nothing under it there (a bolt of a cleat in the

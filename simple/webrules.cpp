@@ -227,8 +227,9 @@ sd::TWebConnection webOf(const TElement& el)
     web.d = bolts.d;
     web.d0 = holeOf(bolts);
     web.rows = sd::RowsDown(web.top, el.down(), el.rows());
-    web.flangeTop = B.t1 + (welded ? B.a1 : B.r);
-    web.flangeBottom = B.t2 + (welded ? B.a2 : B.r2);
+    const sd::TFlangeRoots roots = sd::FlangeRoots(welded, B.t1, B.t2, B.a1, B.a2, B.r);
+    web.flangeTop = roots.top;
+    web.flangeBottom = roots.bottom;
     return web;
 }
 

@@ -137,8 +137,9 @@ zub::simpledetailing::TWebConnection WebRules(const TJointData& joint, const TWe
         web.d = w.bolts->Bolt.d;
         web.d0 = w.bolts->Bolt.d0;
     }
-    web.flangeTop = b.GetTf() + b.GetA1();
-    web.flangeBottom = b.GetTf2() + (welded ? b.GetA2() : b.GetR1());
+    const sd::TFlangeRoots roots = sd::FlangeRoots(welded, b.GetTf(), b.GetTf2(), b.GetA1(), b.GetA2(), b.GetR1());
+    web.flangeTop = roots.top;
+    web.flangeBottom = roots.bottom;
     return web;
 }
 
