@@ -53,7 +53,7 @@ double BSHoleDiameter(double d) { return d > 24.0 ? d + 3.0 : d + 2.0; }
 
 double LeastEdgeDistance(int designCode, double d, double d0)
 {
-    return designCode == CodeBS5950 ? 1.25 * BSHoleDiameter(d) : 1.2 * d0;
+    return designCode == CodeBS5950 ? 1.25 * BSHoleDiameter(d) : holes::kEdgeFactor * d0;
 }
 
 double LeastEndDistance(int designCode, bool finPlate, double d, double d0)
@@ -66,7 +66,7 @@ bool TooNear(double distance, double least) { return distance < least - Toleranc
 double LeastPitch(int designCode, double d, double d0)
 {
     // Never below the pitch at which the holes overlap, the rule every road refuses by.
-    return std::max(designCode == CodeBS5950 ? 2.5 * d : 2.2 * d0, holes::leastPitch(d0));
+    return std::max(designCode == CodeBS5950 ? 2.5 * d : holes::kPitchFactor * d0, holes::leastPitch(d0));
 }
 
 double LargestPitch(int designCode, double t, bool corrosive)
@@ -152,7 +152,7 @@ bool SingleWebBolt(int rows, int lines) { return rows == 1 && lines == 1; }
 
 double WeldLeg(int designCode, double a)
 {
-    return designCode == CodeBS5950 ? a / 0.7 : a * std::sqrt(2.0);
+    return designCode == CodeBS5950 ? a / 0.7 : a * holes::kRoot2;
 }
 
 double GaugeAtWeldToes(int designCode, double tw, double a, double D)

@@ -1546,9 +1546,11 @@ TEndPlateBesideWebs EndPlateBesideWebs(const TJointData& joint, double w)
         at.beam = {true, b.GetTw(), (w - b.GetTw()) / 2, zub::holes::leastFromWeldedFace(d0, throats.a3)};
     }
     if (ColumnFlangeBolted(joint)) {
+        // The column's web as the library reads it from the file the form writes: a rolled
+        // column's root radius, a welded one's throat, the other record left 0.
         const TMember& c = *joint.c;
-        const double least = c.proftyp == TMember::kRolled ? zub::holes::leastFromRootedFace(d0, c.GetR1())
-                                                           : zub::holes::leastFromWeldedFace(d0, c.GetA1());
+        const bool rolled = c.proftyp == TMember::kRolled;
+        const double least = zub::holes::leastFromWebFace(d0, rolled ? c.GetR1() : 0.0, rolled ? 0.0 : c.GetA1());
         at.column = {true, c.GetTw(), (w - c.GetTw()) / 2, least};
     }
     return at;
