@@ -284,19 +284,27 @@ private:
         plateQuantities();
     }
 
-    // Edge distance x against the largest the plate thickness allows: 40 + 4t in a
-    // corrosive environment, else 12t, at most 150 [mm]. The finding's text, none where
-    // x is within it (or not given).
-    double largestEdge(double t) const { return form_.Corrosive ? 4 * t + 40 : std::min(12 * t, 150.0); }
+    // The program's own largest edge distance x of an end plate, which neither library
+    // refuses by nor a clause of the codes sets: 12 t, at most 150 mm, and in a
+    // corrosive environment 40 + 4 t [mm], so that the plate's edge stays pressed to
+    // what it is bolted to. The finding's text, none where x is within it (or not given).
+    static constexpr double kOwnEdgePerT = 12.0, kOwnEdgeMost = 150.0;
+    static constexpr double kOwnCorrosiveEdgeBase = 40.0, kOwnCorrosiveEdgePerT = 4.0;
+    double largestEdge(double t) const
+    {
+        return form_.Corrosive ? kOwnCorrosiveEdgeBase + kOwnCorrosiveEdgePerT * t
+                               : std::min(kOwnEdgePerT * t, kOwnEdgeMost);
+    }
     std::string edgeTooLarge(const std::string& label, double x, double t, const std::string& tLabel) const
     {
         if (!(x > 0 && t > 0) || !(x > largestEdge(t)))
             return {};
         if (form_.Corrosive)
-            return text("Eep7") + ": " + label + " > 40 + 4" + tLabel + " [mm]";
-        if (12 * t < 150)
-            return label + " > 12" + tLabel + " [mm]";
-        return label + " > 150 [mm]";
+            return text("Eep7") + ": " + label + " > " + Whole(kOwnCorrosiveEdgeBase) + " + " +
+                   Whole(kOwnCorrosiveEdgePerT) + tLabel + " [mm]";
+        if (kOwnEdgePerT * t < kOwnEdgeMost)
+            return label + " > " + Whole(kOwnEdgePerT) + tLabel + " [mm]";
+        return label + " > " + Whole(kOwnEdgeMost) + " [mm]";
     }
 
     // The end plate's fields as its page labels them: the grids' entries under their
@@ -413,9 +421,10 @@ private:
         // refuse by (room for the wrench, the edge distances' largest): their findings
         // say so.
         const TMember* c = column_ ? j_.c.get() : nullptr;
-        // The washer (or the nut) within the distance m from the bolt to the web that the
-        // column flange's and the end plate's T-stubs are calculated with (EN 1993-1-8,
-        // figure 6.2: 0.8 r or 0.8 a·√2 from the web): m = (w - mGauge) / 2 >= s / 2.
+        // The program's own wrench rule: the washer (or the nut) within the distance m
+        // from the bolt to the web that the column flange's and the end plate's T-stubs
+        // are calculated with (EN 1993-1-8, figure 6.2: 0.8 r or 0.8 a·√2 from the web):
+        // m = (w - mGauge) / 2 >= s / 2.
         if (kRows_ > 0 && s_ > w - mbGauge_ && mbGauge_ >= mcGauge_)
             broken |= WrenchBeamWeb;
         if (c && c->strong && s_ > w - mcGauge_ && mcGauge_ > mbGauge_)
@@ -601,10 +610,11 @@ public:
             return r;
         if (Z(1) > 0 && t_ > 0 && Z(1) > largestEdge(t_))
             r.broken |= FirstEdgeTooLarge;
-        // The wrench between rows: a washer wider than 2.2 d0 needs its own width.
+        // The wrench between rows, the program's own rule: a washer wider than the code's
+        // least pitch needs its own width.
         const auto crowded = [&](int from, int to) {
             for (int i = from; i <= to; ++i)
-                if (s_ > 2.2 * d0 && s_ > Z(i) - Z(i - 1)) {
+                if (s_ > zub::holes::kPitchFactor * d0 && s_ > Z(i) - Z(i - 1)) {
                     r.broken |= WrenchPitch;
                     r.crowded |= 1u << i;
                 }
