@@ -167,6 +167,14 @@ private:
         finding();
         line("2" + std::string(Body) + "1" + Indent + " " + Error + "\\tab\\cf0 " + t);
     }
+    // A finding of one of the program's own rules, told by its key of [CheckData]: the
+    // library's reader's finding of the same fault is then not told again.
+    void error(const char* rule, const std::string& t)
+    {
+        if (active_)
+            result_.Rules.insert(rule);
+        error(t);
+    }
     void warning(const std::string& t)
     {
         if (!active_)
@@ -872,41 +880,41 @@ private:
         };
         if (downBroken & (NoRowAbove | TwoRowsAbove | FlushRowAbove)) {
             if (downBroken & NoRowAbove)
-                error(vertical(0) + " " + GE + " " + aboveBeam + " " + ARROW + " " + text("Eep1"));
+                error("Eep1", vertical(0) + " " + GE + " " + aboveBeam + " " + ARROW + " " + text("Eep1"));
             else if (downBroken & TwoRowsAbove)
-                error(text("Eep2"));
+                error("Eep2", text("Eep2"));
             else
-                error(vertical(0) + " < " + aboveBeam + " " + ARROW + " " + text("Eep6"));
+                error("Eep6", vertical(0) + " < " + aboveBeam + " " + ARROW + " " + text("Eep6"));
             requireDown();
             return;
         }
         if (downBroken & WrenchAtTop)
-            error(text("Eep3"));
+            error("Eep3", text("Eep3"));
         if (downBroken & WrenchAtFlange)
-            error("1. " + text("Eep4"));
+            error("Eep4", "1. " + text("Eep4"));
         if (downBroken & FlushTopNear)
             error(aboveBeam + " < a" + Sub("f") + ROOT + "2");
         if (downBroken & FlushTopInFlange)
-            error(text("Eep20"));
+            error("Eep20", text("Eep20"));
         if (downBroken & FirstEdgeTooLarge)
             error(edgeTooLarge(vertical(0), Z_[1], t, tLabel));
         if (downBroken & RowAtUpperFlange)
-            error(Int(jRows + 1) + ". " + text("Eep15"));
+            error("Eep15", Int(jRows + 1) + ". " + text("Eep15"));
         const auto crowded = [&rows](int i) { return (rows.crowded >> i & 1u) != 0; };
         for (int i = 2; i <= jRows + kRows; ++i)
             if (crowded(i))
-                error(Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
+                error("Eep5", Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
         if (downBroken & RowAtLowerFlange)
-            error(Int(jRows + kRows) + ". " + text("Eep16"));
+            error("Eep16", Int(jRows + kRows) + ". " + text("Eep16"));
         if (downBroken & RowBelowAtFlange)
-            error(Int(jRows + kRows + 1) + ". " + text("Eep17"));
+            error("Eep17", Int(jRows + kRows + 1) + ". " + text("Eep17"));
         for (int i = jRows + kRows + 1; i <= n_; ++i)
             if (crowded(i))
-                error(Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
+                error("Eep5", Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
         if (downBroken & RowAtLowerEdge)
-            error(Int(n_) + ". " + text("Eep18"));
+            error("Eep18", Int(n_) + ". " + text("Eep18"));
         if (downBroken & LowerEdgeAtFlange)
-            error(text("Eep19"));
+            error("Eep19", text("Eep19"));
         if (downBroken != 0)
             requireDown();
 
@@ -921,17 +929,17 @@ private:
         // The gauge is the grid's middle entry: the finding names it as the page labels it.
         const std::string gauge = horizontal(1) + " " + ARROW + " ";
         if (broken & WrenchBeamWeb)
-            error(gauge + text("Eep8"));
+            error("Eep8", gauge + text("Eep8"));
         if (broken & WrenchColumnWeb)
-            error(gauge + text("Eep9"));
+            error("Eep9", gauge + text("Eep9"));
         if (broken & WrenchGauge)
-            error(gauge + text("Eep10"));
+            error("Eep10", gauge + text("Eep10"));
         if (broken & EdgeTooLarge)
             error(edgeTooLarge(columnNarrower(bp) ? flangeEdge : horizontal(0), measuredEdge(bp, e2), t, tLabel));
         if (broken & PlateNarrow)
-            error(text("Eep13"));
+            error("Eep13", text("Eep13"));
         if (broken & FlangeNarrow)
-            error(text("Eep14"));
+            error("Eep14", text("Eep14"));
         if (broken & EdgeShort)
             error(horizontal(0) + e2Short);
         // The bolts beside the column flange's edges: the finding gives the distance the
@@ -939,13 +947,16 @@ private:
         // on the flange beside the column web), the column wide enough for the gauge.
         const double bc = c ? c->GetB() : 0.0;
         if (broken & FlangeEdgeShort)
-            error(text("Eep11") + ARROW + text("Eep12") + " (b" + Sub("c") + " - " + horizontal(1) + ")/2 = " +
+            error("Eep12", text("Eep11") + ARROW + text("Eep12") + " (b" + Sub("c") + " - " + horizontal(1) + ")/2 = " +
                   figure((bc - w_) / 2) + " < 1" + text("DecimalSign") + "2d" + Sub("0") + " = " +
                   figure(leastEdge()) + " mm, " + See + Italic(" 6.5.1.3(1)"));
         if (broken != 0) {
             std::string need = AcrossRequirement();
-            if (need.empty() && (broken & FlangeEdgeShort))
+            if (need.empty() && (broken & FlangeEdgeShort)) {
                 need = "b" + Sub("c") + " " + GE + " " + Up(w_ + 2 * leastEdge()) + " " + ARROW + " " + text("Eep21");
+                if (active_)
+                    result_.Rules.insert("Eep21");
+            }
             if (!need.empty())
                 required(need);
         }

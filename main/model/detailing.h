@@ -39,6 +39,9 @@ struct TDetailingResult {
     int Warnings = 0;
     std::string Text;  //!< report text, one report line per line end
     std::vector<std::string> Sheets;  //!< the sheets given a verdict, in order
+    /// The program's own rules that found something, by their keys of [CheckData]
+    /// ("Eep8": the wrench beside the beam's web).
+    std::set<std::string> Rules;
 };
 
 /// Sheet names the filter compares with ("all" or one of these).
