@@ -4,11 +4,17 @@
 #include "calciotest.h"
 #include "calcio/runcalculation.h"
 #include "model/checkdata.h"
+#include "model/checkreport.h"
+#include "model/jointtable.h"
 #include "model/cleat.h"
 #include "model/member.h"
 #include "model/mylib.h"
 #include "model/notch.h"
 #include "model/pitchlabels.h"
+
+#include "common/fileread.h"
+#include "common/filewrite.h"
+#include "common/simplefile.h"
 
 #include <gmock/gmock.h>
 
@@ -590,5 +596,43 @@ TEST(WebRules, AHeaderPlateOnANotchedOrSharpCorneredBeamIsTakenAlike)
         EXPECT_EQ(calculated(env, j, protocol), !c.refused) << ::testing::PrintToString(protocol);
         if (c.refused)
             EXPECT_TRUE(hasLine(protocol, c.said)) << ::testing::PrintToString(protocol);
+    }
+}
+
+// The shipped header plate (HEB 200's flange: its root asks a gauge beyond t_wc + 2 r_c +
+// D = 9 + 36 + 22 = 67 mm; p2 = 35,80,35 on the plate 150 wide) taken in from its file
+// as a caller hands it, with two neighbouring distances of its list across moved against
+// each other, so that the list still adds up to the plate: the gauge is the middle entry
+// on both roads, and the check refuses where the library does. 35,60,55 and 55,60,35 put
+// the lines 60 apart, in the root; 45,70,35 and 35,70,45 clear it (they read 150 - 2 x 45
+// = 60 and 150 - 2 x 35 = 80 in the form before); 15,100,35 leaves an edge of 15 < 26.4.
+TEST(WebRules, AHeaderPlatesListMovedAgainstItselfIsReadAlike)
+{
+    std::string shipped;
+    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/simple/headerplate-ec3.ini"), shipped));
+    CalcEnv env;
+    ProjectOfCode ec3(1);
+    const std::string caller = env.work.file("caller.ini");
+    const struct {
+        const char* p2;
+        bool refused;
+    } cases[] = {{"35,60,55", true},  {"55,60,35", true}, {"45,70,35", false},
+                 {"35,70,45", false}, {"15,100,35", true}, {"35,80,35", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.p2);
+        ASSERT_TRUE(zub::writeFileBytes(caller, zub::simplefile::SetValue(shipped, "HeaderPlate", "p2", c.p2)));
+        TJointData taken;
+        taken.SetFraming(1);
+        env.table.Append();
+        ASSERT_TRUE(ImportSimpleInterfaceFile(taken, caller, &env.table));
+        env.table.Post();
+        TJointData joint;
+        LoadJointFromTable(env.table, joint);
+        TCheckInputs inputs;
+        inputs.ForcesGiven = true;
+        const TCheckReport checked = CheckJoint(joint, 1, "all", inputs);
+        EXPECT_EQ(checked.Errors > 0, c.refused) << checked.Text;
+        std::vector<std::string> protocol;
+        EXPECT_EQ(calculated(env, joint, protocol), !c.refused) << ::testing::PrintToString(protocol);
     }
 }
