@@ -102,7 +102,7 @@ std::string_view LeastGaugeFormula(int designCode)
     return designCode == CodeDIN18800 ? "2.4 d0" : LeastPitchFormula(designCode);
 }
 
-std::string_view LeastSpacingClause(int designCode, bool /*across*/)
+std::string_view LeastSpacingClause(int designCode)
 {
     switch (designCode) {
     case CodeBS5950: return "BS 5950-1, 6.2.1.1";

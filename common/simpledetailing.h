@@ -66,10 +66,9 @@ std::string_view LeastPitchFormula(int designCode);
 double LeastGauge(int designCode, double d, double d0);
 /// That gauge as a finding writes it: "2.2 d0", "2.4 d0", "2.5 d".
 std::string_view LeastGaugeFormula(int designCode);
-/// Where the code asks the least pitch along the load (`across` false) or the least
-/// gauge across it: "ENV 1993-1-1, 6.5.1.5(1)" (both ways), "DIN 18800-1, Table 7",
-/// "BS 5950-1, 6.2.1.1".
-std::string_view LeastSpacingClause(int designCode, bool across);
+/// Where the code asks the least pitch along the load, which is the least gauge across it
+/// too: "ENV 1993-1-1, 6.5.1.5(1)", "DIN 18800-1, Table 7", "BS 5950-1, 6.2.1.1".
+std::string_view LeastSpacingClause(int designCode);
 
 /// The gauge across the load that Eurocode 3 asks of two bolt lines where it can ("should
 /// not normally be less than" 3.0 d0, ENV 1993-1-1, 6.5.1.5(2)): nearer, down to the

@@ -601,7 +601,7 @@ std::string pitchRefusal(const TGroup& g)
                     continue;
                 const std::string why = ScreenReason(
                     reason::GaugeShort, {boltsName(g.name), ScreenAtMost(p), std::string(sd::LeastGaugeFormula(DesignCode)),
-                                         ScreenAtLeast(leastAcross), std::string(sd::LeastSpacingClause(DesignCode, true))});
+                                         ScreenAtLeast(leastAcross), std::string(sd::LeastSpacingClause(DesignCode))});
                 return KeyedRefusal(keys, why, i == g.gauge ? g.gaugeBound : acrossListBound(g, i, leastAcross));
             }
             if (!sd::TooNear(p, least))
@@ -609,7 +609,7 @@ std::string pitchRefusal(const TGroup& g)
             const std::string why = ScreenReason(reason::PitchShort, {std::to_string(i), boltsName(g.name), ScreenAtMost(p),
                                                                       std::string(sd::LeastPitchFormula(DesignCode)),
                                                                       ScreenAtLeast(least),
-                                                                      std::string(sd::LeastSpacingClause(DesignCode, false))});
+                                                                      std::string(sd::LeastSpacingClause(DesignCode))});
             return KeyedRefusal(keys, why, AtLeastBound("p" + std::to_string(i), least));
         }
         return {};
