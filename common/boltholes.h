@@ -48,6 +48,24 @@ inline bool inWeld(double clear, double width, double a) { return clear < leastF
 /// is no longer plane under the nut.
 inline double leastFromRootedFace(double width, double r) { return r + width / 2.0; }
 
+/// Whether a member's web meets its flange in a root, as a moment file tells it: a rolled
+/// section has a root radius (not 0), a welded one none and the throat of its welds
+/// instead. The moment library's reader decides so, and every rule beside a web with it.
+inline bool rolledByRoot(double r) { return r != 0.0; }
+/// The least distance from a hole's centre (`width` d0) to the face of a member's web:
+/// clear of the root radius `r` of a rolled section (rolledByRoot), else of the welds of
+/// throat `a` of a welded one [mm].
+inline double leastFromWebFace(double width, double r, double a)
+{
+    return rolledByRoot(r) ? leastFromRootedFace(width, r) : leastFromWeldedFace(width, a);
+}
+/// The largest weld throat that a hole (`width` d0) whose centre lies `clear` from the
+/// welded face still clears: the inverse of leastFromWeldedFace [mm].
+inline double largestThroatClear(double clear, double width) { return (clear - width / 2.0) / kRoot2; }
+/// The largest root radius that such a hole still clears: the inverse of
+/// leastFromRootedFace [mm].
+inline double largestRootClear(double clear, double width) { return clear - width / 2.0; }
+
 /// How far above the compression flange's outer face an end plate may end, the flange
 /// of thickness `tf` bearing on it over 2 mm at least: tf − 2 [mm]. A plate that ends
 /// higher leaves the flange nothing to bear on, and the joint's centre of compression

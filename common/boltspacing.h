@@ -11,15 +11,18 @@
 // all; these are the codes' own.)
 #pragma once
 
+#include "boltholes.h"
+
 namespace zub::spacing {
 
 /// The design codes of a moment joint's calculation: the moment library's models EC3
 /// (its simplified model with it) and DIN.
 enum class Code { EC3, DIN };
 
-/// The factors of d0 of the least distances.
-inline double edgeFactor(Code) { return 1.2; }
-inline double pitchFactor(Code) { return 2.2; }
+/// The factors of d0 of the least distances: those of an edge and of a pitch the two codes
+/// share, held once with the holes' rules (boltholes.h); the gauge's each code's own.
+inline double edgeFactor(Code) { return holes::kEdgeFactor; }
+inline double pitchFactor(Code) { return holes::kPitchFactor; }
 inline double gaugeFactor(Code code) { return code == Code::DIN ? 2.4 : 3.0; }
 
 /// The least distance from a hole's centre to the end or an edge of its part [mm].

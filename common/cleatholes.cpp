@@ -84,7 +84,7 @@ struct Web {
 /// root (r + d0/2) or its weld (a·√2 + d0/2, boltholes.h).
 double fromWeb(const Web& w, double d0)
 {
-    return w.t / 2.0 + (w.welded ? holes::leastFromWeldedFace(d0, w.size) : w.size + d0 / 2.0);
+    return w.t / 2.0 + (w.welded ? holes::leastFromWeldedFace(d0, w.size) : holes::leastFromRootedFace(d0, w.size));
 }
 
 /// The gauge of a cleat's two bolts across a leg, between the least (the code's gauge,

@@ -280,17 +280,17 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
         const double twc = f.value(37), r = f.value(38), a = f.value(39);
         const double fromWeb = (p.w - twc) / 2.0;
         // The root radius of a rolled column, else the throat of a welded one's welds.
-        const bool rolled = r != 0.0;
-        const double least = rolled ? holes::leastFromRootedFace(d0, r) : holes::leastFromWeldedFace(d0, a);
+        const bool rolled = holes::rolledByRoot(r);
+        const double least = holes::leastFromWebFace(d0, r, a);
         if (holes::shortOf(fromWeb, least)) {
-            const double room = fromWeb - d0 / 2.0;
             // The holes move out from the web by the edge distance e or the plate's width
             // b_p, which the user gives, (b_p - 2 e - t_wc) / 2 >= least; a rolled
             // column's root radius is the section's own.
             std::vector<Bound> bounds = {{55, false, down((p.bp - twc - 2.0 * least) / 2.0)},
                                          {50, true, up(2.0 * p.e + twc + 2.0 * least)}};
-            if (room > 0.0)
-                bounds.push_back(rolled ? Bound{38, false, down(room)} : Bound{39, false, down(room / std::numbers::sqrt2)});
+            if (holes::largestRootClear(fromWeb, d0) > 0.0)
+                bounds.push_back(rolled ? Bound{38, false, down(holes::largestRootClear(fromWeb, d0))}
+                                        : Bound{39, false, down(holes::largestThroatClear(fromWeb, d0))});
             add({gt::kColumnRoot, gt::kColumnRoot + 1},
                 {saidText(recordList({37, rolled ? 38 : 39, 50, 55})), saidLength(fromWeb),
                  saidWording(rolled ? gt::kRootRule : gt::kWeldRule), saidLength(least)},
@@ -340,7 +340,7 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
     const double leastWeb = holes::leastFromWeldedFace(d0, p.welds.a3);
     if (holes::shortOf(fromBeamWeb, leastWeb)) {
         std::vector<Bound> bounds;
-        const double throat = (fromBeamWeb - d0 / 2.0) / std::numbers::sqrt2;
+        const double throat = holes::largestThroatClear(fromBeamWeb, d0);
         if (!p.welds.defaults && throat >= kLeastThroat)
             bounds.push_back({121, false, down(throat)});
         bounds.push_back({50, true, up(p.tw + 2.0 * leastWeb + 2.0 * p.e)});

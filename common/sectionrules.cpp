@@ -1,6 +1,8 @@
 // What the I sections of a moment joint must be for the moment library to calculate it.
 #include "sectionrules.h"
 
+#include "boltholes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -40,7 +42,7 @@ double hundredthBelow(double x)
 
 double clearWebDepth(double h, double t1, double t2, double r, double a1, double a2, bool welded)
 {
-    return welded ? h - t1 - t2 - std::numbers::sqrt2 * (a1 + a2) : h - t1 - t2 - 2.0 * r;
+    return welded ? h - t1 - t2 - holes::kRoot2 * (a1 + a2) : h - t1 - t2 - 2.0 * r;
 }
 
 ClearWebDepth clearWebDepth(const IPlates& s)
@@ -85,7 +87,7 @@ WeldedColumnFlange weldedColumnFlange(const IPlates& column, double fyFlangeColu
                                       double fyFlangeBeam)
 {
     WeldedColumnFlange f;
-    const double s = column.r != 0.0 ? column.r : std::numbers::sqrt2 * column.a;
+    const double s = holes::rolledByRoot(column.r) ? column.r : holes::kRoot2 * column.a;
     f.k = std::min(1.0, column.tf * fyFlangeColumn / (tfb * fyFlangeBeam));
     f.beff = 2.0 * s + column.tw + 7.0 * f.k * column.tf;
     f.least = 0.7 * bfb;

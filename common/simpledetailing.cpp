@@ -54,7 +54,7 @@ double BSHoleDiameter(double d) { return d > 24.0 ? d + 3.0 : d + 2.0; }
 
 double LeastEdgeDistance(int designCode, double d, double d0)
 {
-    return designCode == CodeBS5950 ? 1.25 * BSHoleDiameter(d) : 1.2 * d0;
+    return designCode == CodeBS5950 ? 1.25 * BSHoleDiameter(d) : holes::kEdgeFactor * d0;
 }
 
 double LeastEndDistance(int designCode, bool finPlate, double d, double d0)
@@ -67,7 +67,7 @@ bool TooNear(double distance, double least) { return distance < least - Toleranc
 double LeastPitch(int designCode, double d, double d0)
 {
     // Never below the pitch at which the holes overlap, the rule every road refuses by.
-    return std::max(designCode == CodeBS5950 ? 2.5 * d : 2.2 * d0, holes::leastPitch(d0));
+    return std::max(designCode == CodeBS5950 ? 2.5 * d : holes::kPitchFactor * d0, holes::leastPitch(d0));
 }
 
 double LargestPitch(int designCode, double t, bool corrosive)
@@ -93,28 +93,47 @@ std::string_view LeastPitchFormula(int designCode)
 
 double LeastGauge(int designCode, double d, double d0)
 {
-    if (designCode == CodeBS5950)
+    if (designCode != CodeDIN18800)
         return LeastPitch(designCode, d, d0);
-    const auto code = designCode == CodeDIN18800 ? spacing::Code::DIN : spacing::Code::EC3;
-    return std::max(spacing::leastGauge(code, d0), holes::leastPitch(d0));
+    return std::max(spacing::leastGauge(spacing::Code::DIN, d0), holes::leastPitch(d0));
 }
 
 std::string_view LeastGaugeFormula(int designCode)
 {
-    switch (designCode) {
-    case CodeBS5950: return "2.5 d";
-    case CodeDIN18800: return "2.4 d0";
-    default: return "3.0 d0";
-    }
+    return designCode == CodeDIN18800 ? "2.4 d0" : LeastPitchFormula(designCode);
 }
 
-std::string_view LeastSpacingClause(int designCode, bool across)
+std::string_view LeastSpacingClause(int designCode)
 {
     switch (designCode) {
     case CodeBS5950: return "BS 5950-1, 6.2.1.1";
     case CodeDIN18800: return "DIN 18800-1, Table 7";
-    default: return across ? "ENV 1993-1-1, 6.5.1.5(2)" : "ENV 1993-1-1, 6.5.1.5(1)";
+    default: return "ENV 1993-1-1, 6.5.1.5(1)";
     }
+}
+
+double NormalGauge(int designCode, double d0)
+{
+    return designCode == CodeEurocode3 ? spacing::leastGauge(spacing::Code::EC3, d0) : 0.0;
+}
+
+std::string_view NormalGaugeFormula() { return "3.0 d0"; }
+
+std::string_view NormalGaugeClause() { return "ENV 1993-1-1, 6.5.1.5(2)"; }
+
+bool BelowNormalGauge(int designCode, double gauge, double d0)
+{
+    return designCode == CodeEurocode3 && TooNear(gauge, NormalGauge(designCode, d0));
+}
+
+int HeaderGaugeIndex(int lines) { return lines / 2; }
+
+double HeaderGauge(std::span<const double> across, int lines)
+{
+    const int at = HeaderGaugeIndex(lines);
+    if (lines < 2 || lines % 2 != 0 || static_cast<std::size_t>(at) >= across.size())
+        return 0.0;
+    return across[static_cast<std::size_t>(at)];
 }
 
 
@@ -134,7 +153,7 @@ bool SingleWebBolt(int rows, int lines) { return rows == 1 && lines == 1; }
 
 double WeldLeg(int designCode, double a)
 {
-    return designCode == CodeBS5950 ? a / 0.7 : a * std::sqrt(2.0);
+    return designCode == CodeBS5950 ? a / 0.7 : a * holes::kRoot2;
 }
 
 double GaugeAtWeldToes(int designCode, double tw, double a, double D)
@@ -183,6 +202,17 @@ TWebLeft WebLeft(const TWebConnection& web)
 {
     return {CutDepth(web.notchType, web.notchDepth, web.notchRadius, false),
             web.beamDepth - CutDepth(web.notchType, web.notchDepth, web.notchRadius, true)};
+}
+
+TFlangeRoots FlangeRoots(bool welded, double t1, double t2, double a1, double a2, double r)
+{
+    return welded ? TFlangeRoots{t1 + a1, t2 + a2} : TFlangeRoots{t1 + r, t2 + r};
+}
+
+double HeaderWeldLength(const TWebConnection& web)
+{
+    const TPartOnWeb on = PartOnWeb(web);
+    return std::min(on.webBottom, web.top + web.length) - std::max(on.webTop, web.top);
 }
 
 TPartOnWeb PartOnWeb(const TWebConnection& web)

@@ -58,16 +58,37 @@ bool TooNear(double distance, double least);
 double LeastPitch(int designCode, double d, double d0);
 /// That pitch as a finding writes it: "2.2 d0", "2.5 d".
 std::string_view LeastPitchFormula(int designCode);
-/// The least gauge between two bolt lines across the load, the code's own: 3.0 d0
-/// (Eurocode 3), 2.4 d0 (DIN 18800), 2.5 d (BS 5950-1); never less than the hole d0. A
-/// header plate's gauge stands across the shear it carries, so the pitch along the load
-/// (2.2 d0) is not its least.
+/// The least gauge between two bolt lines across the load, below which a group is
+/// refused: 2.4 d0 (DIN 18800), 2.5 d (BS 5950-1), and under Eurocode 3 the least pitch
+/// 2.2 d0, the program's own least across as along the load (the code's 3.0 d0 across
+/// is the gauge it asks "normally", NormalGauge); never less than the hole d0. A header
+/// plate's gauge stands across the shear it carries too.
 double LeastGauge(int designCode, double d, double d0);
-/// That gauge as a finding writes it: "3.0 d0", "2.4 d0", "2.5 d".
+/// That gauge as a finding writes it: "2.2 d0", "2.4 d0", "2.5 d".
 std::string_view LeastGaugeFormula(int designCode);
-/// Where the code asks the least pitch along the load (`across` false) or the least
-/// gauge across it: "ENV 1993-1-1, 6.5.1.5(1)", "DIN 18800-1, Table 7", "BS 5950-1, 6.2.1.1".
-std::string_view LeastSpacingClause(int designCode, bool across);
+/// Where the code asks the least pitch along the load, which is the least gauge across it
+/// too: "ENV 1993-1-1, 6.5.1.5(1)", "DIN 18800-1, Table 7", "BS 5950-1, 6.2.1.1".
+std::string_view LeastSpacingClause(int designCode);
+
+/// The gauge across the load that Eurocode 3 asks of two bolt lines where it can ("should
+/// not normally be less than" 3.0 d0, ENV 1993-1-1, 6.5.1.5(2)): nearer, down to the
+/// least gauge, the joint is calculated and the check and the note say that it stands
+/// below it. 0 under the other codes, whose least gauge is their only one.
+double NormalGauge(int designCode, double d0);
+/// That gauge as a warning writes it, and its clause: "3.0 d0", "ENV 1993-1-1, 6.5.1.5(2)".
+std::string_view NormalGaugeFormula();
+std::string_view NormalGaugeClause();
+/// True when a gauge that keeps the least gauge stands nearer than the normal gauge.
+bool BelowNormalGauge(int designCode, double gauge, double d0);
+
+/// A header plate's gauge: the distance between its two bolt lines either side of the
+/// beam's web, the middle entry p2[n2 / 2] of its list across (edge distance, pitches,
+/// edge distance) of `lines` lines. Every road reads it so, whatever the list's edge
+/// distances are. 0 for an odd number of lines (one stands on the web) or a list that
+/// does not reach its middle.
+double HeaderGauge(std::span<const double> across, int lines);
+/// The position of that gauge in the list: n2 / 2.
+int HeaderGaugeIndex(int lines);
 
 /// The largest pitch between two bolts of a group: under BS 5950-1 14 t, t the thinner
 /// part joined, in a corrosive environment 16 t and no more than 200 mm [mm]. Eurocode 3
@@ -154,6 +175,15 @@ struct TWebConnection {
     double flangeTop = 0.0, flangeBottom = 0.0;
 };
 
+/// The supported beam's flanges with what joins each to the web, from the flange's outer
+/// face: t_1 + r and t_2 + r of a rolled section (`welded` false; its two roots alike),
+/// t_1 + a_1 and t_2 + a_2, the throats of its welds, of a welded one. The web between
+/// them is what a plate or cleat stands on, and a header plate is welded to.
+struct TFlangeRoots {
+    double top = 0.0, bottom = 0.0;
+};
+TFlangeRoots FlangeRoots(bool welded, double t1, double t2, double a1, double a2, double r);
+
 /// The plate or cleat leg against the web it stands on: between the top flange with its
 /// root, or the top notch's cut where that reaches deeper, and the same at the bottom.
 /// A part that reaches past either has nothing under it there (a bolt of a cleat in the
@@ -168,6 +198,12 @@ struct TPartOnWeb {
     double longest() const { return webBottom - webTop; }
 };
 TPartOnWeb PartOnWeb(const TWebConnection& web);
+
+/// The length of a header plate's weld along the supported beam's web (l_w): the part of
+/// the plate's depth that lies on the web the flanges with their roots and the notches'
+/// cuts leave. Welded across the beam's end, the plate may stand past a cut or a flange;
+/// at or below 0 it is welded to none of the web.
+double HeaderWeldLength(const TWebConnection& web);
 
 /// Where a part is longer than the web left (`on.tooLong`), it fits nowhere as long as it
 /// is: its top at the web's top, rounded up to the tenth into the web, and its length

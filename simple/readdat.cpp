@@ -498,13 +498,13 @@ double WeldLength(const TProfile& P, const TConnection& C)
     web.notchType = P.Notch.NotchType;
     web.notchDepth = P.Notch.h;
     web.notchRadius = P.Notch.r;
-    web.flangeTop = P.t1 + (welded ? P.a1 : P.r);
-    web.flangeBottom = P.t2 + (welded ? P.a2 : P.r2);
+    const sd::TFlangeRoots roots = sd::FlangeRoots(welded, P.t1, P.t2, P.a1, P.a2, P.r);
+    web.flangeTop = roots.top;
+    web.flangeBottom = roots.bottom;
     const double hp = C.Plate.h;
     web.top = P.h / 2 + C.z - hp / 2;
     web.length = hp;
-    const sd::TPartOnWeb on = sd::PartOnWeb(web);
-    return std::min(on.webBottom, web.top + hp) - std::max(on.webTop, web.top);
+    return sd::HeaderWeldLength(web);
 }
 
 }  // namespace simple

@@ -256,8 +256,9 @@ sd::TWebConnection webOf(const TElement& el)
     web.d = bolts.d;
     web.d0 = holeOf(bolts);
     web.rows = sd::RowsDown(web.top, el.down(), el.rows());
-    web.flangeTop = B.t1 + (welded ? B.a1 : B.r);
-    web.flangeBottom = B.t2 + (welded ? B.a2 : B.r2);
+    const sd::TFlangeRoots roots = sd::FlangeRoots(welded, B.t1, B.t2, B.a1, B.a2, B.r);
+    web.flangeTop = roots.top;
+    web.flangeBottom = roots.bottom;
     return web;
 }
 
@@ -501,8 +502,8 @@ sd::THeaderBeside besideWebs(const TJoint& joint, const TBolts& bolts, double we
     return sd::HeaderBesideWebs(DesignCode, holeOf(bolts), B.tw, weldThroat, column);
 }
 
-/// The least gauge of a header plate across the load that the code asks (3.0 d0 under
-/// Eurocode 3), rounded up to the tenth a bound gives.
+/// The least gauge of a header plate across the load that the code asks, rounded up to
+/// the tenth a bound gives.
 double codeHeaderGauge(const TPlateRec& P)
 {
     return std::ceil(sd::LeastGauge(DesignCode, P.Bolts.d, holeOf(P.Bolts)) * 10.0 - 1e-6) / 10.0;
@@ -527,7 +528,7 @@ double leastHeaderGauge(const TJoint& joint, const TPlateRec& P)
 std::string headerGaugeBound(const TPlateRec& P, double gauge)
 {
     std::vector<double> list = P.p2;
-    const std::size_t middle = static_cast<std::size_t>(P.n2 / 2);
+    const std::size_t middle = static_cast<std::size_t>(sd::HeaderGaugeIndex(P.n2));
     if (list.size() < static_cast<std::size_t>(P.n2) + 1)
         return {};
     list[middle] = gauge;
@@ -541,8 +542,10 @@ std::string headerGaugeBound(const TPlateRec& P, double gauge)
     const bool widen = sd::TooNear(shared, leastEdge);
     list.front() = list.back() = widen ? leastEdge : shared;
     std::string bound = "p2 = " + listText(list);
+    // The width the sum of figures of two decimals: to the hundredth, without the binary
+    // remainder of the sum.
     if (widen)
-        bound += "; b = " + ScreenFigure(zub::formatShortest(inner + 2 * leastEdge));
+        bound += "; b = " + ScreenFigure(zub::formatShortest(std::round((inner + 2 * leastEdge) * 100.0) / 100.0));
     return bound;
 }
 
@@ -600,8 +603,10 @@ std::string acrossListBound(const TGroup& g, int i, double least)
     if (!lastGiven)
         list.pop_back();
     bound += listText(list);
+    // The width the sum of figures of two decimals: to the hundredth, without the binary
+    // remainder of the sum.
     if (widen)
-        bound += "; " + widthKeyOf(g) + " = " + ScreenFigure(zub::formatShortest(others + leastEdge));
+        bound += "; " + widthKeyOf(g) + " = " + ScreenFigure(zub::formatShortest(std::round((others + leastEdge) * 100.0) / 100.0));
     return bound;
 }
 
@@ -626,7 +631,7 @@ std::string pitchRefusal(const TGroup& g)
                     continue;
                 const std::string why = ScreenReason(
                     reason::GaugeShort, {boltsName(g.name), ScreenRefused(p, leastAcross), std::string(sd::LeastGaugeFormula(DesignCode)),
-                                         ScreenAtLeast(leastAcross), std::string(sd::LeastSpacingClause(DesignCode, true))});
+                                         ScreenAtLeast(leastAcross), std::string(sd::LeastSpacingClause(DesignCode))});
                 return KeyedRefusal(keys, why, i == g.gauge ? g.gaugeBound : acrossListBound(g, i, leastAcross));
             }
             if (!sd::TooNear(p, least))
@@ -634,7 +639,7 @@ std::string pitchRefusal(const TGroup& g)
             const std::string why = ScreenReason(reason::PitchShort, {std::to_string(i), boltsName(g.name), ScreenRefused(p, least),
                                                                       std::string(sd::LeastPitchFormula(DesignCode)),
                                                                       ScreenAtLeast(least),
-                                                                      std::string(sd::LeastSpacingClause(DesignCode, false))});
+                                                                      std::string(sd::LeastSpacingClause(DesignCode))});
             return KeyedRefusal(keys, why, AtLeastBound("p" + std::to_string(i), least));
         }
         return {};
@@ -767,8 +772,7 @@ std::string besideWebRefusal(const TJoint& joint, const TElement& el)
             keys.number(el.c.Name, "n2", P.n2);
             return KeyedRefusal(keys, ScreenReason(reason::ColumnOnAxis, {boltsName(name)}));
         }
-        const int middle = P.n2 / 2;
-        gauge = Entry(P.p2, middle);
+        gauge = sd::HeaderGauge(P.p2, P.n2);
         gaugeKeys.list(el.c.Name, "p2", P.p2);
         least = leastHeaderGauge(joint, P);
         headerBound = headerGaugeBound(P, least);
@@ -890,7 +894,7 @@ std::string GeometryRefusal(const TJoint& joint)
                           P.p1, P.n1, P.h, "p2", P.p2, P.n2, P.b, P.Bolts, el.webBoltsName()});
         if (el.header && P.n2 % 2 == 0) {
             const double least = leastHeaderGauge(joint, P);
-            groups.back().gauge = P.n2 / 2;
+            groups.back().gauge = sd::HeaderGaugeIndex(P.n2);
             groups.back().gaugeByCode = least <= codeHeaderGauge(P);
             groups.back().gaugeBound = headerGaugeBound(P, least);
         }

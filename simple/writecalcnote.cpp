@@ -5,6 +5,7 @@
 #include "headerpl.h"
 #include "common/numtext.h"
 #include "common/rtftext.h"
+#include "common/simpledetailing.h"
 #include "notefile.h"
 #include "notewriter.h"
 #include "olftext.h"
@@ -226,6 +227,42 @@ void safetyFactors()
     WriteValueLine(3, "", "#Sg#DMw#d", "", GammaMw);
 }
 
+/// Eurocode 3 asks two bolt lines across the load 3.0 d0 apart where it can: a gauge
+/// nearer, down to the least the checks refuse by, is calculated, and the note says so
+/// beside the verdict, naming the distance as the connection's data above does.
+void gaugesBelowNormal(const TJoint& joint)
+{
+    if (joint.Connections.empty())
+        return;
+    const TConnection& c = joint.Connections.front();
+    struct TAcross {
+        const std::vector<double>* p;
+        int n;
+        const char* suffix;
+        double d0;
+    };
+    std::vector<TAcross> lists;
+    if (c.Kind == 1 && (joint.Kind == 1 || joint.Kind == 3))
+        lists.push_back({&c.Plate.p2, c.Plate.n2, "2", c.Plate.Bolts.d0});
+    else if (c.Kind == 2 && joint.Kind == 2)
+        lists = {{&c.Cleat.pr2, c.Cleat.nr2, "r2", c.Cleat.Boltsr.d0}, {&c.Cleat.pl2, c.Cleat.nl2, "l2", c.Cleat.Boltsl.d0}};
+    namespace sd = zub::simpledetailing;
+    for (const TAcross& a : lists)
+        for (int i = 1; i < a.n && static_cast<std::size_t>(i) < a.p->size(); ++i) {
+            const double gauge = (*a.p)[static_cast<std::size_t>(i)];
+            if (!sd::BelowNormalGauge(DesignCode, gauge, a.d0))
+                continue;
+            const std::string row = std::to_string(i);
+            // "3.0 d0" with the hole's symbol as the note writes it.
+            std::string formula(sd::NormalGaugeFormula());
+            formula.replace(formula.rfind("d0"), 2, "d#D0#d");
+            NoteLine(1, {"#T", OlfText("MainResults", "Warning"), ":#t", "p#D", a.suffix, "[", row, "]#d = ",
+                         zub::formatShortest(gauge), " mm < ", formula, " = ",
+                         zub::formatShortest(sd::NormalGauge(DesignCode, a.d0)), " mm: ",
+                         OlfText("MainResults", "BelowNormalGauge"), " (", std::string(sd::NormalGaugeClause()), ")"});
+        }
+}
+
 }  // namespace
 
 void WriteCalcNote(TJoint& Joint)
@@ -280,6 +317,7 @@ void WriteCalcNote(TJoint& Joint)
         NoteLine(1, {"#T", OlfText("MainResults", "ShearCheck"), ":#t", verdict});
     }
     NoteLine(1, {"#T", OlfText("MainResults", "FailureMode"), ":#t", OlfText("MainResults", GoverningCheck)});
+    gaugesBelowNormal(Joint);
 }
 
 }  // namespace simple

@@ -286,3 +286,43 @@ TEST(SimpleDetailing, TheLargestPitchAndEdgeDistance)
         EXPECT_EQ(sd::LargestEdgeDistance(c.code, c.t, c.fy, c.corrosive), c.edge);
     }
 }
+
+// Two bolt lines across the load, M20 in holes of d0 = 22: each code refuses them below
+// its least gauge, Eurocode 3 at the least pitch 2.2 d0 = 48.4 (the bound its callers'
+// files were held to), DIN 18800 at 2.4 d0 = 52.8, BS 5950-1 at 2.5 d = 50; Eurocode 3
+// asks 3.0 d0 = 66 where it can, and a gauge between the two is calculated and said.
+TEST(SimpleDetailing, AGaugeAcrossTheLoadIsRefusedBelowTheLeastAndSaidBelowTheNormal)
+{
+    const struct Case {
+        int code;
+        double gauge;
+        bool refused, belowNormal;
+    } cases[] = {
+        {1, 48.3, true, true},   {1, 48.4, false, true}, {1, 60.0, false, true},  {1, 65.9, false, true},
+        {1, 66.0, false, false}, {2, 52.7, true, false}, {2, 52.8, false, false}, {3, 49.9, true, false},
+        {3, 50.0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << ", gauge " << c.gauge);
+        EXPECT_EQ(sd::TooNear(c.gauge, sd::LeastGauge(c.code, 20, 22)), c.refused);
+        EXPECT_EQ(sd::BelowNormalGauge(c.code, c.gauge, 22), c.belowNormal);
+    }
+    EXPECT_DOUBLE_EQ(sd::NormalGauge(1, 22), 66.0);
+    EXPECT_EQ(sd::NormalGauge(2, 22), 0.0);
+    EXPECT_EQ(sd::LeastGaugeFormula(1), "2.2 d0");
+    EXPECT_EQ(sd::NormalGaugeClause(), "ENV 1993-1-1, 6.5.1.5(2)");
+}
+
+// A header plate's gauge is the middle entry of its list across, whatever its edges:
+// 30, 60, 60 on a plate 150 wide has its lines 60 apart (not 150 - 2 x 30 = 90); four
+// lines 30, 40, 70, 40, 30 have the web between the middle two, 70 apart; an odd count
+// has a line on the web, and a list cut short no gauge.
+TEST(SimpleDetailing, AHeaderPlatesGaugeIsTheMiddleOfItsListAcross)
+{
+    const std::vector<double> uneven{30, 60, 60}, four{30, 40, 70, 40, 30}, odd{30, 45, 45, 30}, cut{30};
+    EXPECT_EQ(sd::HeaderGauge(uneven, 2), 60.0);
+    EXPECT_EQ(sd::HeaderGauge(four, 4), 70.0);
+    EXPECT_EQ(sd::HeaderGaugeIndex(4), 2);
+    EXPECT_EQ(sd::HeaderGauge(odd, 3), 0.0);
+    EXPECT_EQ(sd::HeaderGauge(cut, 2), 0.0);
+}

@@ -49,8 +49,8 @@ std::string worded(const std::vector<int>& texts, const std::vector<std::string>
 }
 
 /// The form's own detailing rules that find what the reader's rule `reason` finds, by
-/// their texts: the wrench's room beside a flange, a web or a row is more than the
-/// weld's, the root's or the holes' alone.
+/// their keys (TDetailingResult::Rules): the wrench's room beside a flange, a web or a
+/// row is more than the weld's, the root's or the holes' alone.
 std::vector<std::string> formRulesOf(int reason)
 {
     namespace gt = mf::geometrytext;
@@ -65,10 +65,7 @@ std::vector<std::string> formRulesOf(int reason)
         case gt::kPlateEnd: keys = {"Eep19", "Eep20"}; break;
         default: break;
     }
-    std::vector<std::string> texts;
-    for (const char* key : keys)
-        texts.push_back(LangText("CheckData", key));
-    return texts;
+    return {keys.begin(), keys.end()};
 }
 
 std::string member(const char* which, const std::string& symbol)

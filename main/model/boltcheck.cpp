@@ -299,7 +299,8 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     const std::string atLeast = " " + Symbol(GreaterEqual) + " ", atMost = " " + Symbol(LessEqual) + " ";
     // The gauges across a simple joint's group keep the code's least across the load, by
     // which the simple library refuses a data file (a header plate's gauge answers to its
-    // plate's rules across).
+    // plate's rules across); one that keeps it but not the gauge the code asks where it
+    // can is calculated, and said.
     const auto leastGaugeOf = [&](const std::array<double, 12>& p, int n, const auto& name) {
         if (!(joint && joint->Framing == 1) || Kind == 3)
             return;
@@ -307,8 +308,10 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         const double hole = data.DesignCode == sd::CodeBS5950 ? sd::BSHoleDiameter(Bolt.d) : Bolt.d0;
         const double least = sd::LeastGauge(data.DesignCode, Bolt.d, hole);
         for (int i = 1; i <= n - 1; ++i) {
-            if (!sd::TooNear(at(p, i), least))
+            if (!sd::TooNear(at(p, i), least)) {
+                WarnBelowNormalGauge(data, name(i), at(p, i), hole);
                 continue;
+            }
             data.AddFinding(LangFormat("BoltGroup", "PitchBelowLeast",
                                      {name(i), at(p, i), std::string(sd::LeastGaugeFormula(data.DesignCode)), least}));
             data.AddRequired(name(i) + atLeast + AtLeastTenth(least) + " mm");

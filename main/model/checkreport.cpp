@@ -73,9 +73,10 @@ TCheckReport CheckJoint(TJointData& joint, int designCode, const std::string& fi
     // What the library's reader refuses, where neither the components' checks nor the
     // detailing rules say it already; the detailing rules then give no "... OK." where
     // it found something.
-    if (!inputs.RecordFindings.empty())
-        form.FoundSheets =
-            AddRecordFindings(data, inputs.RecordFindings, CheckDetailingRules(joint, filter, form).Text);
+    if (!inputs.RecordFindings.empty()) {
+        const TDetailingResult first = CheckDetailingRules(joint, filter, form);
+        form.FoundSheets = AddRecordFindings(data, inputs.RecordFindings, first.Text, first.Rules);
+    }
     const TDetailingResult detailing = CheckDetailingRules(joint, filter, form);
     for (const std::string& sheet : detailing.Sheets)
         data.DropOkVerdict(sheet);

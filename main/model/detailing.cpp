@@ -13,6 +13,7 @@
 #include "stiffeners.h"
 
 #include "checkdata.h"
+#include "checktext.h"
 
 #include "common/boltholes.h"
 #include "common/stiffenerholes.h"
@@ -166,6 +167,14 @@ private:
         finding();
         line("2" + std::string(Body) + "1" + Indent + " " + Error + "\\tab\\cf0 " + t);
     }
+    // A finding of one of the program's own rules, told by its key of [CheckData]: the
+    // library's reader's finding of the same fault is then not told again.
+    void error(const char* rule, const std::string& t)
+    {
+        if (active_)
+            result_.Rules.insert(rule);
+        error(t);
+    }
     void warning(const std::string& t)
     {
         if (!active_)
@@ -283,19 +292,27 @@ private:
         plateQuantities();
     }
 
-    // Edge distance x against the largest the plate thickness allows: 40 + 4t in a
-    // corrosive environment, else 12t, at most 150 [mm]. The finding's text, none where
-    // x is within it (or not given).
-    double largestEdge(double t) const { return form_.Corrosive ? 4 * t + 40 : std::min(12 * t, 150.0); }
+    // The program's own largest edge distance x of an end plate, which neither library
+    // refuses by nor a clause of the codes sets: 12 t, at most 150 mm, and in a
+    // corrosive environment 40 + 4 t [mm], so that the plate's edge stays pressed to
+    // what it is bolted to. The finding's text, none where x is within it (or not given).
+    static constexpr double kOwnEdgePerT = 12.0, kOwnEdgeMost = 150.0;
+    static constexpr double kOwnCorrosiveEdgeBase = 40.0, kOwnCorrosiveEdgePerT = 4.0;
+    double largestEdge(double t) const
+    {
+        return form_.Corrosive ? kOwnCorrosiveEdgeBase + kOwnCorrosiveEdgePerT * t
+                               : std::min(kOwnEdgePerT * t, kOwnEdgeMost);
+    }
     std::string edgeTooLarge(const std::string& label, double x, double t, const std::string& tLabel) const
     {
         if (!(x > 0 && t > 0) || !(x > largestEdge(t)))
             return {};
         if (form_.Corrosive)
-            return text("Eep7") + ": " + label + " > 40 + 4" + tLabel + " [mm]";
-        if (12 * t < 150)
-            return label + " > 12" + tLabel + " [mm]";
-        return label + " > 150 [mm]";
+            return text("Eep7") + ": " + label + " > " + Whole(kOwnCorrosiveEdgeBase) + " + " +
+                   Whole(kOwnCorrosiveEdgePerT) + tLabel + " [mm]";
+        if (kOwnEdgePerT * t < kOwnEdgeMost)
+            return label + " > " + Whole(kOwnEdgePerT) + tLabel + " [mm]";
+        return label + " > " + Whole(kOwnEdgeMost) + " [mm]";
     }
 
     // The end plate's fields as its page labels them: the grids' entries under their
@@ -412,9 +429,10 @@ private:
         // refuse by (room for the wrench, the edge distances' largest): their findings
         // say so.
         const TMember* c = column_ ? j_.c.get() : nullptr;
-        // The washer (or the nut) within the distance m from the bolt to the web that the
-        // column flange's and the end plate's T-stubs are calculated with (EN 1993-1-8,
-        // figure 6.2: 0.8 r or 0.8 a·√2 from the web): m = (w - mGauge) / 2 >= s / 2.
+        // The program's own wrench rule: the washer (or the nut) within the distance m
+        // from the bolt to the web that the column flange's and the end plate's T-stubs
+        // are calculated with (EN 1993-1-8, figure 6.2: 0.8 r or 0.8 a·√2 from the web):
+        // m = (w - mGauge) / 2 >= s / 2.
         if (kRows_ > 0 && s_ > w - mbGauge_ && mbGauge_ >= mcGauge_)
             broken |= WrenchBeamWeb;
         if (c && c->strong && s_ > w - mcGauge_ && mcGauge_ > mbGauge_)
@@ -600,10 +618,11 @@ public:
             return r;
         if (Z(1) > 0 && t_ > 0 && Z(1) > largestEdge(t_))
             r.broken |= FirstEdgeTooLarge;
-        // The wrench between rows: a washer wider than 2.2 d0 needs its own width.
+        // The wrench between rows, the program's own rule: a washer wider than the code's
+        // least pitch needs its own width.
         const auto crowded = [&](int from, int to) {
             for (int i = from; i <= to; ++i)
-                if (s_ > 2.2 * d0 && s_ > Z(i) - Z(i - 1)) {
+                if (s_ > zub::holes::kPitchFactor * d0 && s_ > Z(i) - Z(i - 1)) {
                     r.broken |= WrenchPitch;
                     r.crowded |= 1u << i;
                 }
@@ -861,41 +880,41 @@ private:
         };
         if (downBroken & (NoRowAbove | TwoRowsAbove | FlushRowAbove)) {
             if (downBroken & NoRowAbove)
-                error(vertical(0) + " " + GE + " " + aboveBeam + " " + ARROW + " " + text("Eep1"));
+                error("Eep1", vertical(0) + " " + GE + " " + aboveBeam + " " + ARROW + " " + text("Eep1"));
             else if (downBroken & TwoRowsAbove)
-                error(text("Eep2"));
+                error("Eep2", text("Eep2"));
             else
-                error(vertical(0) + " < " + aboveBeam + " " + ARROW + " " + text("Eep6"));
+                error("Eep6", vertical(0) + " < " + aboveBeam + " " + ARROW + " " + text("Eep6"));
             requireDown();
             return;
         }
         if (downBroken & WrenchAtTop)
-            error(text("Eep3"));
+            error("Eep3", text("Eep3"));
         if (downBroken & WrenchAtFlange)
-            error("1. " + text("Eep4"));
+            error("Eep4", "1. " + text("Eep4"));
         if (downBroken & FlushTopNear)
             error(aboveBeam + " < a" + Sub("f") + ROOT + "2");
         if (downBroken & FlushTopInFlange)
-            error(text("Eep20"));
+            error("Eep20", text("Eep20"));
         if (downBroken & FirstEdgeTooLarge)
             error(edgeTooLarge(vertical(0), Z_[1], t, tLabel));
         if (downBroken & RowAtUpperFlange)
-            error(Int(jRows + 1) + ". " + text("Eep15"));
+            error("Eep15", Int(jRows + 1) + ". " + text("Eep15"));
         const auto crowded = [&rows](int i) { return (rows.crowded >> i & 1u) != 0; };
         for (int i = 2; i <= jRows + kRows; ++i)
             if (crowded(i))
-                error(Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
+                error("Eep5", Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
         if (downBroken & RowAtLowerFlange)
-            error(Int(jRows + kRows) + ". " + text("Eep16"));
+            error("Eep16", Int(jRows + kRows) + ". " + text("Eep16"));
         if (downBroken & RowBelowAtFlange)
-            error(Int(jRows + kRows + 1) + ". " + text("Eep17"));
+            error("Eep17", Int(jRows + kRows + 1) + ". " + text("Eep17"));
         for (int i = jRows + kRows + 1; i <= n_; ++i)
             if (crowded(i))
-                error(Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
+                error("Eep5", Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
         if (downBroken & RowAtLowerEdge)
-            error(Int(n_) + ". " + text("Eep18"));
+            error("Eep18", Int(n_) + ". " + text("Eep18"));
         if (downBroken & LowerEdgeAtFlange)
-            error(text("Eep19"));
+            error("Eep19", text("Eep19"));
         if (downBroken != 0)
             requireDown();
 
@@ -910,17 +929,17 @@ private:
         // The gauge is the grid's middle entry: the finding names it as the page labels it.
         const std::string gauge = horizontal(1) + " " + ARROW + " ";
         if (broken & WrenchBeamWeb)
-            error(gauge + text("Eep8"));
+            error("Eep8", gauge + text("Eep8"));
         if (broken & WrenchColumnWeb)
-            error(gauge + text("Eep9"));
+            error("Eep9", gauge + text("Eep9"));
         if (broken & WrenchGauge)
-            error(gauge + text("Eep10"));
+            error("Eep10", gauge + text("Eep10"));
         if (broken & EdgeTooLarge)
             error(edgeTooLarge(columnNarrower(bp) ? flangeEdge : horizontal(0), measuredEdge(bp, e2), t, tLabel));
         if (broken & PlateNarrow)
-            error(text("Eep13"));
+            error("Eep13", text("Eep13"));
         if (broken & FlangeNarrow)
-            error(text("Eep14"));
+            error("Eep14", text("Eep14"));
         if (broken & EdgeShort)
             error(horizontal(0) + e2Short);
         // The bolts beside the column flange's edges: the finding gives the distance the
@@ -928,13 +947,16 @@ private:
         // on the flange beside the column web), the column wide enough for the gauge.
         const double bc = c ? c->GetB() : 0.0;
         if (broken & FlangeEdgeShort)
-            error(text("Eep11") + ARROW + text("Eep12") + " (b" + Sub("c") + " - " + horizontal(1) + ")/2 = " +
+            error("Eep12", text("Eep11") + ARROW + text("Eep12") + " (b" + Sub("c") + " - " + horizontal(1) + ")/2 = " +
                   figure((bc - w_) / 2) + " < 1" + text("DecimalSign") + "2d" + Sub("0") + " = " +
                   figure(leastEdge()) + " mm, " + See + Italic(" 6.5.1.3(1)"));
         if (broken != 0) {
             std::string need = AcrossRequirement();
-            if (need.empty() && (broken & FlangeEdgeShort))
+            if (need.empty() && (broken & FlangeEdgeShort)) {
                 need = "b" + Sub("c") + " " + GE + " " + Up(w_ + 2 * leastEdge()) + " " + ARROW + " " + text("Eep21");
+                if (active_)
+                    result_.Rules.insert("Eep21");
+            }
             if (!need.empty())
                 required(need);
         }
@@ -1545,9 +1567,11 @@ TEndPlateBesideWebs EndPlateBesideWebs(const TJointData& joint, double w)
         at.beam = {true, b.GetTw(), (w - b.GetTw()) / 2, zub::holes::leastFromWeldedFace(d0, throats.a3)};
     }
     if (ColumnFlangeBolted(joint)) {
+        // The column's web as the library reads it from the file the form writes: a rolled
+        // column's root radius, a welded one's throat, the other record left 0.
         const TMember& c = *joint.c;
-        const double least = c.proftyp == TMember::kRolled ? zub::holes::leastFromRootedFace(d0, c.GetR1())
-                                                           : zub::holes::leastFromWeldedFace(d0, c.GetA1());
+        const bool rolled = c.proftyp == TMember::kRolled;
+        const double least = zub::holes::leastFromWebFace(d0, rolled ? c.GetR1() : 0.0, rolled ? 0.0 : c.GetA1());
         at.column = {true, c.GetTw(), (w - c.GetTw()) / 2, least};
     }
     return at;
@@ -1572,6 +1596,17 @@ std::string PlateRequirement(const TJointData& joint, bool corrosive, std::strin
 std::string EndPlateAcrossRequirement(const TJointData& joint, bool corrosive, int designCode)
 {
     return PlateRequirement(joint, corrosive, &Rules::AcrossRequirement, designCode);
+}
+
+void WarnBelowNormalGauge(TCheckData& data, const std::string& field, double gauge, double d0)
+{
+    namespace sd = zub::simpledetailing;
+    if (!sd::BelowNormalGauge(data.DesignCode, gauge, d0))
+        return;
+    data.AddWarning(LangFormat("BoltGroup", "GaugeBelowNormal",
+                               {field, WithScreenSeparator(zub::formatShortest(gauge)),
+                                std::string(sd::NormalGaugeFormula()), checktext::AtLeastTenth(sd::NormalGauge(data.DesignCode, d0)),
+                                std::string(sd::NormalGaugeClause())}));
 }
 
 TSimpleAcross SimpleHeaderAcross(const TJointData& joint, int designCode, double bp, double e2, double w)

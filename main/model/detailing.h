@@ -39,6 +39,9 @@ struct TDetailingResult {
     int Warnings = 0;
     std::string Text;  //!< report text, one report line per line end
     std::vector<std::string> Sheets;  //!< the sheets given a verdict, in order
+    /// The program's own rules that found something, by their keys of [CheckData]
+    /// ("Eep8": the wrench beside the beam's web).
+    std::set<std::string> Rules;
 };
 
 /// Sheet names the filter compares with ("all" or one of these).
@@ -99,6 +102,13 @@ struct TSimpleAcross {
     bool pitchShort = false, inWelds = false, inRoots = false, edgeShort = false;
 };
 TSimpleAcross SimpleHeaderAcross(const TJointData& joint, int designCode, double bp, double e2, double w);
+
+class TCheckData;
+/// A simple joint's gauge `gauge` between two bolt lines across the load, named `field`
+/// as its page names it, that keeps the code's least gauge but not the one the code asks
+/// where it can (common/simpledetailing.h, NormalGauge): a warning that cites the clause;
+/// the joint is calculated with it. Nothing where it keeps that too.
+void WarnBelowNormalGauge(TCheckData& data, const std::string& field, double gauge, double d0);
 
 /// The one requirement that meets every rule on the end plate down its height: the
 /// rows' own spacing (the end distances and pitches of the bolt group), the room for the

@@ -139,8 +139,9 @@ zub::simpledetailing::TWebConnection WebRules(const TJointData& joint, const TWe
         web.d = w.bolts->Bolt.d;
         web.d0 = w.bolts->Bolt.d0;
     }
-    web.flangeTop = b.GetTf() + b.GetA1();
-    web.flangeBottom = b.GetTf2() + (welded ? b.GetA2() : b.GetR1());
+    const sd::TFlangeRoots roots = sd::FlangeRoots(welded, b.GetTf(), b.GetTf2(), b.GetA1(), b.GetA2(), b.GetR1());
+    web.flangeTop = roots.top;
+    web.flangeBottom = roots.bottom;
     return web;
 }
 
@@ -158,8 +159,17 @@ void CheckHeaderWithinBeam(const TJointData& joint, TCheckData& data, const std:
     const TPlate& plate = *joint.ep;
     const double depth = joint.b->GetH();
     const double beyond = sd::BeyondBeamDepth(plate.e, plate.h, depth);
-    if (!sd::TooNear(-beyond, 0.0))
+    if (!sd::TooNear(-beyond, 0.0)) {
+        // Within the beam's depth it is welded to the web the flanges with their roots and
+        // the notches' cuts leave, where it may stand past a cut: a plate beside none of
+        // that web is welded to nothing.
+        if (const auto w = WebConnection(joint)) {
+            const double lw = sd::HeaderWeldLength(WebRules(joint, *w, data.DesignCode));
+            if (!(lw > 0.0))
+                data.AddError(LangFormat("Checkdata", "HeaderOffWeb", {lw}));
+        }
         return;
+    }
     data.AddError(LangFormat("Checkdata", "HeaderBeyondBeam", {beyond}));
     const std::string le = " " + Symbol(LessEqual) + " ", ge = " " + Symbol(GreaterEqual) + " ";
     if (plate.h > depth) {
@@ -344,9 +354,12 @@ bool TMember::Check(TCheckData& data)
             if (GetB() <= 0) data.AddNotComplete("b");
             if (GetTf() <= 0) data.AddNotComplete("t#Df#d");
             if (GetTw() <= 0) data.AddNotComplete("t#Dw#d");
+            // A root radius or weld throat of 0 is a section the libraries calculate (the
+            // flange meets the web at a sharp corner: the web is left its whole depth
+            // between the flanges); only one below 0 is none.
             if (proftyp == kWelded) {
-                if (GetA1() <= 0) data.AddNotComplete("a#D#d");
-            } else if (GetR1() <= 0) {
+                if (GetA1() < 0) data.AddNotComplete("a#D#d");
+            } else if (GetR1() < 0) {
                 data.AddNotComplete("r#D#d");
             }
             // What the libraries would refuse, named here by the field that holds it.
@@ -545,10 +558,11 @@ bool TNotch::Check(TCheckData& data)
             }
         }
     }
-    // The plate or cleat stands on what the notches leave of the web, and its bolts keep
-    // their least edge distance from a cut, whatever the beam is connected to: the rule
-    // the simple library keeps as well.
-    if (data.SheetErrorCount == 0 && joint && typ > 0 && joint->Framing == 1 && b) {
+    // The fin plate or cleat stands on what the notches leave of the web, and its bolts
+    // keep their least edge distance from a cut, whatever the beam is connected to: the
+    // rule the simple library keeps as well. A header plate, welded across the beam's
+    // end, may stand past a cut: its weld on the web left is its plate's rule.
+    if (data.SheetErrorCount == 0 && joint && typ > 0 && joint->Framing == 1 && b && !IsUsed(joint->ep)) {
         if (const auto w = WebConnection(*joint)) {
             namespace sd = zub::simpledetailing;
             sd::TWebConnection web = WebRules(*joint, *w, data.DesignCode);
@@ -652,8 +666,8 @@ double FinPlateLimit(const std::string& grade, double d)
 void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, TCheckData& data)
 {
     const TBoltData& g = *plate.Bolts;
-    const double w = g.n2 >= 2 ? plate.b - 2 * g.p2[0] : 0.0;
     if (joint.Framing == 1 && g.n2 == 2) {
+        const double w = zub::simpledetailing::HeaderGauge(g.p2, g.n2);
         // A simple joint's header plate: the rules of its design code across the plate,
         // as the simple library refuses a data file by. Each finding names the gauge
         // (the grid's pitch across) and what it must clear; the one requirement meets
@@ -668,11 +682,15 @@ void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, 
             data.AddFinding(LangMarkupFormat("Plate", "HolesInWebWelds", {gauge, w, a.atWeldToes}));
         if (a.inRoots)
             data.AddFinding(LangMarkupFormat("Plate", "HolesInColumnRoot", {gauge, w, a.atColumnRoots}));
-        if (a.pitchShort || a.inWelds || a.inRoots)
+        if (a.pitchShort || a.inWelds || a.inRoots) {
             if (const std::string need = EndPlateAcrossRequirement(joint, data.Corrosive, data.DesignCode); !need.empty())
                 data.AddRequired(need);
+        } else {
+            WarnBelowNormalGauge(data, gauge, w, g.Bolt.d0);
+        }
         return;
     }
+    const double w = g.n2 >= 2 ? plate.b - 2 * g.p2[0] : 0.0;
     // The holes clear of the beam web's weld and of the column web's root, by the rule
     // the moment library's reader refuses a data file by; the finding names the gauge
     // and the least that clears it.

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-bool RecordFindingSaid(const TRecordFinding& f, const std::string& text)
+bool RecordFindingSaid(const TRecordFinding& f, const std::string& text, const std::set<std::string>& rules)
 {
     for (const std::string& rule : f.saidBy)
-        if (!rule.empty() && text.find(rule) != std::string::npos)
+        if (rules.count(rule) > 0)
             return true;
     if (f.bounds.empty())
         return false;
@@ -25,7 +25,7 @@ bool RecordFindingSaid(const TRecordFinding& f, const std::string& text)
 }
 
 std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRecordFinding>& findings,
-                                        const std::string& detailing)
+                                        const std::string& detailing, const std::set<std::string>& rules)
 {
     std::set<std::string> given;
     // One block to a sheet, in the order the findings come.
@@ -40,7 +40,7 @@ std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRec
     for (const std::string& sheet : sheets) {
         std::vector<const TRecordFinding*> said;
         for (const TRecordFinding& f : findings)
-            if (f.sheet == sheet && !RecordFindingSaid(f, report))
+            if (f.sheet == sheet && !RecordFindingSaid(f, report, rules))
                 said.push_back(&f);
         if (said.empty())
             continue;

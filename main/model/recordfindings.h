@@ -21,18 +21,19 @@ struct TRecordFinding {
     /// e1", "72.31 mm"). A finding the report gives already with each of these (the
     /// form's own rule asking the same value of the same field) is not said again.
     std::vector<std::pair<std::string, std::string>> bounds;
-    /// The form's own rules that find the same fault, by their texts (the wrench's room
-    /// beside a flange is more than the weld's): where the report gives one of them, this
-    /// finding is not said again.
+    /// The form's own rules that find the same fault, by their keys of [CheckData] (the
+    /// wrench's room beside a flange is more than the weld's): where one of them found
+    /// something, this finding is not said again.
     std::vector<std::string> saidBy;
     /// A warning rather than an error: what the calculation alone can decide (a throat
     /// short of what the beam's own resistance needs, where the joint's may need less).
     bool warning = false;
 };
 
-/// The report `text` gives the finding already: one of the form's own rules that find
-/// the same fault, or a line naming each of its bounds' fields with that value.
-bool RecordFindingSaid(const TRecordFinding& finding, const std::string& text);
+/// The report gives the finding already: one of the form's own rules that find the same
+/// fault found something (`rules`, their keys), or a line of the report `text` names
+/// each of its bounds' fields with that value.
+bool RecordFindingSaid(const TRecordFinding& finding, const std::string& text, const std::set<std::string>& rules);
 
 /// Each finding an error of its sheet (a sheet the filter leaves out takes none), after
 /// the components' own checks, unless they or the detailing rules (their report
@@ -42,4 +43,4 @@ bool RecordFindingSaid(const TRecordFinding& finding, const std::string& text);
 /// are said beside it, on whichever sheet: the user sees every bound at once. Returns the
 /// sheets given a finding.
 std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRecordFinding>& findings,
-                                        const std::string& detailing);
+                                        const std::string& detailing, const std::set<std::string>& rules);

@@ -713,24 +713,27 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
         {"EC3 bolts at the least pitch", withValue(finPlateJoint("1"), "Plate", "p1", "40,48.4,71.6,40"), ""},
         // Two lines across on a plate 150 wide placed at x = 65 (the beam's end 75 - 65 =
         // 10 from the support, the first line 65 - 75 + 50 = 40 from it): across the load
-        // the code's own least gauge, 3.0 d0 = 66 (DIN 18800 2.4 d0 = 52.8), the free edge
-        // what the width then leaves, 150 - 50 - 66 = 34.
-        {"EC3 bolt lines nearer than the least gauge", twoLines("1", "50,60,40"),
-         "[Plate] p2 = 50,60,40; [M20] d0 = 22: the gauge of the fin plate's bolts is 60.0 mm, less than 3.0 d0 = "
-         "66.0 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(2)); p2 = 50,66,34"},
-        {"EC3 bolt lines at the least gauge", twoLines("1", "50,66,34"), ""},
+        // the code's least gauge, under Eurocode 3 the least pitch 2.2 d0 = 48.4 (its
+        // 3.0 d0 = 66 only asked where it can: 60 calculates), DIN 18800 2.4 d0 = 52.8,
+        // the free edge what the width then leaves, 150 - 50 - 48.4 = 51.6.
+        {"EC3 bolt lines nearer than the least gauge", twoLines("1", "50,48.39,51.61"),
+         "[Plate] p2 = 50,48.39,51.61; [M20] d0 = 22: the gauge of the fin plate's bolts is 48.3 mm, less than 2.2 d0 = "
+         "48.4 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(1)); p2 = 50,48.4,51.6"},
+        {"EC3 bolt lines at the least gauge", twoLines("1", "50,48.4,51.6"), ""},
+        {"EC3 bolt lines below the gauge asked where it can", twoLines("1", "50,60,40"), ""},
         {"DIN bolt lines nearer than the least gauge", twoLines("2", "50,52.79,47.21"),
          "[Plate] p2 = 50,52.79,47.21; [M20] d0 = 22: the gauge of the fin plate's bolts is 52.79 mm, less than 2.4 d0 "
          "= 52.8 mm, the least between two bolt lines across the load (DIN 18800-1, Table 7); p2 = 50,52.8,47.2"},
         {"DIN bolt lines at the least gauge", twoLines("2", "50,52.8,47.2"), ""},
-        // A plate 130 wide leaves the free edge 130 - 116 = 14 at that gauge, less than
-        // 26.4: the plate widens to 50 + 66 + 26.4 = 142.4 with it, typed together.
-        {"EC3 gauge with no room on the plate", withValue(twoLines("1", "50,53.6,26.4"), "Plate", "b", "130"),
-         "[Plate] p2 = 50,53.6,26.4; [M20] d0 = 22: the gauge of the fin plate's bolts is 53.6 mm, less than 3.0 d0 "
-         "= 66.0 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(2)); p2 = 50,66,26.4; "
-         "b = 142.4"},
+        // A plate 130 wide with its first line 60 from the weld leaves the free edge 130 -
+        // 60 - 48.4 = 21.6 at that gauge, less than 26.4: the plate widens to 60 + 48.4 +
+        // 26.4 = 134.8 with it, typed together.
+        {"EC3 gauge with no room on the plate", withValue(twoLines("1", "60,43.6,26.4"), "Plate", "b", "130"),
+         "[Plate] p2 = 60,43.6,26.4; [M20] d0 = 22: the gauge of the fin plate's bolts is 43.6 mm, less than 2.2 d0 "
+         "= 48.4 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(1)); p2 = 60,48.4,26.4; "
+         "b = 134.8"},
         {"EC3 gauge and plate typed together",
-         withValue(twoLines("1", "50,66,26.4"), "Plate", "b", "142.4"), ""},
+         withValue(twoLines("1", "60,48.4,26.4"), "Plate", "b", "134.8"), ""},
         // The header plate 200 high with its two rows 21.9 apart: holes of 22 that overlap,
         // refused by the code's least pitch 2.2 x 22 = 48.4 (never less than the hole).
         {"EC3 header plate's holes overlapping", withValue(ec3Header, "Plate", "p1", "50,21.9,128.1"),
@@ -897,14 +900,15 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
 // A header plate's gauge is refused by the rule across its webs that asks most, naming
 // the list across (p2) and the whole list to type in it: the gauge at that least, the
 // edges sharing what the plate's width b leaves. The code's own least across the load:
-// 3.0 d0 = 66 (Eurocode 3), 2.4 d0 = 52.8 (DIN 18800), 2.5 d = 50 (BS 5950-1), M20 in
-// holes of 22 (D = 22 under BS 5950-1). On the HEB 200's flange (t_w 9, r 18) the root
-// asks more: 9 + 2 x 18 + 22 = 67, cleared from 67.1, edges (150 - 67.1) / 2 = 41.45.
-// With roots of 10 the root asks 9 + 20 + 22 = 51 (cleared from 51.1) and the code
-// governs: edges (150 - 66) / 2 = 42, (150 - 52.8) / 2 = 48.6; with roots of 5 (41) under
-// BS 5950-1, edges (150 - 50) / 2 = 50 (its welds, legs 4 / 0.7 = 5.71, at 7.1 + 11.43
-// + 22 = 40.5). A plate 100 wide leaves (100 - 66) / 2 = 17, less than 1.2 d0 = 26.4: it
-// widens to 66 + 2 x 26.4 = 118.8. Each list typed in calculates.
+// 2.2 d0 = 48.4 (Eurocode 3, its least pitch), 2.4 d0 = 52.8 (DIN 18800), 2.5 d = 50
+// (BS 5950-1), M20 in holes of 22 (D = 22 under BS 5950-1). On the HEB 200's flange
+// (t_w 9, r 18) the root asks more: 9 + 2 x 18 + 22 = 67, cleared from 67.1, edges (150 -
+// 67.1) / 2 = 41.45. With roots of 10 the root asks 9 + 20 + 22 = 51 (cleared from 51.1)
+// and DIN's gauge governs: edges (150 - 52.8) / 2 = 48.6; with roots of 5 (41, cleared
+// from 41.1) Eurocode 3's, edges (150 - 48.4) / 2 = 50.8, and BS 5950-1's, edges (150 -
+// 50) / 2 = 50 (the welds, legs 4 sqrt 2 = 5.66 (4 / 0.7 = 5.71 under BS 5950-1), at
+// 7.1 + 11.43 + 22 = 40.5 at most). A plate 100 wide leaves (100 - 48.4) / 2 = 25.8, less
+// than 1.2 d0 = 26.4: it widens to 48.4 + 2 x 26.4 = 101.2. Each list typed in calculates.
 TEST(SimpleJoints, AHeaderPlatesGaugeIsRefusedByTheRuleThatGoverns)
 {
     std::string shipped;
@@ -916,7 +920,7 @@ TEST(SimpleJoints, AHeaderPlatesGaugeIsRefusedByTheRuleThatGoverns)
     std::string bs = withValue(shallowRoots("3", "5"), "S235", "Caption", "S 275");
     bs = withValue(withValue(bs, "S235", "fy", "275"), "S235", "fu", "410");
     bs = withValue(bs, "Weld", "ElClass", "42");
-    const std::string narrow = withValue(shallowRoots("1", "10"), "Plate", "b", "100");
+    const std::string narrow = withValue(shallowRoots("1", "5"), "Plate", "b", "100");
     const struct {
         const char* what;
         std::string text;
@@ -930,14 +934,10 @@ TEST(SimpleJoints, AHeaderPlatesGaugeIsRefusedByTheRuleThatGoverns)
          "bolts reach into the root of the supporting column's web: the gauge 20.0 mm is no more than t_wc + 2 r_c + D "
          "= 67.0 mm; p2 = 41.45,67.1,41.45",
          withValue(shipped, "HeaderPlate", "p2", "41.45,67.1,41.45")},
-        {"EC3, the code's gauge governs", shallowRoots("1", "10"), "Plate", "65,20,65",
-         "[Plate] p2 = 65,20,65; [M20] d0 = 22: the gauge of the end plate's bolts is 20.0 mm, less than 3.0 d0 = "
-         "66.0 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(2)); p2 = 42,66,42",
-         withValue(shallowRoots("1", "10"), "Plate", "p2", "42,66,42")},
-        {"EC3, a gauge at the pitch along the load", shallowRoots("1", "10"), "Plate", "50.8,48.4,50.8",
-         "[Plate] p2 = 50.8,48.4,50.8; [M20] d0 = 22: the gauge of the end plate's bolts is 48.4 mm, less than 3.0 d0 = "
-         "66.0 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(2)); p2 = 42,66,42",
-         withValue(shallowRoots("1", "10"), "Plate", "p2", "42,66,42")},
+        {"EC3, the code's gauge governs", shallowRoots("1", "5"), "Plate", "65,20,65",
+         "[Plate] p2 = 65,20,65; [M20] d0 = 22: the gauge of the end plate's bolts is 20.0 mm, less than 2.2 d0 = "
+         "48.4 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(1)); p2 = 50.8,48.4,50.8",
+         withValue(shallowRoots("1", "5"), "Plate", "p2", "50.8,48.4,50.8")},
         {"DIN, the code's gauge governs", shallowRoots("2", "10"), "Plate", "65,20,65",
          "[Plate] p2 = 65,20,65; [M20] d0 = 22: the gauge of the end plate's bolts is 20.0 mm, less than 2.4 d0 = "
          "52.8 mm, the least between two bolt lines across the load (DIN 18800-1, Table 7); p2 = 48.6,52.8,48.6",
@@ -947,10 +947,10 @@ TEST(SimpleJoints, AHeaderPlatesGaugeIsRefusedByTheRuleThatGoverns)
          "the least between two bolt lines across the load (BS 5950-1, 6.2.1.1); p2 = 50,50,50",
          withValue(bs, "Plate", "p2", "50,50,50")},
         {"EC3, a plate too narrow for the gauge", narrow, "Plate", "30,40,30",
-         "[Plate] p2 = 30,40,30; [M20] d0 = 22: the gauge of the end plate's bolts is 40.0 mm, less than 3.0 d0 = "
-         "66.0 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(2)); p2 = 26.4,66,26.4; "
-         "b = 118.8",
-         withValue(withValue(narrow, "Plate", "p2", "26.4,66,26.4"), "Plate", "b", "118.8")},
+         "[Plate] p2 = 30,40,30; [M20] d0 = 22: the gauge of the end plate's bolts is 40.0 mm, less than 2.2 d0 = "
+         "48.4 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(1)); p2 = 26.4,48.4,26.4; "
+         "b = 101.2",
+         withValue(withValue(narrow, "Plate", "p2", "26.4,48.4,26.4"), "Plate", "b", "101.2")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -962,6 +962,46 @@ TEST(SimpleJoints, AHeaderPlatesGaugeIsRefusedByTheRuleThatGoverns)
         }
         TempDir dir;
         EXPECT_TRUE(library().run(dir, c.typed)) << dir.read("protocol.out");
+    }
+}
+
+// Eurocode 3 asks two bolt lines across the load 3.0 d0 = 66 apart "normally" (M20 in
+// holes of 22): nearer, down to its least 2.2 d0 = 48.4, the joint calculates and its
+// note says beside the verdict that the gauge stands below it, with the clause. The fin
+// plate's two lines 60 apart, a header plate's 48.4 (roots of 5 on the column: the root
+// asks 41.1); at 66, or under DIN 18800 (whose least, 52.8, is its only gauge), nothing.
+TEST(SimpleJoints, AGaugeBelowWhatEurocode3AsksWhereItCanIsCalculatedAndSaid)
+{
+    const auto finPlate = [](const char* code, const char* across) {
+        std::string t = withValue(finPlateJoint(code), "Joint1", "1", "Plate,1,65,0,0");
+        t = withValue(withValue(t, "Plate", "b", "150"), "Plate", "n2", "2");
+        return withValue(t, "Plate", "p2", across);
+    };
+    const auto header = [](const char* code, const char* across) {
+        return withValue(withValue(headerPlateJoint(code), "Column", "r", "5"), "Plate", "p2", across);
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        const char* said;  // "" where the note says nothing of the gauge
+    } cases[] = {
+        {"EC3 fin plate at 60", finPlate("1", "50,60,40"), "p#D2[1]#d = 60"},
+        {"EC3 fin plate at 66", finPlate("1", "50,66,34"), ""},
+        {"DIN fin plate at 52.8", finPlate("2", "50,52.8,47.2"), ""},
+        {"EC3 header plate at 48.4", header("1", "50.8,48.4,50.8"), "p#D2[1]#d = 48.4"},
+        {"EC3 header plate at 66", header("1", "42,66,42"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_TRUE(library().run(dir, c.file)) << dir.read("protocol.out");
+        const std::string note = dir.read("calcnote1.out");
+        const bool said = note.find("6.5.1.5(2)") != std::string::npos;
+        EXPECT_EQ(said, *c.said != '\0') << note;
+        if (*c.said != '\0') {
+            EXPECT_NE(note.find(c.said), std::string::npos) << note;
+            EXPECT_NE(note.find("< 3.0 d#D0#d = 66"), std::string::npos) << note;
+        }
     }
 }
 

@@ -172,7 +172,9 @@ Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function
                 return bound.find(b.first) != std::string::npos && bound.find(b.second) != std::string::npos;
             });
             return holds && std::any_of(f.saidBy.begin(), f.saidBy.end(),
-                                        [&v](const std::string& rule) { return v.check.find(rule) != std::string::npos; });
+                                        [&v](const std::string& rule) {
+                                            return v.check.find(LangText("CheckData", rule)) != std::string::npos;
+                                        });
         });
     };
     if (asTheForm && !v.calculated)

@@ -178,3 +178,23 @@ TEST(SectionRulesInTheForm, WeakAxisFlangeTooNarrowForTheBoltsToBearOnByDin)
 }
 
 }  // namespace
+
+// A rolled member whose root radius a caller's file gives as 0 (record 24 of the beam,
+// 38 of the column): the moment library calculates it, the beam's web fillet then that
+// of its welds (of no throat) and the column's root none, so the check takes it too; it
+// said "not complete (r <= 0)". The member becomes the user's section of radius 0.
+TEST(SectionRulesInTheForm, ARootRadiusOfZeroIsCalculatedAndTaken)
+{
+    for (const int record : {24, 38}) {
+        SCOPED_TRACE(record);
+        CalcEnv env;
+        TJointData joint;
+        takeIn(env, "extended_endplate_ec3.dat", record, 0.0, joint);
+        const TMember& m = record == 24 ? *joint.b : *joint.c;
+        ASSERT_TRUE(m.Userdef);
+        EXPECT_EQ(m.GetR1(), 0.0);
+        EXPECT_EQ(checkText(joint).find(LangText("CheckData", "NotComplete")), std::string::npos) << checkText(joint);
+        std::string protocol;
+        EXPECT_TRUE(calculates(env, joint, protocol)) << protocol;
+    }
+}

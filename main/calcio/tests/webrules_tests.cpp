@@ -4,11 +4,17 @@
 #include "calciotest.h"
 #include "calcio/runcalculation.h"
 #include "model/checkdata.h"
+#include "model/checkreport.h"
+#include "model/jointtable.h"
 #include "model/cleat.h"
 #include "model/member.h"
 #include "model/mylib.h"
 #include "model/notch.h"
 #include "model/pitchlabels.h"
+
+#include "common/fileread.h"
+#include "common/filewrite.h"
+#include "common/simplefile.h"
 
 #include <gmock/gmock.h>
 
@@ -529,5 +535,104 @@ TEST(WebRules, APartLongerThanItsListIsAskedItsPlaceAndLengthAlike)
         plate.SetH(c.lengthTyped);
         down[3] += c.lengthTyped - c.listSum;
         EXPECT_TRUE(calculated(env, j, protocol)) << ::testing::PrintToString(protocol);
+    }
+}
+
+// A header plate is welded across the beam's end: the samples' welded beam (450 deep,
+// flanges 12 and 10 with welds of throat 4 and 6), its plate 200 deep from 50 below the
+// top, on a HEB 300. A top notch 80 deep cuts the web the plate stands on; its weld then runs from the
+// cut to the plate's foot, l_w = 250 - 80 = 170 mm, and the check takes it as the library
+// does (the check held the plate to the web left, as a cleat is). A notch 260 deep (to
+// 270 with its corner hole of 10) leaves the plate no web at all, l_w = 250 - 270 < 0:
+// refused by both. A section whose flanges meet the web at a sharp corner, a welded one
+// with welds of no throat or a rolled one of root radius 0, is one the libraries
+// calculate (its web the whole depth between the flanges), and the check takes it too.
+TEST(WebRules, AHeaderPlateOnANotchedOrSharpCorneredBeamIsTakenAlike)
+{
+    CalcEnv env;
+    ProjectOfCode ec3(1);
+    const std::string offWeb = LangFormat("Checkdata", "HeaderOffWeb", {-20.0});
+    const std::string notComplete = LangText("CheckData", "NotComplete");
+    const struct Case {
+        const char* what;
+        std::function<void(TJointData&)> change;
+        bool refused;
+        const char* said;  // the library's words where it refuses
+    } cases[] = {
+        {"notched into the plate", [](TJointData& j) { j.b->Notch->SetH(80); }, false, ""},
+        {"notched past the plate",
+         [](TJointData& j) {
+             j.b->Notch->SetType(2);
+             j.b->Notch->SetH(260);
+         },
+         true, "the header plate has no weld on the beam's web between its flanges (l_w = -20"},
+        {"welds of no throat", [](TJointData& j) { j.b->Usr.a1 = j.b->Usr.a2 = 0.0; }, false, ""},
+        {"rolled, root radius 0",
+         [](TJointData& j) {
+             j.b->proftyp = TMember::kRolled;
+             j.b->Usr.a1 = j.b->Usr.a2 = 0.0;
+             j.b->Material->IsWeldedSection = false;
+         },
+         false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TJointData j;
+        jointsamples::fill(j, jointsamples::Kind::HeaderPlate);
+        // Its bolt columns clear of the HEB 300's root: 11 + 2 x 27 + 18 = 83 < 90.
+        j.ep->Bolts->p2 = {30, 90, 30};
+        TNotch& notch = *j.b->Notch;
+        notch.SetPresent(true);
+        notch.SetType(1);
+        notch.SetL(100);
+        notch.SetH(20);
+        notch.SetR(10);
+        c.change(j);
+        const auto lines = checkLines(j, 1);
+        EXPECT_FALSE(hasLine(lines, LangText("Checkdata", "Notch3"))) << ::testing::PrintToString(lines);
+        EXPECT_FALSE(hasLine(lines, notComplete)) << ::testing::PrintToString(lines);
+        EXPECT_EQ(hasLine(lines, offWeb), c.refused) << ::testing::PrintToString(lines);
+        std::vector<std::string> protocol;
+        EXPECT_EQ(calculated(env, j, protocol), !c.refused) << ::testing::PrintToString(protocol);
+        if (c.refused)
+            EXPECT_TRUE(hasLine(protocol, c.said)) << ::testing::PrintToString(protocol);
+    }
+}
+
+// The shipped header plate (HEB 200's flange: its root asks a gauge beyond t_wc + 2 r_c +
+// D = 9 + 36 + 22 = 67 mm; p2 = 35,80,35 on the plate 150 wide) taken in from its file
+// as a caller hands it, with two neighbouring distances of its list across moved against
+// each other, so that the list still adds up to the plate: the gauge is the middle entry
+// on both roads, and the check refuses where the library does. 35,60,55 and 55,60,35 put
+// the lines 60 apart, in the root; 45,70,35 and 35,70,45 clear it (they read 150 - 2 x 45
+// = 60 and 150 - 2 x 35 = 80 in the form before); 15,100,35 leaves an edge of 15 < 26.4.
+TEST(WebRules, AHeaderPlatesListMovedAgainstItselfIsReadAlike)
+{
+    std::string shipped;
+    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/simple/headerplate-ec3.ini"), shipped));
+    CalcEnv env;
+    ProjectOfCode ec3(1);
+    const std::string caller = env.work.file("caller.ini");
+    const struct {
+        const char* p2;
+        bool refused;
+    } cases[] = {{"35,60,55", true},  {"55,60,35", true}, {"45,70,35", false},
+                 {"35,70,45", false}, {"15,100,35", true}, {"35,80,35", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.p2);
+        ASSERT_TRUE(zub::writeFileBytes(caller, zub::simplefile::SetValue(shipped, "HeaderPlate", "p2", c.p2)));
+        TJointData taken;
+        taken.SetFraming(1);
+        env.table.Append();
+        ASSERT_TRUE(ImportSimpleInterfaceFile(taken, caller, &env.table));
+        env.table.Post();
+        TJointData joint;
+        LoadJointFromTable(env.table, joint);
+        TCheckInputs inputs;
+        inputs.ForcesGiven = true;
+        const TCheckReport checked = CheckJoint(joint, 1, "all", inputs);
+        EXPECT_EQ(checked.Errors > 0, c.refused) << checked.Text;
+        std::vector<std::string> protocol;
+        EXPECT_EQ(calculated(env, joint, protocol), !c.refused) << ::testing::PrintToString(protocol);
     }
 }

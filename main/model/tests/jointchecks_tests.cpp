@@ -1401,10 +1401,12 @@ TEST_F(JointChecks, ANotchOfABeamOnAColumnFlangeKnowsTheColumn)
     }
 }
 
-// A fin plate's two bolt lines stand across the load: the code's own least gauge holds
+// A fin plate's two bolt lines stand across the load: the code's least gauge holds
 // them, as the simple library refuses them by (its tests). M20 in holes of 22: Eurocode 3
-// 3.0 d0 = 66, DIN 18800 2.4 d0 = 52.8, BS 5950-1 2.5 d = 50 (its pitch either way);
-// the finding names the entry and the least, the requirement the figure that clears it.
+// its least pitch 2.2 d0 = 48.4, DIN 18800 2.4 d0 = 52.8, BS 5950-1 2.5 d = 50 (its pitch
+// either way); the finding names the entry and the least, the requirement the figure
+// that clears it. Eurocode 3 asks 3.0 d0 = 66 where it can: a gauge between the two is
+// calculated with a warning that cites the clause (the joint is not held by it).
 TEST_F(JointChecks, AFinPlatesBoltLinesKeepTheCodesLeastGaugeAcrossTheLoad)
 {
     const struct Case {
@@ -1413,9 +1415,11 @@ TEST_F(JointChecks, AFinPlatesBoltLinesKeepTheCodesLeastGaugeAcrossTheLoad)
         const char* formula;  // "" where the gauge passes
         double least;
         const char* asked;
+        bool warned;
     } cases[] = {
-        {1, 60, "3.0 d0", 66, "66.0"}, {1, 66, "", 0, ""},        {2, 52.7, "2.4 d0", 52.8, "52.8"},
-        {2, 52.8, "", 0, ""},          {3, 60, "", 0, ""},
+        {1, 48.3, "2.2 d0", 48.4, "48.4", false}, {1, 48.4, "", 0, "", true}, {1, 60, "", 0, "", true},
+        {1, 66, "", 0, "", false},                {2, 52.7, "2.4 d0", 52.8, "52.8", false},
+        {2, 52.8, "", 0, "", false},              {3, 60, "", 0, "", false},
     };
     const std::string gauge = GridEntryName(gridHorizontal, 1, 2);
     for (const Case& c : cases) {
@@ -1430,6 +1434,14 @@ TEST_F(JointChecks, AFinPlatesBoltLinesKeepTheCodesLeastGaugeAcrossTheLoad)
         if (refused) {
             EXPECT_TRUE(r.has(LangFormat("BoltGroup", "PitchBelowLeast", {gauge, c.gauge, c.formula, c.least})));
             EXPECT_TRUE(r.has(AtLeastText(gauge, c.asked)));
+        }
+        EXPECT_EQ(r.has(Text("BoltGroup", "GaugeBelowNormal").substr(0, 20)), c.warned);
+        if (c.warned) {
+            EXPECT_EQ(r.warnings, 1);
+            EXPECT_EQ(r.errors, 0);
+            EXPECT_TRUE(r.has(LangFormat("BoltGroup", "GaugeBelowNormal",
+                                         {gauge, WithScreenSeparator(zub::formatShortest(c.gauge)), "3.0 d0",
+                                          WithScreenSeparator("66.0"), "ENV 1993-1-1, 6.5.1.5(2)"})));
         }
     }
 }
@@ -1673,6 +1685,36 @@ TEST_F(JointChecks, ASimpleHeaderPlatesGaugeAnswersToTheLibrarysRules)
             EXPECT_EQ(r.errors, 0);
         }
     }
+}
+
+// A header plate's gauge is the middle entry of its list across, as the simple library
+// reads it, whatever its edges: 30, 50, 100 on the plate 180 wide has its columns 50
+// apart (not 180 - 2 x 30 = 120), in the UC's root (8.6 + 2 x 12.7 + 22 = 56.0);
+// 30, 56.1, 93.9 clears it. Under Eurocode 3 a gauge of 60 keeps the least 2.2 d0 = 48.4
+// and the root, but not the 3.0 d0 = 66 the code asks where it can: a warning, no error.
+TEST_F(JointChecks, AHeaderPlatesGaugeIsReadAsTheLibraryReadsIt)
+{
+    const std::string inRoot = "The holes reach into the root of the column's web: ";
+    for (const int code : {1, 3}) {
+        SCOPED_TRACE(code);
+        TJointData j;
+        HeaderPlateBS(j);
+        j.ep->Bolts->p2 = {30, 50, 100};
+        Report r = RunCheck(j, code);
+        EXPECT_TRUE(r.has(inRoot));
+        EXPECT_TRUE(r.has(" = 50.0 mm, clear only beyond"));
+        j.ep->Bolts->p2 = {30, 56.1, 93.9};
+        r = RunCheck(j, code);
+        EXPECT_FALSE(r.has(inRoot));
+        EXPECT_EQ(r.has(Text("BoltGroup", "GaugeBelowNormal").substr(0, 20)), code == 1);
+    }
+    TJointData j;
+    HeaderPlateBS(j);
+    j.ep->Bolts->p2 = {60, 60, 60};
+    const Report r = RunCheck(j, 1);
+    EXPECT_EQ(r.errors, 0);
+    EXPECT_EQ(r.warnings, 1);
+    EXPECT_TRUE(r.has("6.5.1.5(2)"));
 }
 
 // A part longer than the web, or a header plate deeper than the beam, typed without its
