@@ -1068,7 +1068,12 @@ void TFrmProject::TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previou
     LbZPF->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.ProjectFile())));
     LbZDB->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.JointTableFile())));
 
-    JointCount = DM().Joint.Active() ? DM().Joint.RecordCount() : 0;
+    // Counted once per project, not at every joint chosen: the list holds them all once read.
+    const int shown = projectNode_ ? tree_.Find(SelectedProject) : -1;
+    if (shown >= 0 && tree_.Project(shown).expanded && JointsItem(projectNode_))
+        JointCount = JointsItem(projectNode_)->childCount();
+    else
+        JointCount = DM().Joint.Active() ? DM().Joint.RecordCount() : 0;
     BtnExportProject->setToolTip(ProjectCount("ExportProject", "ExportProjectOne", JointCount));
 
     GBoxProjectManager->setVisible(SelectedLevel <= 0);

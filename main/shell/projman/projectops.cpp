@@ -23,6 +23,8 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <system_error>
 #include <vector>
 
@@ -493,12 +495,21 @@ std::vector<std::string> JointIds(const std::string& path)
 
 std::vector<std::string> DuplicateJointIds(const std::vector<std::string>& ids)
 {
+    // Counted in one pass: a table of many thousand joints is looked through at once.
+    std::unordered_map<std::string_view, int> count;
+    count.reserve(ids.size());
+    for (const std::string& id : ids)
+        if (!id.empty())
+            ++count[id];
     std::vector<std::string> twice;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i].empty() || std::find(twice.begin(), twice.end(), ids[i]) != twice.end())
+    for (const std::string& id : ids) {
+        if (id.empty())
             continue;
-        if (std::find(ids.begin() + static_cast<std::ptrdiff_t>(i) + 1, ids.end(), ids[i]) != ids.end())
-            twice.push_back(ids[i]);
+        int& n = count[id];
+        if (n > 1) {
+            twice.push_back(id);
+            n = 0;  // each once
+        }
     }
     return twice;
 }
@@ -515,14 +526,47 @@ std::string FreeJointId(const std::vector<std::string>& ids, const std::string& 
             return id;
 }
 
+namespace {
+
+/// Whether another joint than `ownRecord` of the joint table at `path` holds `id`, asked
+/// of the table in one statement; nothing when the file cannot be asked so.
+std::optional<bool> queryIdTaken(const std::string& path, const std::string& id, long long ownRecord)
+{
+    sqlite3* db = nullptr;
+    std::optional<bool> taken;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        // The ID as this program stores it, or as the UTF-8 text another program may have
+        // stored it in (read as the same ID).
+        const std::string utf8 = zub::Win1252AsUtf8(id);
+        if (sqlite3_prepare_v2(db, "SELECT 1 FROM joints WHERE (joint_id = ? OR joint_id = ?) AND rowid <> ? LIMIT 1",
+                               -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(stmt, 1, id.data(), static_cast<int>(id.size()), SQLITE_STATIC) == SQLITE_OK &&
+            sqlite3_bind_text(stmt, 2, utf8.data(), static_cast<int>(utf8.size()), SQLITE_STATIC) == SQLITE_OK &&
+            sqlite3_bind_int64(stmt, 3, ownRecord) == SQLITE_OK) {
+            const int rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+                taken = rc == SQLITE_ROW;
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return taken;
+}
+
+}  // namespace
+
 std::string JointIdProblem(const std::string& path, const std::string& project,
                            const std::string& id, long long ownRecord)
 {
-    const TJointRows rows = JointRows(path);
-    for (size_t i = 0; i < rows.ids.size(); ++i)
-        if (rows.ids[i] == id && (ownRecord == 0 || rows.records[i] != ownRecord))
-            return LangFormat("Project", "JointExists", {id, project});
-    return {};
+    std::optional<bool> taken = TTable::IsTableFile(path) ? queryIdTaken(path, id, ownRecord) : std::nullopt;
+    if (!taken) {
+        const TJointRows rows = JointRows(path);
+        taken = false;
+        for (size_t i = 0; i < rows.ids.size() && !*taken; ++i)
+            taken = rows.ids[i] == id && (ownRecord == 0 || rows.records[i] != ownRecord);
+    }
+    return *taken ? LangFormat("Project", "JointExists", {id, project}) : std::string();
 }
 
 void AppendNewJoint(TTable& table, const std::string& jointId)
