@@ -439,14 +439,19 @@ void TFrmProject::showEvent(QShowEvent* event)
         // Filled on the project and joint that are current already: the tree shows them.
         if (!TreeView->currentItem())
             selectCurrentJoint();
-    } else if (SelectedJointIndex >= 0) {
-        // The working joint may hold what the input form last did to it (an edit that
-        // was cancelled): the chosen joint is read again, so that the preview shows it
-        // as it is stored.
-        DrawingEnabled = false;
-        loadChosenJoint();
-        DrawingEnabled = true;
-        RefreshProjectDrawing();
+    } else {
+        // The list as the table holds it now: another program may have changed it while
+        // the window was closed.
+        followTable(/*sayGone=*/false);
+        if (SelectedJointIndex >= 0) {
+            // The working joint may hold what the input form last did to it (an edit
+            // that was cancelled): the chosen joint is read again, so that the preview
+            // shows it as it is stored.
+            DrawingEnabled = false;
+            loadChosenJoint();
+            DrawingEnabled = true;
+            RefreshProjectDrawing();
+        }
     }
     QDialog::showEvent(event);
 }
@@ -545,6 +550,10 @@ void TFrmProject::accept()
 {
     CloseReason = 0;
     if (!closeQuery())
+        return;
+    // A joint another program deleted or moved meanwhile is not taken: said, and the
+    // window stays open on the list as it is now.
+    if (SelectedJointIndex >= 0 && !followTable())
         return;
     // The joint shown is taken (a new one too, under the ID it has by now); with none
     // shown, the one current before stays.

@@ -1973,4 +1973,34 @@ TEST(FrmProject, TwoProjectManagersActOnlyOnTheJointsTheyName)
     EXPECT_EQ(desk.ids("A"), (std::vector<std::string>{"E1", "F8", "C8", "E2"}));
 }
 
+// A joint another program deleted since the list was read is neither opened (Edit) nor
+// taken (OK): said, naming it, and the window stays open on the list as it is now.
+TEST(FrmProject, AJointDeletedElsewhereIsNeitherOpenedNorTaken)
+{
+    Desk desk;
+    desk.project("A", {"J1", "J2", "J3"});
+    TFrmProject a, b;
+    a.show();
+    b.show();
+    desk.messages.answer = mrYes;
+    const struct {
+        QPushButton* command;
+        const char* joint;
+    } cases[] = {{a.BtnEditJoint, "J2"}, {a.BtnOK, "J3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.joint);
+        ASSERT_TRUE(userinput::ClickItem(a.TreeView, shownJoint(a, "A", c.joint)));
+        ASSERT_TRUE(userinput::ClickItem(b.TreeView, shownJoint(b, "A", c.joint)));
+        ASSERT_TRUE(userinput::Click(b.BtnDeleteJoint));
+        desk.messages.shown.clear();
+        ASSERT_TRUE(userinput::Click(c.command));
+        EXPECT_TRUE(a.isVisible());
+        ASSERT_EQ(desk.messages.shown.size(), 1u);
+        EXPECT_NE(desk.messages.shown[0].message.find(std::string(c.joint) + " was deleted"), std::string::npos)
+            << desk.messages.shown[0].message;
+        EXPECT_EQ(listed(a, "A"), desk.ids("A"));
+        EXPECT_NE(Project().CurrentJoint(), c.joint);
+    }
+}
+
 }  // namespace
