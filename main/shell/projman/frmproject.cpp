@@ -961,7 +961,9 @@ bool TFrmProject::followTable(bool sayGone)
             showError(LangFormat("JointStore", "DeletedNotDone", {chosenCaption}));
         changedNode_ = nullptr;
         SelectedLevel = -1;
+        TreeEventsEnabled = false;
         selectItem(joints);
+        TreeEventsEnabled = events;
         TreeViewChange(TreeView->currentItem(), nullptr);
         return false;
     }
