@@ -161,7 +161,7 @@ void BM_ChooseJoint(benchmark::State& state)
 {
     start();
     Window win;
-    int n = 0;
+    static int n = 0;  // IDs of their own across the runs of the benchmark
     for (auto _ : state) {
         win.choose(JointCount / 2 + (n++ % 2));
         if (failed(state, win, "no joint chosen"))
@@ -175,7 +175,7 @@ void BM_RenameJoint(benchmark::State& state)
     start();
     Window win;
     win.choose(JointCount / 2);
-    int n = 0;
+    static int n = 0;  // IDs of their own across the runs of the benchmark
     for (auto _ : state) {
         win.w.EdJointID->SetAsString(QStringLiteral("R%1").arg(n++));
         win.w.EdJointID->OnValueChanged(win.w.EdJointID);
@@ -189,7 +189,7 @@ void BM_CopyJoint(benchmark::State& state)
 {
     start();
     Window win;
-    int n = 0;
+    static int n = 0;  // IDs of their own across the runs of the benchmark
     for (auto _ : state) {
         state.PauseTiming();
         win.choose(JointCount / 2);
@@ -211,7 +211,7 @@ void BM_RenameThroughTheMoveDialog(benchmark::State& state)
 {
     start();
     Window win;
-    int n = 0;
+    static int n = 0;  // IDs of their own across the runs of the benchmark
     for (auto _ : state) {
         state.PauseTiming();
         win.choose(JointCount / 3);
