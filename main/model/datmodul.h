@@ -18,7 +18,7 @@ public:
     TLibraryTable Bolts;     //!< bolt sizes; indexes Seek1, IndexList
     TTable Joint;            //!< joint table of the current project
     TTable NewJoint;         //!< work table for creating and converting joint tables
-    TTable TmpJoints;        //!< work table for copying and converting
+    TTable TmpJoints;        //!< work table for converting old tables
 
     /// Opens "Profile.dbf", "Material.dbf" and "Bolts.dbf" of `dir`, each in turn. A
     /// table that cannot be opened is reported through the message sink and stays

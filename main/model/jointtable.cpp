@@ -398,23 +398,34 @@ bool SaveJointOverRead(TTable& table, TJointData& joint, TRecordAsRead& read,
             return false;
         agreed = std::move(conflict);
     }
-    bool stored = false;
-    saveJoint(table, joint, /*append=*/false, beforePost, [&](TTable& locked) {
-        // What the user agreed to store over is still what the table holds, or he is asked
-        // again: what changed since he was asked is never written over unseen.
-        const TStoreConflict now = read.Changes(locked, mine);
-        if (now.Any() && !(agreed && now == *agreed) && !ask(joint.Joint_Nam, now))
-            return false;
-        if (now.deleted) {
-            // Stored anew: the record the form edited, with the joint's values, appended.
-            locked.Cancel();
-            locked.Append();
-            locked.RestoreBuffer(mine);
+    for (;;) {
+        bool stored = false;
+        std::optional<TStoreConflict> again;
+        saveJoint(table, joint, /*append=*/false, beforePost, [&](TTable& locked) {
+            // What the user agreed to store over is still what the table holds, or he is
+            // asked again: what changed since he was asked is never written over unseen.
+            // He is asked with the lock given back, so that the other program's store is
+            // not kept waiting while he reads.
+            TStoreConflict now = read.Changes(locked, mine);
+            if (now.Any() && !(agreed && now == *agreed)) {
+                again = std::move(now);
+                return false;
+            }
+            if (now.deleted) {
+                // Stored anew: the record the form edited, with the joint's values, appended.
+                locked.Cancel();
+                locked.Append();
+                locked.RestoreBuffer(mine);
+            }
+            stored = true;
+            return true;
+        });
+        if (stored) {
+            read.Take(table);
+            return true;
         }
-        stored = true;
-        return true;
-    });
-    if (stored)
-        read.Take(table);
-    return stored;
+        if (!again || !ask(joint.Joint_Nam, *again))
+            return false;
+        agreed = std::move(again);
+    }
 }

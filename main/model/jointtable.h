@@ -63,8 +63,10 @@ TTable::TBuffer JointImageOfRecord(TTable& table, const TTable::TBuffer& record)
 
 /// Saves the joint into the current record as `SaveJointToTable` does, but only over the
 /// record as `read` holds it: where the table changed the record or deleted it since
-/// (another program or window), `ask` decides (asked before the table is locked, and
-/// again inside the step when it changed once more meanwhile). Refused, nothing is
+/// (another program or window), `ask` decides. It is asked while the table is not
+/// locked: before the step, and again, with the step given up first, when the record
+/// changed once more meanwhile, so that another program's store never waits on the
+/// user's answer; the step then begins anew. Refused, nothing is
 /// written, the table goes on editing the record and false is returned. A record deleted
 /// meanwhile is stored anew, appended, when so chosen. Stored, `read` holds the record
 /// as it was stored.

@@ -208,10 +208,12 @@ Need needOfCurrentTable(const std::string& path)
     table.SetFileName(path);
     table.Open();
     Need need = Need::Convert;
-    if (table.RecordCount() == 0) {
+    // Asked of its first record: a count would read every record of a table of many
+    // thousand joints each time its project's joints are listed.
+    table.First();
+    if (table.RecordId() == 0) {
         need = Need::Recreate;
     } else {
-        table.First();
         const TField* version = table.FindField("version");
         if (version && version->AsString() == ProgramVersionText())
             need = Need::Nothing;

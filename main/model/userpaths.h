@@ -13,7 +13,8 @@ std::string UserConfigDir();
 /// The settings file "zub.ini" in `UserConfigDir()`.
 std::string SettingsFilePath();
 /// `$XDG_CACHE_HOME/zub/` (default `~/.cache/zub/`): files written for printing
-/// ("result1.rtf", the drawings, "ZubLogo") and scratch tables ("TmpJoint.zdf").
+/// ("result1.rtf", the drawings, "ZubLogo"). No joint passes through a table there:
+/// two programs copying joints at once would share it.
 std::string UserCacheDir();
 /// "Zub" in the user's documents folder: the working directory when the settings
 /// name none or name one that is gone.

@@ -322,6 +322,33 @@ INSTANTIATE_TEST_SUITE_P(
                         "Stegwinkel: L\xe4nge: 170 mm beim Lesen, 240 mm jetzt in der Tabelle, 170 mm im Formular"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The question asked again, after the record changed once more while the first was
+// read, is asked with the table not locked: the other program stores meanwhile at once,
+// never kept waiting on the answer, and what it stored is asked about once more.
+TEST_F(TwoStores, AQuestionAskedAgainHoldsNoLock)
+{
+    Program a, b;
+    start(a);
+    start(b);
+    a.joint.ep->SetT(12.0);
+    ASSERT_TRUE(SaveJointOverRead(a.table, a.joint, a.read, [](auto&&...) { return false; }));
+    std::vector<TStoreConflict> seen;
+    const auto ask = [&](const std::string&, const TStoreConflict& c) {
+        seen.push_back(c);
+        EXPECT_FALSE(TTable::IsBeingWritten(path)) << "asked inside the lock, question " << seen.size();
+        if (seen.size() <= 2) {  // A stores while each of the first two questions is read
+            a.joint.ep->SetB(seen.size() == 1 ? 210.0 : 220.0);
+            EXPECT_TRUE(SaveJointOverRead(a.table, a.joint, a.read, [](auto&&...) { return false; }));
+        }
+        return true;
+    };
+    b.joint.ep->SetH(500.0);
+    EXPECT_TRUE(SaveJointOverRead(b.table, b.joint, b.read, ask));
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_DOUBLE_EQ(stored("h_ep"), 500.0);
+    EXPECT_DOUBLE_EQ(stored("b_ep"), 200.0);
+}
+
 // A table another program keeps locked while it writes is waited on for a while, then
 // said in words with that while; nothing is written and the form goes on editing. The
 // wait is shortened here: what is waited is the setting, not ten seconds of the test.

@@ -1225,6 +1225,7 @@ bool TFrmInput1::Load()
             attachFrames();
             loadedConnection_ = 0;
             LoadJointFromTable(table_, joint_);
+            read_.Take(table_);
             loadedConnection_ = joint_.Cod_Conn;
             JointChanged();  // also when the record's codes equal the joint's earlier ones
             setWindowTitle(Lang("MainInput", "Title") + " [" + FromWin1252(joint_.Joint_ID) + "]");
@@ -1511,7 +1512,10 @@ bool TFrmInput1::Commit()
     try {
         TRedrawHold hold;
         DropHiddenValues();
-        SaveJointToTable(table_, joint_, /*append=*/false);
+        // Over a record another program changed or deleted meanwhile only when the user
+        // chooses it; else the form stays open on what it holds.
+        if (!SaveJointOverRead(table_, joint_, read_, AskStoreOverChanges))
+            return false;
     } catch (const EDatabaseError& error) {
         ShowPlainMessage(error.what());
         if (table_.Active() && table_.State() == TTableState::Browse)

@@ -14,6 +14,7 @@
 #include "inputcontext.h"
 #include "jointkindrules.h"
 
+#include "model/storeguard.h"
 #include "model/table.h"
 #include "ui/letters.h"
 
@@ -76,8 +77,10 @@ public:
     /// are held back meanwhile. False, with a message, when the record cannot be read.
     bool Load();
     /// Writes the working joint into the current record and posts it with the columns
-    /// the controls wrote. False, with a message and the record left in edit mode, when
-    /// the table refuses.
+    /// the controls wrote, only over the record as the form read it: where another
+    /// program or window changed or deleted it since, the user is asked first
+    /// (`AskStoreOverChanges`). False, with the record left in edit mode, when the user
+    /// keeps editing, or with a message when the table refuses.
     bool Commit();
     /// Discards every change of the record since `Load` and reads the joint again.
     void Cancel();
@@ -282,5 +285,6 @@ private:
     int loadedConnection_ = 0;       // the connection the joint had when it was loaded
     int gradeCode_ = 0;              // the design code whose grades the lists offer
     std::optional<TTable::TBuffer> unchanged_;  // what a commit would have stored when shown
+    TRecordAsRead read_;  // the record as the form read it: stored over only as it was read
     int lookDepth_ = 0;                         // page set-ups running
 };

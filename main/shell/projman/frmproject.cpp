@@ -39,12 +39,14 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -65,6 +67,15 @@ int levelOf(const QTreeWidgetItem* node)
 
 std::string presetProject, presetJoint;
 bool presetGiven = false;
+
+/// A joint node holds its record's identity (`TTable::RecordId`): the node is that joint
+/// wherever the record stands in the table.
+constexpr int kRecordRole = Qt::UserRole;
+
+long long recordOf(const QTreeWidgetItem* node)
+{
+    return node ? node->data(0, kRecordRole).toLongLong() : 0;
+}
 
 }  // namespace
 
@@ -119,6 +130,7 @@ TFrmProject::TFrmProject(QWidget* parent, TJointData* workingJoint)
     connect(BtnOK, &QPushButton::clicked, this, [this] { accept(); });
     connect(BtnCancel, &QPushButton::clicked, this, [this] { reject(); });
     TreeView->installEventFilter(this);
+    TreeView->viewport()->installEventFilter(this);
     connect(EditTitle1, &QLineEdit::textEdited, this, [this] { saveTextEdit(EditTitle1, &TProject::SetTitle1); });
     connect(EditTitle2, &QLineEdit::textEdited, this, [this] { saveTextEdit(EditTitle2, &TProject::SetTitle2); });
     connect(EditClient, &QLineEdit::textEdited, this, [this] { saveTextEdit(EditClient, &TProject::SetClient); });
@@ -427,14 +439,19 @@ void TFrmProject::showEvent(QShowEvent* event)
         // Filled on the project and joint that are current already: the tree shows them.
         if (!TreeView->currentItem())
             selectCurrentJoint();
-    } else if (SelectedJointIndex >= 0) {
-        // The working joint may hold what the input form last did to it (an edit that
-        // was cancelled): the chosen joint is read again, so that the preview shows it
-        // as it is stored.
-        DrawingEnabled = false;
-        loadChosenJoint();
-        DrawingEnabled = true;
-        RefreshProjectDrawing();
+    } else {
+        // The list as the table holds it now: another program may have changed it while
+        // the window was closed.
+        followTable(/*sayGone=*/false);
+        if (SelectedJointIndex >= 0) {
+            // The working joint may hold what the input form last did to it (an edit
+            // that was cancelled): the chosen joint is read again, so that the preview
+            // shows it as it is stored.
+            DrawingEnabled = false;
+            loadChosenJoint();
+            DrawingEnabled = true;
+            RefreshProjectDrawing();
+        }
     }
     // The project's file put back from a copy (or given its code by another program)
     // meanwhile is shown, and counts, as it stands now.
@@ -477,7 +494,7 @@ bool TFrmProject::closeQuery()
     }
     if (CloseReason != 7)
         return true;
-    if (SelectedJointIndex < 0 || !CheckDesignCode()) {
+    if (SelectedJointIndex < 0 || !followTable() || SelectedJointIndex < 0 || !CheckDesignCode()) {
         CloseReason = 0;
         return false;
     }
@@ -490,7 +507,7 @@ bool TFrmProject::closeQuery()
     }
     // The joint opened for editing is the current one from now on: a new one too, under
     // the ID it has by now (it was made current by none while it had no name).
-    if (TTable& table = DM().Joint; table.Active() && table.MoveTo(SelectedJointIndex + 1))
+    if (TTable& table = DM().Joint; table.Active() && table.MoveToRecord(SelectedRecord))
         Project().SetCurrentJoint(table.FieldByName("Joint_ID").AsString());
     return true;
 }
@@ -537,9 +554,13 @@ void TFrmProject::accept()
     CloseReason = 0;
     if (!closeQuery())
         return;
+    // A joint another program deleted or moved meanwhile is not taken: said, and the
+    // window stays open on the list as it is now.
+    if (SelectedJointIndex >= 0 && !followTable())
+        return;
     // The joint shown is taken (a new one too, under the ID it has by now); with none
     // shown, the one current before stays.
-    if (TTable& table = DM().Joint; SelectedJointIndex >= 0 && table.Active() && table.MoveTo(SelectedJointIndex + 1))
+    if (TTable& table = DM().Joint; SelectedJointIndex >= 0 && table.Active() && table.MoveToRecord(SelectedRecord))
         Project().SetCurrentJoint(table.FieldByName("Joint_ID").AsString());
     const bool restored = SelectedJointIndex < 0 && restoreOpenedJoint();
     finishClose();
@@ -550,8 +571,26 @@ void TFrmProject::accept()
 
 bool TFrmProject::eventFilter(QObject* watched, QEvent* event)
 {
+    // A click into the list, read before another program changed the table, is taken
+    // only where it falls on the joint it fell on before the list was read again.
+    if (watched == TreeView->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        QTreeWidgetItem* before = TreeView->itemAt(at);
+        const long long record = recordOf(before);
+        const QString caption = before ? before->text(0) : QString();
+        const int level = levelOf(before);
+        followTable(/*sayGone=*/false);
+        QTreeWidgetItem* after = TreeView->itemAt(at);
+        const bool same = levelOf(after) == level && recordOf(after) == record && after->text(0) == caption;
+        return !same;
+    }
     if (watched == TreeView && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // A move through the list goes through the list as the table holds it now.
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp ||
+            key->key() == Qt::Key_PageDown || key->key() == Qt::Key_Home || key->key() == Qt::Key_End)
+            followTable(/*sayGone=*/false);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && SelectedLevel == 2) {
             accept();
@@ -799,11 +838,13 @@ void TFrmProject::FillProjectTree()
             SelectedJoint = p.CurrentJoint();
         projectNode_->setExpanded(true);  // reads its joints
         const int index = tree_.Find(ToWin1252(projectNode_->text(0)));
-        const int joint = tree_.FindJoint(index, SelectedJoint, SelectedJointRecNo);
+        int joint = SelectedJointRecord > 0 ? tree_.FindRecord(index, SelectedJointRecord) : -1;
+        if (joint < 0)
+            joint = tree_.FindJoint(index, SelectedJoint);
         if (QTreeWidgetItem* joints = JointsItem(projectNode_); joints && joint >= 0)
             selectItem(joints->child(joint));
     }
-    SelectedJointRecNo = 0;
+    SelectedJointRecord = 0;
     // Every project node has its project-data child: one project makes two nodes.
     if (TreeView->topLevelItemCount() == 0)
         TreeViewChange(nullptr, nullptr);
@@ -835,9 +876,101 @@ void TFrmProject::refillJoints(QTreeWidgetItem* project)
     qDeleteAll(joints->takeChildren());
     if (const std::string problem = tree_.Reload(index); !problem.empty())
         showError(problem);
-    for (const std::string& id : tree_.Project(index).joints)
-        new QTreeWidgetItem(joints, {FromWin1252(TProjectTree::JointCaption(id, ToWin1252(noname_)))});
+    addJointItems(joints, index);
     TreeEventsEnabled = events;
+}
+
+void TFrmProject::addJointItems(QTreeWidgetItem* joints, int index)
+{
+    const TProjectNode& node = tree_.Project(index);
+    const std::string noname = ToWin1252(noname_);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(node.joints.size()));
+    for (size_t i = 0; i < node.joints.size(); ++i) {
+        auto* item = new QTreeWidgetItem({FromWin1252(TProjectTree::JointCaption(node.joints[i], noname))});
+        item->setData(0, kRecordRole, QVariant::fromValue<qlonglong>(node.records[i]));
+        items.push_back(item);
+    }
+    joints->addChildren(items);
+}
+
+bool TFrmProject::listIsTables(QTreeWidgetItem* joints, int index) const
+{
+    const TProjectNode& node = tree_.Project(index);
+    if (joints->childCount() != static_cast<int>(node.records.size()))
+        return false;
+    const std::string noname = ToWin1252(noname_);
+    for (int i = 0; i < joints->childCount(); ++i) {
+        const QTreeWidgetItem* item = joints->child(i);
+        const std::string& id = node.joints[static_cast<size_t>(i)];
+        // The chosen joint's caption shows its ID as it is being typed: its ID is the one
+        // this window read (or stored).
+        const bool same = item == changedNode_
+                              ? id == JointIdOf(*working_)
+                              : item->text(0) == FromWin1252(TProjectTree::JointCaption(id, noname));
+        if (recordOf(item) != node.records[static_cast<size_t>(i)] || !same)
+            return false;
+    }
+    return true;
+}
+
+bool TFrmProject::followTable(bool sayGone)
+{
+    QTreeWidgetItem* joints = projectNode_ ? JointsItem(projectNode_) : nullptr;
+    const int index = joints ? tree_.Find(ToWin1252(projectNode_->text(0))) : -1;
+    if (index < 0 || !tree_.Changed(index))
+        return true;
+    // The table of the chosen project is the one open (another window may have left it
+    // on another).
+    if (Project().Name() != tree_.Project(index).name) {
+        DM().Joint.Close();
+        Project().SetName(tree_.Project(index).name);
+    }
+    if (!DM().Joint.Active())
+        openJointTable();
+    const bool chosenHere = SelectedLevel == 2 && changedNode_ && changedNode_->parent() == joints;
+    const long long chosen = chosenHere ? SelectedRecord : 0;
+    const std::string chosenCaption = chosenHere ? ToWin1252(changedNode_->text(0)) : std::string();
+    const bool events = TreeEventsEnabled;
+    TreeEventsEnabled = false;
+    if (const std::string problem = tree_.Reload(index); !problem.empty())
+        showError(problem);
+    if (listIsTables(joints, index)) {
+        // Written by this window itself, or only in what the list does not show.
+        TreeEventsEnabled = events;
+        return true;
+    }
+    if (chosenHere)
+        changedNode_ = nullptr;
+    qDeleteAll(joints->takeChildren());
+    addJointItems(joints, index);
+    const std::string project = tree_.Project(index).name;
+    setStatus([project] { return FromWin1252(LangFormat("Project", "ListReadAgain", {project})); });
+    const int found = chosenHere ? tree_.FindRecord(index, chosen) : -1;
+    if (found >= 0) {
+        // The choice stays on its joint, wherever its record stands now.
+        changedNode_ = joints->child(found);
+        SelectedJointIndex = found;
+        selectItem(changedNode_);
+        SelectedJoint = tree_.Project(index).joints[static_cast<size_t>(found)];
+        Project().SetCurrentJoint(SelectedJoint);
+    }
+    TreeEventsEnabled = events;
+    if (!chosenHere)
+        return false;
+    if (found < 0) {
+        // Deleted meanwhile, or moved elsewhere: nothing of it is left to act on.
+        if (sayGone)
+            showError(LangFormat("JointStore", "DeletedNotDone", {chosenCaption}));
+        changedNode_ = nullptr;
+        SelectedLevel = -1;
+        TreeEventsEnabled = false;
+        selectItem(joints);
+        TreeEventsEnabled = events;
+        TreeViewChange(TreeView->currentItem(), nullptr);
+        return false;
+    }
+    return true;
 }
 
 void TFrmProject::TreeViewExpanding(QTreeWidgetItem* node)
@@ -856,8 +989,7 @@ void TFrmProject::TreeViewExpanding(QTreeWidgetItem* node)
     const std::string problem = index >= 0 ? tree_.Expand(index) : std::string();
     RefillAllowed = true;
     if (index >= 0)
-        for (const std::string& id : tree_.Project(index).joints)
-            new QTreeWidgetItem(joints, {FromWin1252(TProjectTree::JointCaption(id, ToWin1252(noname_)))});
+        addJointItems(joints, index);
     if (openProject)
         openJointTable();
     QApplication::restoreOverrideCursor();
@@ -950,7 +1082,12 @@ void TFrmProject::TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previou
     LbZPF->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.ProjectFile())));
     LbZDB->setText(selectedText.isEmpty() ? QString() : FromWin1252(zub::PathAsText(p.JointTableFile())));
 
-    JointCount = DM().Joint.Active() ? DM().Joint.RecordCount() : 0;
+    // Counted once per project, not at every joint chosen: the list holds them all once read.
+    const int shown = projectNode_ ? tree_.Find(SelectedProject) : -1;
+    if (shown >= 0 && tree_.Project(shown).expanded && JointsItem(projectNode_))
+        JointCount = JointsItem(projectNode_)->childCount();
+    else
+        JointCount = DM().Joint.Active() ? DM().Joint.RecordCount() : 0;
     BtnExportProject->setToolTip(ProjectCount("ExportProject", "ExportProjectOne", JointCount));
 
     GBoxProjectManager->setVisible(SelectedLevel <= 0);
@@ -963,14 +1100,20 @@ void TFrmProject::TreeViewChange(QTreeWidgetItem* node, QTreeWidgetItem* previou
         b->setEnabled(SelectedLevel == 0);
 
     SelectedJointIndex = -1;
+    SelectedRecord = 0;
     if (SelectedLevel == 2) {
         SelectedJointIndex = node->parent()->indexOfChild(node);
+        SelectedRecord = recordOf(node);
         SelectedJoint = ToWin1252(selectedText);
         p.SetCurrentJoint(SelectedJoint);
         DrawingEnabled = false;
         loadChosenJoint();
         DrawingEnabled = true;
         RefreshProjectDrawing();
+        // A row whose joint another program deleted or moved meanwhile (reached by a key):
+        // said, and the list read again, once the tree has finished its move.
+        if (!chosenRead_.Taken() && DM().Joint.Active())
+            QTimer::singleShot(0, this, [this] { followTable(); });
     }
     showJointCommands();
     BtnNewJoint->setEnabled(projectNode_ != nullptr);
@@ -981,7 +1124,7 @@ void TFrmProject::loadChosenJoint()
 {
     TTable& table = DM().Joint;
     chosenRead_.Forget();
-    if (!table.Active() || !table.MoveTo(SelectedJointIndex + 1))
+    if (!table.Active() || !table.MoveToRecord(SelectedRecord))
         return;
     try {
         chosenRead_.Take(table);
@@ -1005,7 +1148,7 @@ bool TFrmProject::chosenAsRead()
     TTable& table = DM().Joint;
     try {
         if (!chosenRead_.Taken())
-            return table.MoveTo(SelectedJointIndex + 1);
+            return table.MoveToRecord(SelectedRecord);
         const std::string why =
             chosenRead_.Refusal(table, ToWin1252(changedNode_ ? changedNode_->text(0) : QString()));
         if (why.empty())
@@ -1014,8 +1157,11 @@ bool TFrmProject::chosenAsRead()
         // A joint changed meanwhile is shown as it is stored now, where it still stands at
         // its place in the tree; one deleted, or moved in the table, is left to be chosen
         // again.
-        if (table.MoveToRecord(chosenRead_.RecordId()) && table.RecNo() == SelectedJointIndex + 1)
+        if (table.MoveToRecord(chosenRead_.RecordId())) {
             loadChosenJoint();
+            if (changedNode_ && SelectedLevel == 2)
+                changedNode_->setText(0, FromWin1252(TProjectTree::JointCaption(JointIdOf(*working_), ToWin1252(noname_))));
+        }
     } catch (const EDatabaseError& e) {
         showError(e.what());
     }
@@ -1024,8 +1170,8 @@ bool TFrmProject::chosenAsRead()
 
 void TFrmProject::showJointCommands()
 {
-    const bool chosen = SelectedJointIndex >= 0 && DM().Joint.Active() &&
-                        SelectedJointIndex < DM().Joint.RecordCount();
+    const bool chosen = SelectedJointIndex >= 0 && SelectedRecord > 0 && DM().Joint.Active() &&
+                        chosenRead_.RecordId() == SelectedRecord;
     // A joint whose record cannot be read is neither opened, copied, moved nor
     // exported: there is no joint to take; it can be renamed or deleted.
     const bool readable = chosen && JointLoaded(*working_);
@@ -1055,6 +1201,8 @@ void TFrmProject::UpdateJointID()
     TTable& table = DM().Joint;
     if (!table.Active() || SelectedLevel != 2 || !changedNode_)
         return;
+    if (!followTable())
+        return;  // said: the joint is no longer in the table
     if (!chosenAsRead()) {
         const std::string shown = ToWin1252(EdJointID->AsString().trimmed());
         // The ID typed stays unstored: the tree and the field show the one read.
@@ -1083,7 +1231,7 @@ void TFrmProject::UpdateJointID()
         problem = LangFormat("Project", "NameRefused", {id, problem});
     // One ID, one joint: the ID of another joint of the project is refused too.
     else if (id != stored)
-        problem = JointIdProblem(table.FileName(), Project().Name(), id, SelectedJointIndex + 1);
+        problem = JointIdProblem(table.FileName(), Project().Name(), id, SelectedRecord);
     if (!problem.empty() || (id != stored && refuseStoring(Project()))) {
         if (!problem.empty())
             showError(problem);
@@ -1102,8 +1250,8 @@ void TFrmProject::UpdateJointID()
         return;
     }
     // The joint current when the window opened keeps being it under its new ID.
-    followOpenedJoint({WorkDir, Project().Name(), stored, SelectedJointIndex + 1},
-                      {WorkDir, Project().Name(), id, SelectedJointIndex + 1});
+    const int recNo = table.RecNo();
+    followOpenedJoint({WorkDir, Project().Name(), stored, recNo}, {WorkDir, Project().Name(), id, recNo});
     SetJointId(*working_, id);
     Project().SetCurrentJoint(id);
     SelectedJoint = id;
@@ -1144,7 +1292,7 @@ void TFrmProject::refuseNameNotStored()
 {
     TTable& table = DM().Joint;
     if (SelectedLevel != 2 || !isVisible() || DesignCodeProblem(Project()).empty() || !table.Active() ||
-        !table.MoveTo(SelectedJointIndex + 1))
+        !table.MoveToRecord(SelectedRecord))
         return;
     const QString stored = FromWin1252(table.FieldByName("Joint_Nam").AsString());
     if (DBEditJointName->text() == stored)
@@ -1287,7 +1435,7 @@ void TFrmProject::BtnNewJointClick()
         showError(e.what());
         return;
     }
-    const int recNo = table.RecordCount();
+    const long long record = table.RecordId();
     SelectedJoint = id;
     Project().SetCurrentJoint("");
     QTreeWidgetItem* project = projectNode_;
@@ -1296,8 +1444,9 @@ void TFrmProject::BtnNewJointClick()
     else
         refillJoints(project);
     project->setExpanded(true);
-    if (QTreeWidgetItem* joints = JointsItem(project); joints && recNo <= joints->childCount())
-        selectItem(joints->child(recNo - 1));
+    const int found = tree_.FindRecord(tree_.Find(ToWin1252(project->text(0))), record);
+    if (QTreeWidgetItem* joints = JointsItem(project); joints && found >= 0 && found < joints->childCount())
+        selectItem(joints->child(found));
     Project().SetCurrentJoint("");
     EdJointID->setFocus();
     EdJointID->selectAll();
@@ -1305,7 +1454,7 @@ void TFrmProject::BtnNewJointClick()
 
 void TFrmProject::BtnDeleteJointClick()
 {
-    if (SelectedJointIndex < 0 || !changedNode_)
+    if (SelectedJointIndex < 0 || !changedNode_ || !followTable())
         return;
     if (!AskBeforeLosing(windowTitle(),
                          LangFormat("Project", "MsgDeleteJoint", {ToWin1252(changedNode_->text(0))}),
@@ -1339,7 +1488,7 @@ void TFrmProject::BtnDeleteJointClick()
 
 void TFrmProject::BtnExportJointClick()
 {
-    if (CheckJointID() || SelectedJointIndex < 0)
+    if (CheckJointID() || SelectedJointIndex < 0 || !followTable())
         return;
     // The data file names the project's design code and holds its factors: without a
     // code that can be read, nothing is written, as on every road that stores a joint.
@@ -1358,7 +1507,10 @@ void TFrmProject::BtnExportJointClick()
         !AskBeforeLosing(windowTitle(), LangFormat("Project", "MsgReplaceFile", {zub::PathAsText(path)}),
                          TMsgDlgType::mtInformation, Buttons({mbYes, mbNo})))
         return;
-    const std::string problem = ExportJoint(DM().Joint, SelectedJointIndex + 1, *working_, path);
+    // The joint named, as it was read: not one another program put in its place.
+    if (!chosenAsRead())
+        return;
+    const std::string problem = ExportJoint(DM().Joint, chosenRead_.RecordId(), *working_, path);
     EdJointID->SetAsString(FromWin1252(JointIdOf(*working_)));
     if (!problem.empty())
         showError(problem);
@@ -1366,8 +1518,10 @@ void TFrmProject::BtnExportJointClick()
 
 void TFrmProject::CopyOrMoveJoint(bool move)
 {
-    if (CheckJointID() || SelectedJointIndex < 0)
+    if (CheckJointID() || SelectedJointIndex < 0 || !followTable())
         return;
+    // The dialog names the joint of the row, as the list shows it now.
+    Project().SetCurrentJoint(SelectedJoint);
     const std::string before = WorkDir;
     TFrmCopyJoint dialog(this);
     dialog.CopyJointMode = move ? EditModeRename : EditModeCopy;
@@ -1386,31 +1540,31 @@ void TFrmProject::CopyOrMoveJoint(bool move)
         LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
         return;
     }
-    // Moved only as it was read: the record it stands at now, where records before it
-    // went meanwhile.
-    int recNo = SelectedJointIndex + 1;
-    if (move) {
-        try {
-            if (!chosenAsRead()) {
-                WorkDir = before;
-                LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
-                return;
-            }
-            recNo = DM().Joint.RecNo();
-        } catch (const EDatabaseError& e) {
+    // Copied or moved only as it was read, the joint the dialog named: by its record,
+    // wherever other records came and went meanwhile.
+    long long record = 0;
+    int recNo = 0;
+    try {
+        if (!chosenAsRead()) {
             WorkDir = before;
             LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
-            showError(e.what());
             return;
         }
+        record = DM().Joint.RecordId();
+        recNo = DM().Joint.RecNo();
+    } catch (const EDatabaseError& e) {
+        WorkDir = before;
+        LbWorkDir->setText(FromWin1252(zub::PathAsText(WorkDir)));
+        showError(e.what());
+        return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::string source = Project().JointTableFile();
     const TJointPlace from{before, Project().Name(), ToWin1252(changedNode_ ? changedNode_->text(0) : QString()), recNo};
     DM().Joint.Close();
-    int newRecNo = 0;
-    const std::string problem = CopyJointToProject(source, recNo, WorkDir, dialog.TargetProject(),
-                                                   dialog.NewJointId(), move, &newRecNo);
+    TCopiedJoint copied;
+    const std::string problem = CopyJointToProject(source, record, WorkDir, dialog.TargetProject(),
+                                                   dialog.NewJointId(), move, &copied);
     QApplication::restoreOverrideCursor();
     Project().SetName("");
     Project().SetCurrentJoint("");
@@ -1418,17 +1572,17 @@ void TFrmProject::CopyOrMoveJoint(bool move)
         // The joint open in the main window, moved or renamed here, stays open there
         // under its new ID, project and folder.
         if (move)
-            followOpenedJoint(from, {WorkDir, dialog.TargetProject(), dialog.NewJointId(), newRecNo});
+            followOpenedJoint(from, {WorkDir, dialog.TargetProject(), dialog.NewJointId(), copied.recNo});
         SelectedProject = dialog.TargetProject();
         SelectedJoint = dialog.NewJointId();
-        SelectedJointRecNo = newRecNo;
+        SelectedJointRecord = copied.record;
     } else {
         showError(problem);
         const std::string project = ToWin1252(projectNode_ ? projectNode_->text(0) : QString());
         WorkDir = before;
         SelectedProject = project;
         SelectedJoint = ToWin1252(changedNode_ ? changedNode_->text(0) : QString());
-        SelectedJointRecNo = recNo;
+        SelectedJointRecord = record;
     }
     LastWorkDir = WorkDir;
     FillProjectTree();

@@ -126,9 +126,12 @@ public:
     std::string LastWorkDir;
     std::string SelectedProject;
     std::string SelectedJoint;
-    /// The record (from 1) of the joint to select after a new joint, copy or move: in a
+    /// The chosen joint's record (`TTable::RecordId`): the joint its row names, wherever
+    /// it stands in the table now; 0 when no joint is chosen.
+    long long SelectedRecord = 0;
+    /// The record (`TTable::RecordId`) of the joint to select after a copy or move: in a
     /// table of an older version joints may share an ID, the record tells them apart.
-    int SelectedJointRecNo = 0;
+    long long SelectedJointRecord = 0;
 
     TJointData& WorkingJoint() { return *working_; }
     const TProjectTree& Tree() const { return tree_; }
@@ -189,6 +192,16 @@ private:
     bool saveProject(bool always);
     std::string saveFailure_;  //!< the failure last said, until a save succeeds
     void refillJoints(QTreeWidgetItem* project);
+    /// The nodes of the joints of project `index` of the tree, each holding its record.
+    void addJointItems(QTreeWidgetItem* joints, int index);
+    /// True when the nodes under `joints` are the joints project `index` of the tree read.
+    bool listIsTables(QTreeWidgetItem* joints, int index) const;
+    /// Before a click into the list or anything done to the chosen joint: where another
+    /// program (or window) wrote the chosen project's table since its list was read, the
+    /// list is read again and says so, the choice kept on its joint, by its record. False
+    /// when the list changed and the chosen joint, if any, is no longer in the table (said
+    /// when `sayGone`), or when the list changed and no joint is chosen.
+    bool followTable(bool sayGone = true);
     void finishClose();
     /// The project and joint current at the show current again, the joint table on its
     /// record, and the tree to show them at the next show; false where nothing was

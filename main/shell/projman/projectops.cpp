@@ -23,6 +23,8 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <system_error>
 #include <vector>
 
@@ -400,32 +402,40 @@ std::vector<std::string> ConvertOldDatabases(const std::string& dir)
 
 namespace {
 
-/// The IDs read with one query, in the table layer's record order (the order of the
-/// rows); nothing when the file cannot be read so. Filling the tree of a folder full
-/// of projects reads only this one column of every joint.
-std::optional<std::vector<std::string>> queryJointIds(const std::string& path)
+/// The joints read with one query on a connection of the caller's, in the table layer's
+/// record order (the order of the rows); nothing when the file cannot be read so.
+/// Filling the tree of a folder full of projects reads only these two columns of every
+/// joint.
+std::optional<TJointRows> queryJointRows(sqlite3* db)
+{
+    std::optional<TJointRows> rows;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT rowid, joint_id FROM joints ORDER BY rowid", -1, &stmt, nullptr) ==
+        SQLITE_OK) {
+        rows.emplace();
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+            rows->records.push_back(sqlite3_column_int64(stmt, 0));
+            rows->ids.emplace_back(zub::StoredText(text ? text : ""));
+        }
+        if (rc != SQLITE_DONE)
+            rows.reset();
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+std::optional<TJointRows> queryJointRows(const std::string& path)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return std::nullopt;
     }
-    std::optional<std::vector<std::string>> ids;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT joint_id FROM joints ORDER BY rowid", -1, &stmt, nullptr) ==
-        SQLITE_OK) {
-        ids.emplace();
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            ids->emplace_back(zub::StoredText(text ? text : ""));
-        }
-        if (rc != SQLITE_DONE)
-            ids.reset();
-    }
-    sqlite3_finalize(stmt);
+    std::optional<TJointRows> rows = queryJointRows(db);
     sqlite3_close(db);
-    return ids;
+    return rows;
 }
 
 }  // namespace
@@ -452,34 +462,54 @@ std::string JointTableProblem(const std::string& path)
     return LangFormat("Project", "TableNotJoints", {zub::PathAsText(path)});
 }
 
-std::vector<std::string> JointIds(const std::string& path)
+std::optional<TJointRows> ReadJointRows(sqlite3* db)
+{
+    return queryJointRows(db);
+}
+
+TJointRows JointRows(const std::string& path)
 {
     if (TTable::IsTableFile(path))
-        if (auto ids = queryJointIds(path))
-            return *std::move(ids);
-    std::vector<std::string> ids;
+        if (auto rows = queryJointRows(path))
+            return *std::move(rows);
+    TJointRows rows;
     TTable table;
     try {
         table.SetFileName(path);
         table.Open();
         TField& id = table.FieldByName("Joint_ID");
-        ids.reserve(static_cast<size_t>(table.RecordCount()));
-        for (table.First(); !table.Eof(); table.Next())
-            ids.push_back(id.AsString());
+        for (table.First(); !table.Eof(); table.Next()) {
+            rows.ids.push_back(id.AsString());
+            rows.records.push_back(table.RecordId());
+        }
     } catch (const EDatabaseError&) {
-        ids.clear();
+        rows = {};
     }
-    return ids;
+    return rows;
+}
+
+std::vector<std::string> JointIds(const std::string& path)
+{
+    return JointRows(path).ids;
 }
 
 std::vector<std::string> DuplicateJointIds(const std::vector<std::string>& ids)
 {
+    // Counted in one pass: a table of many thousand joints is looked through at once.
+    std::unordered_map<std::string_view, int> count;
+    count.reserve(ids.size());
+    for (const std::string& id : ids)
+        if (!id.empty())
+            ++count[id];
     std::vector<std::string> twice;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i].empty() || std::find(twice.begin(), twice.end(), ids[i]) != twice.end())
+    for (const std::string& id : ids) {
+        if (id.empty())
             continue;
-        if (std::find(ids.begin() + static_cast<std::ptrdiff_t>(i) + 1, ids.end(), ids[i]) != ids.end())
-            twice.push_back(ids[i]);
+        int& n = count[id];
+        if (n > 1) {
+            twice.push_back(id);
+            n = 0;  // each once
+        }
     }
     return twice;
 }
@@ -496,14 +526,47 @@ std::string FreeJointId(const std::vector<std::string>& ids, const std::string& 
             return id;
 }
 
-std::string JointIdProblem(const std::string& path, const std::string& project,
-                           const std::string& id, int ownRecNo)
+namespace {
+
+/// Whether another joint than `ownRecord` of the joint table at `path` holds `id`, asked
+/// of the table in one statement; nothing when the file cannot be asked so.
+std::optional<bool> queryIdTaken(const std::string& path, const std::string& id, long long ownRecord)
 {
-    const std::vector<std::string> ids = JointIds(path);
-    for (size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == id && static_cast<int>(i) + 1 != ownRecNo)
-            return LangFormat("Project", "JointExists", {id, project});
-    return {};
+    sqlite3* db = nullptr;
+    std::optional<bool> taken;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        // The ID as this program stores it, or as the UTF-8 text another program may have
+        // stored it in (read as the same ID).
+        const std::string utf8 = zub::Win1252AsUtf8(id);
+        if (sqlite3_prepare_v2(db, "SELECT 1 FROM joints WHERE (joint_id = ? OR joint_id = ?) AND rowid <> ? LIMIT 1",
+                               -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(stmt, 1, id.data(), static_cast<int>(id.size()), SQLITE_STATIC) == SQLITE_OK &&
+            sqlite3_bind_text(stmt, 2, utf8.data(), static_cast<int>(utf8.size()), SQLITE_STATIC) == SQLITE_OK &&
+            sqlite3_bind_int64(stmt, 3, ownRecord) == SQLITE_OK) {
+            const int rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+                taken = rc == SQLITE_ROW;
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return taken;
+}
+
+}  // namespace
+
+std::string JointIdProblem(const std::string& path, const std::string& project,
+                           const std::string& id, long long ownRecord)
+{
+    std::optional<bool> taken = TTable::IsTableFile(path) ? queryIdTaken(path, id, ownRecord) : std::nullopt;
+    if (!taken) {
+        const TJointRows rows = JointRows(path);
+        taken = false;
+        for (size_t i = 0; i < rows.ids.size() && !*taken; ++i)
+            taken = rows.ids[i] == id && (ownRecord == 0 || rows.records[i] != ownRecord);
+    }
+    return *taken ? LangFormat("Project", "JointExists", {id, project}) : std::string();
 }
 
 void AppendNewJoint(TTable& table, const std::string& jointId)
@@ -522,9 +585,9 @@ void AppendNewJoint(TTable& table, const std::string& jointId)
     table.Last();
 }
 
-std::string CopyJointToProject(const std::string& sourcePath, int recNo,
+std::string CopyJointToProject(const std::string& sourcePath, long long sourceRecord,
                                const std::string& targetDir, const std::string& targetProject,
-                               const std::string& newId, bool move, int* newRecNo)
+                               const std::string& newId, bool move, TCopiedJoint* copied)
 {
     if (const std::string problem = FileNameProblem(newId); !problem.empty())
         return nameRefused(newId, problem);
@@ -532,6 +595,11 @@ std::string CopyJointToProject(const std::string& sourcePath, int recNo,
     const auto failed = [&](const std::string& why) {
         return LangFormat("Project", "CopyJointFailed", {zub::PathAsText(targetPath), why});
     };
+    // A table reached through a link, or one of other names, is never written: the
+    // joints would go into a file elsewhere (the source itself, perhaps).
+    if (const int refusal = zub::ownFileRefusal(targetPath);
+        refusal == zub::kLinkNotFollowed || refusal == zub::kOtherName)
+        return failed(FileNotWrittenMessage(targetPath, refusal));
     const bool targetIsSource = exists(targetPath) && sameFile(sourcePath, targetPath);
     if (!targetIsSource) {
         if (std::string problem = PrepareJointTable(targetDir, targetProject); !problem.empty())
@@ -539,60 +607,77 @@ std::string CopyJointToProject(const std::string& sourcePath, int recNo,
     }
     // One ID, one joint: a copy or move onto an ID the target holds is refused.
     if (std::string problem = JointIdProblem(targetPath, targetProject, newId,
-                                             targetIsSource && move ? recNo : 0);
+                                             targetIsSource && move ? sourceRecord : 0);
         !problem.empty())
         return problem;
 
-    // The joint goes through the scratch table, where it takes its new ID, and reaches
-    // the target whole in one step.
-    TTable source, target;
-    TTable& scratch = DM().TmpJoints;
+    // The joint is read from its record, wherever that stands now, and reaches the target
+    // whole in one step under its new ID; a move within one table adds the copy and
+    // removes the original in that same step, a move to another table removes the
+    // original only once the target holds the copy. Nothing passes through a file that
+    // another program copying at the same time would share.
+    TTable source, other;
+    TTable& target = targetIsSource ? source : other;
     try {
-        const std::string scratchDir = UserCacheDir();
-        CreateJointTable(scratchDir, "TmpJoint.zdf", /*replaceExisting=*/true);
-        scratch.SetFileName(scratchDir + "TmpJoint.zdf");
         source.SetFileName(sourcePath);
-        if (!CopyJointRecord(source, recNo, scratch, 0))
-            return failed("1256/1257");
-        scratch.Open();
-        scratch.Last();
-        scratch.Edit();
-        scratch.FieldByName("Joint_ID").SetAsString(newId);
-        scratch.Post();
-        scratch.Close();
-
-        target.SetFileName(targetPath);
-        if (!CopyJointRecord(scratch, 1, target, 0))
-            return failed("1256/1257");
-        target.Open();
-        const int copied = target.RecordCount();
-        target.Close();
-
-        if (move) {
-            source.Open();
-            if (!source.MoveTo(recNo)) {
-                ShowFixedMessage(
-                    "Internal error (1258).\r\nMoving joint not complete.\r\nPlease contact your "
-                    "Zub distributor",
-                    TMsgDlgType::mtError);
-                source.Close();
-                // Nothing is added when nothing could be moved.
-                target.Open();
-                if (target.MoveTo(copied))
-                    target.Delete();
-                target.Close();
-                return failed("1258");
-            }
-            source.Delete();
-            source.Close();
+        source.Open();
+        if (!source.MoveToRecord(sourceRecord))
+            return LangFormat("JointStore", "DeletedNotDone", {newId});
+        const std::string sourceId = source.FieldByName("Joint_ID").AsString();
+        if (!targetIsSource) {
+            target.SetFileName(targetPath);
+            target.Open();
         }
-        if (newRecNo)
-            *newRecNo = targetIsSource && move ? copied - 1 : copied;
+        target.StartTransaction();
+        try {
+            // Read again inside the step: what is copied is the record as it is stored.
+            if (targetIsSource && !source.MoveToRecord(sourceRecord)) {
+                target.Rollback();
+                return LangFormat("JointStore", "DeletedNotDone", {sourceId});
+            }
+            if (targetIsSource) {
+                // One table object: the record's values, taken before the new record
+                // clears them, go into it whole.
+                const TTable::TBuffer values = source.CopyBuffer();
+                target.Append();
+                target.RestoreBuffer(values);
+            } else {
+                target.Append();
+                for (int i = 0; i < target.FieldCount(); ++i) {
+                    TField& to = target.Fields(i);
+                    if (const TField* from = source.FindField(to.FieldName()))
+                        to.Assign(*from);
+                }
+            }
+            target.FieldByName("Joint_ID").SetAsString(newId);
+            target.Post();
+            const long long added = target.RecordId();
+            if (move && targetIsSource) {
+                source.MoveToRecord(sourceRecord);
+                source.Delete();
+            }
+            target.Commit();
+            if (copied) {
+                copied->record = added;
+                target.MoveToRecord(added);
+                copied->recNo = target.RecNo();
+            }
+        } catch (...) {
+            if (target.State() != TTableState::Browse)
+                target.Cancel();
+            if (target.InTransaction())
+                target.Rollback();
+            throw;
+        }
+        if (move && !targetIsSource) {
+            // Gone from the source meanwhile (moved by another program too): the copy
+            // stays, and the joint is where it was to go.
+            if (source.MoveToRecord(sourceRecord))
+                source.Delete();
+        }
     } catch (const std::exception& e) {
-        scratch.Close();
         return failed(e.what());
     }
-    scratch.Close();
     return {};
 }
 
@@ -611,11 +696,11 @@ std::string DeleteJointRecord(const std::string& path, int recNo)
     return {};
 }
 
-std::string ExportJoint(TTable& table, int recNo, TJointData& joint, const std::string& path)
+std::string ExportJoint(TTable& table, long long record, TJointData& joint, const std::string& path)
 {
     try {
-        if (!table.MoveTo(recNo))
-            return fileFailed(table.FileName(), "record " + std::to_string(recNo) + " not found");
+        if (!table.MoveToRecord(record))
+            return LangFormat("JointStore", "DeletedNotDone", {joint.Joint_ID});
         LoadJointFromTable(table, joint);
         WriteInterfaceFile(table, joint, path);
     } catch (const std::exception& e) {

@@ -14,9 +14,11 @@
 
 #include "model/filenotwritten.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+struct sqlite3;
 class TProject;
 class TTable;
 
@@ -75,6 +77,20 @@ std::vector<std::string> ConvertOldDatabases(const std::string& dir);
 /// what it finds) or is missing (and can be made).
 std::string JointTableProblem(const std::string& path);
 
+/// The joints of a joint table in table order: each one's ID and its record
+/// (`TTable::RecordId`, what tells it from every other joint of the table for as long as
+/// it lives, wherever others come and go).
+struct TJointRows {
+    std::vector<std::string> ids;
+    std::vector<long long> records;
+};
+
+/// The joints of the joint table at `path`; nothing when it cannot be read.
+TJointRows JointRows(const std::string& path);
+/// The joints of the joint table open on `db`, read in one statement; nothing when it
+/// cannot be read so.
+std::optional<TJointRows> ReadJointRows(sqlite3* db);
+
 /// The joint IDs of the joint table at `path`, in table order; nothing when it cannot
 /// be read.
 std::vector<std::string> JointIds(const std::string& path);
@@ -92,11 +108,11 @@ std::vector<std::string> DuplicateJointIds(const std::vector<std::string>& ids);
 std::string FreeJointId(const std::vector<std::string>& ids, const std::string& base);
 
 /// Why the joint table at `path` (of the project `project`) cannot take a joint of the
-/// ID `id`: another of its joints holds it. `ownRecNo` (from 1) is the joint being
-/// renamed or moved within that table, whose own ID does not count; 0 for none. Empty
-/// when it can.
+/// ID `id`: another of its joints holds it. `ownRecord` (`TTable::RecordId`) is the joint
+/// being renamed or moved within that table, whose own ID does not count; 0 for none.
+/// Empty when it can.
 std::string JointIdProblem(const std::string& path, const std::string& project,
-                           const std::string& id, int ownRecNo = 0);
+                           const std::string& id, long long ownRecord = 0);
 
 /// Appends a new joint to the open `table` with the ID `jointId`, the program's
 /// version and the defaults of a new joint (no stiffeners, web or backing plates,
@@ -105,23 +121,33 @@ std::string JointIdProblem(const std::string& path, const std::string& project,
 /// planes), and posts it. The new record is the current one.
 void AppendNewJoint(TTable& table, const std::string& jointId = NewJointId);
 
-/// Copies record `recNo` (from 1) of the joint table `sourcePath` to the end of the
-/// project `targetProject`'s joint table in `targetDir` under the ID `newId`, through
-/// the scratch table "TmpJoint.zdf" of the per-user cache folder; `move` then deletes
-/// the source record. The target table is made ready first (`PrepareJointTable`); an
-/// ID that another joint of the target holds is refused (`JointIdProblem`; a joint
-/// moved within its own table keeps its own ID), with nothing written. The source
-/// record is deleted only once the target holds the copy, so a failure at any step
-/// loses nothing. `newRecNo` receives the copy's record number in the target.
-std::string CopyJointToProject(const std::string& sourcePath, int recNo,
+/// Where a copied or moved joint went: its record (`TTable::RecordId`) and its place
+/// (from 1) in the target table.
+struct TCopiedJoint {
+    long long record = 0;
+    int recNo = 0;
+};
+
+/// Copies the joint of record `sourceRecord` (`TTable::RecordId`) of the joint table
+/// `sourcePath` to the end of the project `targetProject`'s joint table in `targetDir`
+/// under the ID `newId`; `move` then deletes the source record. The joint is found by
+/// its record, never by its place: another program may have added or deleted joints
+/// before it meanwhile; a record gone is refused, saying so. The target table is made
+/// ready first (`PrepareJointTable`); an ID that another joint of the target holds is
+/// refused (`JointIdProblem`; a joint moved within its own table keeps its own ID), with
+/// nothing written. The copy reaches the target in one step, and the source record is
+/// deleted only once the target holds the copy (within one table, in that same step),
+/// so a failure at any step loses nothing. `copied` receives where the copy went.
+std::string CopyJointToProject(const std::string& sourcePath, long long sourceRecord,
                                const std::string& targetDir, const std::string& targetProject,
-                               const std::string& newId, bool move, int* newRecNo = nullptr);
+                               const std::string& newId, bool move, TCopiedJoint* copied = nullptr);
 
 /// Deletes record `recNo` (from 1) of the joint table at `path`.
 std::string DeleteJointRecord(const std::string& path, int recNo);
 
-/// Writes the interface file of record `recNo` of the open `table` into `path`: the
-/// joint is read into `joint` (the working joint), moment joints in the moment form,
-/// the others in the simple form. The file is replaced whole or not at all.
-std::string ExportJoint(TTable& table, int recNo, class TJointData& joint,
+/// Writes the interface file of the joint of record `record` (`TTable::RecordId`) of
+/// the open `table` into `path`: the joint is read into `joint` (the working joint),
+/// moment joints in the moment form, the others in the simple form. A record gone is
+/// refused, naming `joint`'s ID. The file is replaced whole or not at all.
+std::string ExportJoint(TTable& table, long long record, class TJointData& joint,
                         const std::string& path);

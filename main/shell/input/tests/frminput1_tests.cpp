@@ -210,6 +210,41 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EnteredJoint, ::testing::ValuesIn(kEntries),
 
 // The summary names the joint's connection, also one that the connection list does
 // not offer (a header plate, a fin plate, a welded joint from an interface file).
+// The form's own store keeps to the record as the form read it: a change another
+// program stored meanwhile is asked about, "Keep editing" stores nothing and keeps the
+// form on its joint, "Store over it" stores the form's joint.
+TEST_F(InputForm, CommitStoresOverAnotherProgramsChangeOnlyWhenChosen)
+{
+    SampleRecord(jointsamples::Kind::MomentEndPlate);
+    Open();
+    const long long braced = joint.Braced;
+    const auto storedBraced = [&] {
+        TTable look;
+        look.SetFileName(table.FileName());
+        look.Open();
+        return look.FieldByName("Braced").AsInteger();
+    };
+    {
+        TTable other;  // the other program
+        other.SetFileName(table.FileName());
+        other.Open();
+        other.Edit();
+        other.FieldByName("Braced").SetAsInteger(3 - braced);
+        other.Post();
+    }
+    answer = mrNo;
+    EXPECT_FALSE(form->Commit());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].message.find("Bracing"), std::string::npos) << asked[0].message;
+    EXPECT_EQ(storedBraced(), 3 - braced);
+    EXPECT_EQ(table.State(), TTableState::Edit);
+
+    answer = mrYes;
+    EXPECT_TRUE(form->Commit());
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(storedBraced(), braced);
+}
+
 TEST_F(InputForm, SummaryNamesEveryConnection)
 {
     struct Case {

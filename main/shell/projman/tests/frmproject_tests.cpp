@@ -1893,4 +1893,177 @@ TEST(FrmProject, DeleteRenameAndMoveActOnlyOnTheJointAsRead)
     }
 }
 
+/// The joints the list of `w` shows under project `project`, as captioned.
+std::vector<std::string> listed(TFrmProject& w, const std::string& project)
+{
+    std::vector<std::string> ids;
+    QTreeWidgetItem* joints = w.JointsItem(w.ProjectItem(project));
+    for (int i = 0; joints && i < joints->childCount(); ++i)
+        ids.push_back(joints->child(i)->text(0).toStdString());
+    return ids;
+}
+
+/// Gives each joint of project `name` the name "name of <ID>", as another engineer named
+/// them: what a joint's record holds tells the joint copied from the next one.
+void nameJoints(Desk& desk, const std::string& name)
+{
+    TTable t;
+    t.SetFileName(JointTablePath(desk.dir(), name));
+    t.Open();
+    for (t.First(); !t.Eof(); t.Next()) {
+        t.Edit();
+        t.FieldByName("Joint_Nam").SetAsString("name of " + t.FieldByName("Joint_ID").AsString());
+        t.Post();
+    }
+}
+
+// Two engineers, each with the project manager open on one project: what one renames,
+// moves or deletes changes the order of the other's list. The other's list follows the
+// table, says so and takes no click onto a joint other than the one clicked; every
+// action acts on the joint its row and dialog name, by its record, or refuses naming why.
+TEST(FrmProject, TwoProjectManagersActOnlyOnTheJointsTheyName)
+{
+    Desk desk;
+    desk.project("A", {"W1", "F1", "H1", "C1", "P1", "E1"});
+    nameJoints(desk, "A");
+    TFrmProject a, b;
+    a.show();
+    b.show();
+    ASSERT_TRUE(userinput::ClickItem(a.TreeView, shownJoint(a, "A", "C1")));
+    ASSERT_TRUE(userinput::ClickItem(b.TreeView, shownJoint(b, "A", "W1")));
+    bool okOpen = false;
+
+    // B renames W1 to W9 through its move dialog: W9 goes to the end of the table.
+    copyOrMove(b, b.BtnMoveJoint, "A", "W9", &okOpen);
+    ASSERT_TRUE(okOpen);
+    const std::vector<std::string> afterMove{"F1", "H1", "C1", "P1", "E1", "W9"};
+    ASSERT_EQ(desk.ids("A"), afterMove);
+
+    // A clicks F1 of its list as read: H1 stands there now. The list is read again and
+    // says so; the click is not taken, the choice stays on C1.
+    ASSERT_TRUE(userinput::ClickItem(a.TreeView, shownJoint(a, "A", "F1")));
+    EXPECT_EQ(listed(a, "A"), afterMove);
+    EXPECT_NE(a.StatusBar->currentMessage().indexOf("changed by another program"), -1)
+        << a.StatusBar->currentMessage().toStdString();
+    EXPECT_EQ(a.TreeView->currentItem()->text(0), "C1");
+    EXPECT_EQ(a.EdJointID->text(), "C1");
+    // Clicked again, F1 is F1; its move dialog names it, and F1 is renamed.
+    ASSERT_TRUE(userinput::ClickItem(a.TreeView, shownJoint(a, "A", "F1")));
+    EXPECT_EQ(a.EdJointID->text(), "F1");
+    EXPECT_EQ(a.DBEditJointName->text(), "name of F1");
+    QString title;
+    userinput::WhenInFront<TFrmCopyJoint>([&title](TFrmCopyJoint& d) {
+        title = d.GBox->title();
+        userinput::Type(d.EditJointNewName, "F8");
+        userinput::Click(d.BtnOK);
+    });
+    ASSERT_TRUE(userinput::Click(a.BtnMoveJoint));
+    EXPECT_NE(title.indexOf("F1"), -1) << title.toStdString();
+    ASSERT_EQ(desk.ids("A"), (std::vector<std::string>{"H1", "C1", "P1", "E1", "W9", "F8"}));
+
+    // A chose C1, the joint after H1; B deletes H1. A's move dialog names C1 and moves C1.
+    ASSERT_TRUE(userinput::ClickItem(a.TreeView, shownJoint(a, "A", "C1")));
+    desk.messages.answer = mrYes;
+    // B's list, read before A's move, is read again at its first click, which is not
+    // taken (C1 stands where H1 stood); the second chooses H1.
+    ASSERT_TRUE(userinput::ClickItem(b.TreeView, shownJoint(b, "A", "H1")));
+    EXPECT_EQ(listed(b, "A"), desk.ids("A"));
+    EXPECT_EQ(b.EdJointID->text(), "W9");
+    ASSERT_TRUE(userinput::ClickItem(b.TreeView, shownJoint(b, "A", "H1")));
+    EXPECT_EQ(b.EdJointID->text(), "H1");
+    ASSERT_TRUE(userinput::Click(b.BtnDeleteJoint));
+    ASSERT_EQ(desk.ids("A"), (std::vector<std::string>{"C1", "P1", "E1", "W9", "F8"}));
+    userinput::WhenInFront<TFrmCopyJoint>([&title](TFrmCopyJoint& d) {
+        title = d.GBox->title();
+        userinput::Type(d.EditJointNewName, "C8");
+        userinput::Click(d.BtnOK);
+    });
+    ASSERT_TRUE(userinput::Click(a.BtnMoveJoint));
+    EXPECT_NE(title.indexOf("C1"), -1) << title.toStdString();
+    ASSERT_EQ(desk.ids("A"), (std::vector<std::string>{"P1", "E1", "W9", "F8", "C8"}));
+
+    // B chose P1; A renames P1 to P7 in its ID field. B's Delete names the joint as the
+    // list shows it now and refuses, naming what changed: nothing is deleted.
+    ASSERT_TRUE(userinput::ClickItem(b.TreeView, shownJoint(b, "A", "P1")));  // read again
+    ASSERT_TRUE(userinput::ClickItem(b.TreeView, shownJoint(b, "A", "P1")));
+    EXPECT_EQ(b.EdJointID->text(), "P1");
+    ASSERT_TRUE(userinput::ClickItem(a.TreeView, shownJoint(a, "A", "P1")));
+    ASSERT_TRUE(userinput::Type(a.EdJointID, "P7", /*leaveWithTab=*/false));
+    ASSERT_EQ(desk.ids("A"), (std::vector<std::string>{"P7", "E1", "W9", "F8", "C8"}));
+    desk.messages.shown.clear();
+    ASSERT_TRUE(userinput::Click(b.BtnDeleteJoint));
+    ASSERT_EQ(desk.ids("A"), (std::vector<std::string>{"P7", "E1", "W9", "F8", "C8"}));
+    ASSERT_EQ(desk.messages.shown.size(), 2u);
+    EXPECT_NE(desk.messages.shown[0].message.find("P7"), std::string::npos) << desk.messages.shown[0].message;
+    EXPECT_NE(desk.messages.shown[1].message.find("P1 when read, P7 in the table now"), std::string::npos)
+        << desk.messages.shown[1].message;
+
+    // B chose E1 and copies it, after A deleted the joint before it (P7): the copy is of E1.
+    ASSERT_TRUE(userinput::ClickItem(b.TreeView, shownJoint(b, "A", "E1")));
+    ASSERT_TRUE(userinput::ClickItem(a.TreeView, shownJoint(a, "A", "P7")));
+    ASSERT_TRUE(userinput::Click(a.BtnDeleteJoint));
+    ASSERT_EQ(desk.ids("A"), (std::vector<std::string>{"E1", "W9", "F8", "C8"}));
+    copyOrMove(b, b.BtnCopyJoint, "A", "E2", &okOpen);
+    ASSERT_TRUE(okOpen);
+    ASSERT_EQ(desk.ids("A"), (std::vector<std::string>{"E1", "W9", "F8", "C8", "E2"}));
+    {
+        TTable t;
+        t.SetFileName(JointTablePath(desk.dir(), "A"));
+        t.Open();
+        ASSERT_TRUE(t.Locate("Joint_ID", "E2"));
+        EXPECT_EQ(t.FieldByName("Joint_Nam").AsString(), "name of E1");
+    }
+
+    // A chose W9; B deletes it. A's Export and Delete say it is gone, write nothing and
+    // delete nothing.
+    ASSERT_TRUE(userinput::ClickItem(a.TreeView, shownJoint(a, "A", "W9")));
+    ASSERT_TRUE(userinput::ClickItem(b.TreeView, shownJoint(b, "A", "W9")));
+    ASSERT_TRUE(userinput::Click(b.BtnDeleteJoint));
+    bool fileAsked = false;
+    a.AskExportFile = [&](const QString&) {
+        fileAsked = true;
+        return QString::fromStdString(desk.dir() + "W9.dat");
+    };
+    desk.messages.shown.clear();
+    ASSERT_TRUE(userinput::Click(a.BtnExportJoint));
+    EXPECT_FALSE(fileAsked);
+    EXPECT_FALSE(fs::exists(desk.dir() + "W9.dat"));
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    EXPECT_NE(desk.messages.shown[0].message.find("W9 was deleted"), std::string::npos)
+        << desk.messages.shown[0].message;
+    EXPECT_EQ(listed(a, "A"), (std::vector<std::string>{"E1", "F8", "C8", "E2"}));
+    EXPECT_NE(a.TreeView->currentItem()->text(0), "W9");
+    EXPECT_EQ(desk.ids("A"), (std::vector<std::string>{"E1", "F8", "C8", "E2"}));
+}
+
+// A joint another program deleted since the list was read is neither opened (Edit) nor
+// taken (OK): said, naming it, and the window stays open on the list as it is now.
+TEST(FrmProject, AJointDeletedElsewhereIsNeitherOpenedNorTaken)
+{
+    Desk desk;
+    desk.project("A", {"J1", "J2", "J3"});
+    TFrmProject a, b;
+    a.show();
+    b.show();
+    desk.messages.answer = mrYes;
+    const struct {
+        QPushButton* command;
+        const char* joint;
+    } cases[] = {{a.BtnEditJoint, "J2"}, {a.BtnOK, "J3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.joint);
+        ASSERT_TRUE(userinput::ClickItem(a.TreeView, shownJoint(a, "A", c.joint)));
+        ASSERT_TRUE(userinput::ClickItem(b.TreeView, shownJoint(b, "A", c.joint)));
+        ASSERT_TRUE(userinput::Click(b.BtnDeleteJoint));
+        desk.messages.shown.clear();
+        ASSERT_TRUE(userinput::Click(c.command));
+        EXPECT_TRUE(a.isVisible());
+        ASSERT_EQ(desk.messages.shown.size(), 1u);
+        EXPECT_NE(desk.messages.shown[0].message.find(std::string(c.joint) + " was deleted"), std::string::npos)
+            << desk.messages.shown[0].message;
+        EXPECT_EQ(listed(a, "A"), desk.ids("A"));
+        EXPECT_NE(Project().CurrentJoint(), c.joint);
+    }
+}
+
 }  // namespace

@@ -89,6 +89,15 @@ struct Work {
     {
         return JointIds(JointTablePath(dir(), name));
     }
+    /// The record of the joint `id` of project `name`; 0 when it holds none.
+    long long record(const std::string& name, const std::string& id) const
+    {
+        const TJointRows rows = JointRows(JointTablePath(dir(), name));
+        for (size_t i = 0; i < rows.ids.size(); ++i)
+            if (rows.ids[i] == id)
+                return rows.records[i];
+        return 0;
+    }
 };
 
 TEST(ProjectOps, NewProjectGetsItsFileWithHeaderAndEurocode)
@@ -404,11 +413,12 @@ TEST(ProjectOps, CopyAndMoveJointsBetweenProjects)
     Work w;
     w.project("A", {"J1", "J2", "J3"});
     w.project("B", {"K1"});
-    int recNo = 0;
+    const std::string a = JointTablePath(w.dir(), "A");
+    TCopiedJoint copied;
 
-    EXPECT_EQ(CopyJointToProject(JointTablePath(w.dir(), "A"), 2, w.dir(), "B", "J2 copy", false,
-                                 &recNo), "");
-    EXPECT_EQ(recNo, 2);
+    EXPECT_EQ(CopyJointToProject(a, w.record("A", "J2"), w.dir(), "B", "J2 copy", false, &copied), "");
+    EXPECT_EQ(copied.recNo, 2);
+    EXPECT_EQ(copied.record, w.record("B", "J2 copy"));
     EXPECT_EQ(w.ids("A"), (std::vector<std::string>{"J1", "J2", "J3"}));
     EXPECT_EQ(w.ids("B"), (std::vector<std::string>{"K1", "J2 copy"}));
     TTable b;
@@ -418,24 +428,65 @@ TEST(ProjectOps, CopyAndMoveJointsBetweenProjects)
     EXPECT_EQ(b.FieldByName("Joint_Nam").AsString(), "name of J2");
     b.Close();
 
-    EXPECT_EQ(CopyJointToProject(JointTablePath(w.dir(), "A"), 1, w.dir(), "B", "J1", true, &recNo), "");
-    EXPECT_EQ(recNo, 3);
+    EXPECT_EQ(CopyJointToProject(a, w.record("A", "J1"), w.dir(), "B", "J1", true, &copied), "");
+    EXPECT_EQ(copied.recNo, 3);
     EXPECT_EQ(w.ids("A"), (std::vector<std::string>{"J2", "J3"}));
     EXPECT_EQ(w.ids("B"), (std::vector<std::string>{"K1", "J2 copy", "J1"}));
 
     // A move within the project renames the joint; it goes to the end.
-    EXPECT_EQ(CopyJointToProject(JointTablePath(w.dir(), "A"), 1, w.dir(), "A", "J2b", true, &recNo), "");
+    EXPECT_EQ(CopyJointToProject(a, w.record("A", "J2"), w.dir(), "A", "J2b", true, &copied), "");
     EXPECT_EQ(w.ids("A"), (std::vector<std::string>{"J3", "J2b"}));
-    EXPECT_EQ(recNo, 2);
+    EXPECT_EQ(copied.recNo, 2);
 
     // A copy into a project whose joint table does not exist yet makes the table.
     ASSERT_TRUE(CreateProjectFile(w.dir(), "C"));
-    EXPECT_EQ(CopyJointToProject(JointTablePath(w.dir(), "A"), 1, w.dir(), "C", "J3", false), "");
+    EXPECT_EQ(CopyJointToProject(a, w.record("A", "J3"), w.dir(), "C", "J3", false), "");
     EXPECT_EQ(w.ids("C"), std::vector<std::string>{"J3"});
 
-    // The scratch table lives in the user's cache folder, never in the program directory.
-    EXPECT_TRUE(fs::exists(w.user.home.file("cache") + "/zub/TmpJoint.zdf"));
+    // No scratch table: two programs copying at once share no file.
+    EXPECT_FALSE(zub::fileExistsNoCase(w.user.home.file("cache") + "/zub/", "TmpJoint.zdf"));
     EXPECT_FALSE(zub::fileExistsNoCase(ZUB_PROGRAM_DIR, "TmpJoint.zdf"));
+}
+
+// A joint is copied, moved and exported by its record, whatever another program did to
+// the table meanwhile: with an earlier joint deleted elsewhere, the joint named is the
+// one copied and exported, never the next one; a joint deleted elsewhere is refused,
+// named, and nothing is written.
+TEST(ProjectOps, CopyMoveAndExportTakeTheJointByItsRecord)
+{
+    Work w;
+    w.project("A", {"J1", "J2", "J3"});
+    w.project("B", {});
+    const std::string a = JointTablePath(w.dir(), "A");
+    const long long j2 = w.record("A", "J2"), j3 = w.record("A", "J3");
+    EXPECT_EQ(DeleteJointRecord(a, 1), "");  // the other program deletes J1
+
+    EXPECT_EQ(CopyJointToProject(a, j2, w.dir(), "B", "C2", /*move=*/false), "");
+    EXPECT_EQ(CopyJointToProject(a, j3, w.dir(), "A", "M3", /*move=*/true), "");
+    EXPECT_EQ(w.ids("A"), (std::vector<std::string>{"J2", "M3"}));
+    EXPECT_EQ(w.ids("B"), std::vector<std::string>{"C2"});
+    TTable b;
+    b.SetFileName(JointTablePath(w.dir(), "B"));
+    b.Open();
+    EXPECT_EQ(b.FieldByName("Joint_Nam").AsString(), "name of J2");
+    b.Close();
+
+    // J3 is gone from its record now (moved): refused, nothing written anywhere.
+    const std::string said = CopyJointToProject(a, j3, w.dir(), "B", "X3", /*move=*/true);
+    EXPECT_NE(said.find("was deleted"), std::string::npos) << said;
+    EXPECT_EQ(w.ids("A"), (std::vector<std::string>{"J2", "M3"}));
+    EXPECT_EQ(w.ids("B"), std::vector<std::string>{"C2"});
+
+    TTable t;
+    t.SetFileName(a);
+    t.Open();
+    TJointData working;
+    EXPECT_EQ(ExportJoint(t, j2, working, w.work.file("J2.dat")), "");
+    EXPECT_EQ(working.Joint_ID, "J2");
+    working.Joint_ID = "J3";
+    const std::string gone = ExportJoint(t, j3, working, w.work.file("J3.dat"));
+    EXPECT_NE(gone.find("J3"), std::string::npos) << gone;
+    EXPECT_FALSE(fs::exists(w.work.file("J3.dat")));
 }
 
 // One ID, one joint, whoever asks: a copy or move onto an ID the target holds is
