@@ -1651,15 +1651,8 @@ std::string joined(const std::vector<std::string>& lines)
     return text;
 }
 
-/// A record's line with its value `value` in the value field `field`: the first (the
-/// second then left blank), or the second, which the library reads over the first.
-std::string recordWith(const std::string& line, int field, double value)
-{
-    if (field == 0)
-        return zub::moment::test::withValue(line, 0, value);
-    return zub::moment::test::withValue(line, 1, value);
-}
-
+/// A variant's name: "record 55 = 25", or "record 55 = 50 / 100" where the second value
+/// field holds the value, which the library reads over the first.
 std::string valueName(const zub::momentfile::ValueLine& read, int field, double value)
 {
     const std::string n = "record " + std::to_string(static_cast<int>(read.number)) + " = ";
@@ -1691,7 +1684,7 @@ std::vector<MomentVariant> momentSingles(const std::string& text)
                 if (field == 1 && value <= 0.0)
                     continue;
                 std::vector<std::string> changed = lines;
-                changed[i] = recordWith(lines[i], field, value);
+                changed[i] = zub::moment::test::withValue(lines[i], field, value);
                 variants.push_back({valueName(read, field, value), joined(changed)});
             }
     return variants;
@@ -1721,8 +1714,8 @@ std::vector<MomentVariant> momentPairs(const std::string& text, unsigned seed, i
         if (a == b || (x == records[a].second.first && y == records[b].second.first))
             continue;
         std::vector<std::string> changed = lines;
-        changed[records[a].first] = recordWith(lines[records[a].first], 0, x);
-        changed[records[b].first] = recordWith(lines[records[b].first], 0, y);
+        changed[records[a].first] = zub::moment::test::withValue(lines[records[a].first], 0, x);
+        changed[records[b].first] = zub::moment::test::withValue(lines[records[b].first], 0, y);
         pairs.push_back({valueName(records[a].second, 0, x) + ", " + valueName(records[b].second, 0, y), joined(changed)});
     }
     return pairs;
