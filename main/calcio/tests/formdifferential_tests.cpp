@@ -1,11 +1,16 @@
 // The form's check and the library's verdict on one joint: every variant of the sweeps
-// (each shipped example, each number scaled by 0, 1/4, 1/2, 2 and 4 alone) taken in as
-// the program takes a caller's file, checked as the form checks it, then written and
-// calculated as Calculate does. Whenever the library refuses, the check holds an error;
-// whenever the check is clean, the library calculates. A joint the check passes and the
-// library refuses is one the user learns of only after Calculate. Of a simple joint, each
-// bound the library's refusal gives stands in the check beside the field the form shows
-// it in, with the same value, and a project key the refusal names is named by the check.
+// (each shipped example in every code it takes, each number scaled by 0, 1/4, 1/2, 2
+// and 4 alone, a moment record in either of its value fields, the star lines' switches,
+// and seeded pairs of numbers, a list's distances among them moved against each other)
+// taken in as the program's start takes a caller's file (its project made from the file:
+// a moment file's code from "*MODEL=", its factors from records 171, 269, 172, 173; a
+// simple file's code and factors from [Project]), checked as Calculate checks it, then
+// written and calculated. Whenever the library refuses, the check holds an error that
+// names the field the refusal names, with the refusal's bound beside it; whenever the
+// check is clean, the library calculates; the bounds a refusal offers, typed in together,
+// clear its rule. A variant the start refuses is counted and said with its reason.
+// Differences not yet mended stand in lists keyed by the variant, each with the rule it
+// is of; an entry that no longer differs fails, so that the lists only ever shrink.
 #include "calciotest.h"
 #include "calcio/handover.h"
 #include "calcio/recordrules.h"
@@ -15,10 +20,13 @@
 #include "model/jointtable.h"
 #include "model/project.h"
 #include "model/simplefields.h"
+#include "model/momentfileproject.h"
+#include "model/pitchlabels.h"
 #include "model/simplefileproject.h"
 
 #include "calcio/interfacefile.h"
 #include "calcio/interfacewriter.h"
+#include "calcio/momentrecords.h"
 #include "common/fileread.h"
 #include "common/filewrite.h"
 #include "common/ini.h"
@@ -41,7 +49,9 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <random>
 #include <regex>
+#include <sstream>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -63,10 +73,22 @@ std::vector<std::string> simpleExamples()
     return names;
 }
 
-/// Variants that the check passes and the library refuses, not yet mended ("file:
-/// [section] key = value" of the variant), each with its reason.
-const std::set<std::string> kKnownDifferences = {
-};
+/// Variants that the check passes and the library refuses, not yet mended ("file code:
+/// [section] key = value" of the variant, a pair's joined by "; "), each with the rule
+/// it is of.
+const std::map<std::string, const char*> kKnownDifferences = [] {
+    std::map<std::string, const char*> known;
+    [[maybe_unused]] const auto add = [&known](std::initializer_list<const char*> cases, const char* why) {
+        for (const char* c : cases)
+            known[c] = why;
+    };
+    add({
+            "finplate-ec3.ini DIN: [S235] fy = 940",
+            "headerplate-ec3.ini DIN: [S235] fy = 940",
+        },
+        "a yield strength above its tensile strength is taken by the check and read by the library");
+    return known;
+}();
 
 /// The verdicts on one file: taken in as the program takes a caller's file (`takeIn`
 /// fills the joint and stores it into the table's new record; a file its reader refuses
@@ -79,28 +101,47 @@ struct Verdicts {
     std::vector<std::string> protocol;  //!< of a refused calculation
     std::string check;                  //!< the check's report, as the check window shows it
     std::shared_ptr<TJointData> joint;  //!< as the form holds it
+    std::string startRefusal;           //!< why the start took the file not in
     /// The bounds of the library's refusal ("Typed, any of these calculates: ...") that
-    /// the form's report does not give beside the field's label (`asTheForm` only).
+    /// the form's report does not give beside the field's label.
     std::vector<std::string> boundsNotGiven;
 };
 
 /// A bound a refusal offers, of one of `joint`'s fields.
 struct OfferedBound {
+    int record = 0;
     TRecordField field;
     bool atLeast = true;
     double value = 0.0;  //!< of the record, in mm
 };
+/// The project's factor a moment record gives (171 "GammaM0"), which the form takes
+/// from the project; none for another record.
+std::optional<std::string> factorKey(int record)
+{
+    switch (record) {
+        case 171: return "GammaM0";
+        case 269: return "GammaM1";
+        case 172: return "GammaMb";
+        case 173: return "GammaMw";
+        default: return std::nullopt;
+    }
+}
+
+/// Each bound in each of the library's wordings: "record 55 (edge distance) at least
+/// 26.4 mm" (alone, among "Typed, any of these calculates", or "record 12 at most 3, or
+/// record 4 at least 5"), "record 120 = 2 lies below 3", "lies beyond".
 std::vector<OfferedBound> refusalBounds(const std::vector<std::string>& protocol, const TJointData& joint)
 {
     std::vector<OfferedBound> bounds;
-    static const std::regex bound(R"(record (\d+) \([^)]*\) at (least|most) (-?[0-9.]+) mm)");
+    static const std::regex bound(R"(record (\d+)(?: \([^)]*\))? at (least|most) (-?[0-9]+(?:\.[0-9]+)?))");
+    static const std::regex range(R"(record (\d+)(?: \([^)]*\))? = -?[0-9.eE+]+ lies (beyond|below) (-?[0-9]+(?:\.[0-9]+)?))");
     for (const std::string& line : protocol) {
-        const auto typed = line.find("Typed, any of these calculates: ");
-        if (typed == std::string::npos)
-            continue;
-        const std::string list = line.substr(typed);
-        for (std::sregex_iterator it(list.begin(), list.end(), bound), end; it != end; ++it)
-            bounds.push_back({RecordField(std::stoi((*it)[1]), joint), (*it)[2] == "least", std::stod((*it)[3])});
+        for (std::sregex_iterator it(line.begin(), line.end(), bound), end; it != end; ++it)
+            bounds.push_back({std::stoi((*it)[1]), RecordField(std::stoi((*it)[1]), joint), (*it)[2] == "least",
+                              std::stod((*it)[3])});
+        for (std::sregex_iterator it(line.begin(), line.end(), range), end; it != end; ++it)
+            bounds.push_back({std::stoi((*it)[1]), RecordField(std::stoi((*it)[1]), joint), (*it)[2] == "below",
+                              std::stod((*it)[3])});
     }
     return bounds;
 }
@@ -122,12 +163,19 @@ bool givesBound(const std::string& check, const OfferedBound& b)
            check.find("&" + said.substr(1)) != std::string::npos;
 }
 
-/// The check is run as the form runs it before a calculation (`CheckJoint`): with
-/// `inputs` where given (a simple joint's project factors), or, `asTheForm`, with the
-/// inputs the form makes, the library reader's findings among them; with neither, with
-/// what the joint's record holds.
-Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function<bool(TJointData&)>& takeIn,
-                        const TCheckInputs* inputs = nullptr, bool asTheForm = false)
+/// The check's inputs as Calculate hands them to the check (`FormCheckInputs`, then the
+/// project's code assumed or not and its factors as `RunDataCheck` adds them).
+TCheckInputs calculateCheckInputs(TTable& table, TJointData& joint)
+{
+    TCheckInputs inputs = FormCheckInputs(table, joint);
+    inputs.DesignCodeAssumed = Project().DesignCodeAssumed();
+    inputs.Factors = CalculationFactors(Project(), joint.Framing == 2);
+    return inputs;
+}
+
+/// The check is run as the form runs it before a calculation, in the open project's code
+/// with its factors, the library reader's findings among its inputs.
+Verdicts formAndLibrary(CalcEnv& env, int framing, const std::function<bool(TJointData&)>& takeIn)
 {
     Verdicts v;
     TJointData joint;
@@ -135,7 +183,10 @@ Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function
     env.table.Append();
     try {
         v.taken = takeIn(joint);
-    } catch (const std::exception&) {
+        if (!v.taken)
+            v.startRefusal = "not read";
+    } catch (const std::exception& e) {
+        v.startRefusal = e.what();
     }
     if (!v.taken) {
         env.table.Cancel();
@@ -145,12 +196,8 @@ Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function
     v.joint = std::make_shared<TJointData>();
     TJointData& formJoint = *v.joint;
     LoadJointFromTable(env.table, formJoint);
-    // The check that Calculate runs: the components' checks and a moment joint's
-    // detailing rules, with what the joint's record holds beside the joint.
-    const TCheckInputs checkInputs = asTheForm ? FormCheckInputs(env.table, formJoint)
-                                     : inputs  ? *inputs
-                                               : CheckInputsFromRecord(env.table);
-    const TCheckReport checked = CheckJoint(formJoint, code, "all", checkInputs);
+    const TCheckInputs checkInputs = calculateCheckInputs(env.table, formJoint);
+    const TCheckReport checked = CheckJoint(formJoint, Project().DesignCode(), "all", checkInputs);
     v.checkClean = checked.Errors == 0;
     v.check = checked.Text;
     env.store(formJoint, /*forcesGiven=*/true);
@@ -177,24 +224,33 @@ Verdicts formAndLibrary(CalcEnv& env, int framing, int code, const std::function
                                         });
         });
     };
-    if (asTheForm && !v.calculated)
+    if (!v.calculated && framing == 2)
         for (const OfferedBound& b : refusalBounds(v.protocol, formJoint)) {
             const std::string bound = RecordBoundText(b.field, b.atLeast, b.value);
+            // A factor is the project's: the check names its key with the bound.
+            const auto key = factorKey(b.record);
+            if (key && v.check.find(*key) != std::string::npos &&
+                v.check.find(" " + zub::formatShortest(b.value) + " ") != std::string::npos)
+                continue;
             if (!givesBound(v.check, b) && !saidByTheForm(bound))
                 v.boundsNotGiven.push_back(bound);
         }
     return v;
 }
 
-/// The project a start makes from the caller's file `text` (its [Project] values as the
-/// library reads them), opened as the program's project `name` of the working directory.
-void openProjectMadeFrom(const std::string& text, const std::string& name)
+/// The project a start makes from the caller's file `text` (a simple file's [Project]
+/// values, a moment file's model and factor records, as the library reads them), opened
+/// as the program's project `name` of the working directory.
+void openProjectMadeFrom(const std::string& text, const std::string& name, bool moment = false)
 {
     ASSERT_TRUE(CreateProjectFile(WorkDir, name));
     const std::string file = ProjectFileOf(WorkDir, name, ".zpf");
     zub::IniFile project;
     ASSERT_TRUE(project.load(file));
-    ProjectFromSimpleFile(text, project);
+    if (moment)
+        ProjectFromMomentFile(text, project);
+    else
+        ProjectFromSimpleFile(text, project);
     ASSERT_TRUE(project.save(file));
     Project().SetName("");
     Project().SetName(name, /*sayProblems=*/false);
@@ -325,6 +381,112 @@ const std::map<std::string, const char*> kKnownBoundDifferences = [] {
         for (const char* c : cases)
             known[c] = why;
     };
+    add({
+            "headerplate-ec3.ini DIN: [HeaderPlate] n2 = 4: [Plate1] p2",
+            "headerplate-ec3.ini DIN: [HeaderPlate] n2 = 4; [M20] d = 10: [Plate1] p2",
+            "headerplate-ec3.ini DIN: [HeaderPlate] n2 = 8: [Plate1] p2",
+            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 0: [Plate1] p2",
+            "headerplate-ec3.ini EC3: [HeaderPlate] n2 = 4: [Plate1] p2",
+            "headerplate-ec3.ini EC3: [HeaderPlate] n2 = 8: [Plate1] p2",
+            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 0: [Plate1] p2",
+        },
+        "a list shorter than its count: the check refuses it without naming the list");
+    add({
+            "cleats-din.ini DIN: [Cleats] l = 100: [Cleat1] nl1",
+            "cleats-din.ini DIN: [Cleats] l = 100: [Cleat1] nr1",
+            "cleats-din.ini DIN: [Cleats] l = 50: [Cleat1] nl1",
+            "cleats-din.ini DIN: [Cleats] l = 50: [Cleat1] nr1",
+            "cleats-din.ini DIN: [Cleats] l = 50; [Column] t2 = -15: [Cleat1] nl1",
+            "cleats-din.ini DIN: [Cleats] l = 50; [Column] t2 = -15: [Cleat1] nr1",
+            "cleats-din.ini DIN: [Cleats] nl2 = 2: [Cleat1] nl2",
+            "cleats-din.ini DIN: [Cleats] nr2 = 2: [Cleat1] nr2",
+            "cleats-din.ini DIN: [Cleats] pl1 = 100: [Cleat1] nl1",
+            "cleats-din.ini DIN: [Cleats] pl1 = 200: [Cleat1] nl1",
+            "cleats-din.ini DIN: [Cleats] pl1 = 400: [Cleat1] nl1",
+            "cleats-din.ini DIN: [Cleats] pl2 = 160: [Cleat1] nl2",
+            "cleats-din.ini DIN: [Cleats] pr1 = 100: [Cleat1] nr1",
+            "cleats-din.ini DIN: [Cleats] pr1 = 200: [Cleat1] nr1",
+            "cleats-din.ini DIN: [Cleats] pr1 = 400: [Cleat1] nr1",
+            "cleats-din.ini DIN: [Cleats] pr2 = 100,40; [Column] e = 0: [Cleat1] nr2",
+            "cleats-din.ini DIN: [Cleats] pr2 = 100: [Cleat1] nr2",
+            "cleats-din.ini DIN: [Cleats] pr2 = 200: [Cleat1] nr2",
+            "cleats-din.ini EC3: [Beam] ResLTB = 0.5; [Cleats] pr1 = 50,400,50: [Cleat1] nr1",
+            "cleats-din.ini EC3: [Cleats] l = 100: [Cleat1] nl1",
+            "cleats-din.ini EC3: [Cleats] l = 100: [Cleat1] nr1",
+            "cleats-din.ini EC3: [Cleats] l = 50: [Cleat1] nl1",
+            "cleats-din.ini EC3: [Cleats] l = 50: [Cleat1] nr1",
+            "cleats-din.ini EC3: [Cleats] l = 50; [Column] e = 0: [Cleat1] nl1",
+            "cleats-din.ini EC3: [Cleats] l = 50; [Column] e = 0: [Cleat1] nr1",
+            "cleats-din.ini EC3: [Cleats] l = 50; [Joint1] Beta_BS = 0.25: [Cleat1] nl1",
+            "cleats-din.ini EC3: [Cleats] l = 50; [Joint1] Beta_BS = 0.25: [Cleat1] nr1",
+            "cleats-din.ini EC3: [Cleats] l = 50; [PlateWeld] aw = 0: [Cleat1] nl1",
+            "cleats-din.ini EC3: [Cleats] l = 50; [PlateWeld] aw = 0: [Cleat1] nr1",
+            "cleats-din.ini EC3: [Cleats] nl2 = 2: [Cleat1] nl2",
+            "cleats-din.ini EC3: [Cleats] nr2 = 2: [Cleat1] nr2",
+            "cleats-din.ini EC3: [Cleats] pl1 = 100: [Cleat1] nl1",
+            "cleats-din.ini EC3: [Cleats] pl1 = 200: [Cleat1] nl1",
+            "cleats-din.ini EC3: [Cleats] pl1 = 400: [Cleat1] nl1",
+            "cleats-din.ini EC3: [Cleats] pl1 = 50,150,0: [Cleat1] nl1",
+            "cleats-din.ini EC3: [Cleats] pl1 = 50,200,50; [Column] t1 = 0: [Cleat1] nl1",
+            "cleats-din.ini EC3: [Cleats] pl2 = 160: [Cleat1] nl2",
+            "cleats-din.ini EC3: [Cleats] pr1 = 100: [Cleat1] nr1",
+            "cleats-din.ini EC3: [Cleats] pr1 = 200,100,50; [Column] ResLTB = 0: [Cleat1] nr1",
+            "cleats-din.ini EC3: [Cleats] pr1 = 200: [Cleat1] nr1",
+            "cleats-din.ini EC3: [Cleats] pr1 = 400: [Cleat1] nr1",
+            "cleats-din.ini EC3: [Cleats] pr1 = 50,150,0: [Cleat1] nr1",
+            "cleats-din.ini EC3: [Cleats] pr2 = 100: [Cleat1] nr2",
+            "cleats-din.ini EC3: [Cleats] pr2 = 200: [Cleat1] nr2",
+            "finplate-bs5950.ini BS: [Fin] n2 = 2: [Plate1] p2",
+            "finplate-bs5950.ini BS: [Fin] p2 = 0: [Plate1] p2",
+            "finplate-ec3.ini DIN: [FinPlate] n2 = 2: [Plate1] p2",
+            "finplate-ec3.ini DIN: [FinPlate] p2 = 0: [Plate1] p2",
+            "finplate-ec3.ini EC3: [FinPlate] n2 = 2: [Plate1] p2",
+            "finplate-ec3.ini EC3: [FinPlate] p2 = 0: [Plate1] p2",
+            "finplate-ec3.ini EC3: [FinPlate] p2 = 50,-50; [Forces] VSd1 = 25: [Plate1] p2",
+            "headerplate-ec3.ini DIN: [Column] h = 400; [HeaderPlate] b = 75: [Plate1] p2",
+            "headerplate-ec3.ini DIN: [HeaderPlate] b = 37.5: [Plate1] p2",
+            "headerplate-ec3.ini DIN: [HeaderPlate] b = 75: [Plate1] p2",
+            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 140: [Plate1] p2",
+            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 160: [Plate1] p2",
+            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 320: [Plate1] p2",
+            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 70: [Plate1] p2",
+            "headerplate-ec3.ini EC3: [Column] h = 800; [HeaderPlate] b = 75: [Plate1] p2",
+            "headerplate-ec3.ini EC3: [Grade88] fu = 3200; [HeaderPlate] b = 75: [Plate1] p2",
+            "headerplate-ec3.ini EC3: [HeaderPlate] b = 37.5: [Plate1] p2",
+            "headerplate-ec3.ini EC3: [HeaderPlate] b = 75: [Plate1] p2",
+            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 140: [Plate1] p2",
+            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 160: [Plate1] p2",
+            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 320: [Plate1] p2",
+            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 35,120,-5: [Plate1] p2",
+            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 35,160,35; [Project] GammaMb = 5: [Plate1] p2",
+            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 70: [Plate1] p2",
+        },
+        "a list's last distance is refused with no bound offered for the field");
+    add({
+            "headerplate-ec3.ini DIN: [HeaderPlate] n2 = 1: [Plate1] n2",
+            "headerplate-ec3.ini EC3: [Column] r = 9; [HeaderPlate] n2 = 1: [Plate1] n2",
+            "headerplate-ec3.ini EC3: [HeaderPlate] n2 = 1: [Plate1] n2",
+        },
+        "one bolt column on the beam's web axis: the check refuses it without naming the count");
+    add({
+            "finplate-bs5950.ini BS: [Fin] p2 = 100: [Plate1] p2",
+            "finplate-bs5950.ini BS: [Fin] p2 = 200: [Plate1] p2",
+            "finplate-bs5950.ini BS: [Fin] p2 = 25,75: [Plate1] p2",
+            "finplate-bs5950.ini BS: [Fin] p2 = 37.5,62.5: [Plate1] p2",
+            "finplate-ec3.ini DIN: [FinPlate] p2 = 100: [Plate1] p2",
+            "finplate-ec3.ini DIN: [FinPlate] p2 = 200: [Plate1] p2",
+            "finplate-ec3.ini DIN: [FinPlate] p2 = 25,75: [Plate1] p2",
+            "finplate-ec3.ini EC3: [FinPlate] p2 = 100: [Plate1] p2",
+            "finplate-ec3.ini EC3: [FinPlate] p2 = 200: [Plate1] p2",
+        },
+        "the fin plate's bolts from the beam's end: the list offered is not stated beside the check's field");
+    add({
+            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 20: [Plate1] p2",
+            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 40: [Plate1] p2",
+            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 20: [Plate1] p2",
+            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 40: [Plate1] p2",
+        },
+        "the header plate's gauge: the library reads it from the list's middle, the check from its edges");
     return known;
 }();
 
@@ -511,42 +673,300 @@ const std::map<std::string, const char*> kKnownNotClearing = [] {
         for (const char* c : cases)
             known[c] = why;
     };
+    add({
+            "finplate-ec3.ini DIN: [FinPlate] p1 = 10,90,60,40",
+            "finplate-ec3.ini DIN: [FinPlate] p1 = 40,90,30,40",
+            "finplate-ec3.ini EC3: [FinPlate] p1 = 70,30,60,40",
+            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 15,100,35",
+            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 35,100,15",
+            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 15,100,35",
+            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 35,97.5,17.5",
+        },
+        "the bound or list the refusal offers, typed as offered, is refused again");
     return known;
 }();
 
-class FormAndLibrary : public ::testing::TestWithParam<std::string> {};
+/// With ZUB_LIST_KNOWN set, each difference is listed as its known-difference entry
+/// would name it, with the library's first reason, for the lists below to be made of.
+void listKnown(const char* list, const std::string& what, const std::vector<std::string>& protocol)
+{
+    if (!getenv("ZUB_LIST_KNOWN"))
+        return;
+    // The first line of a fault (the protocol's level 1), else the first.
+    std::string reason = protocol.empty() ? "" : std::string(zub::trim(protocol.front()));
+    for (const std::string& line : protocol)
+        if (zub::trim(line).starts_with("1")) {
+            reason = std::string(zub::trim(line));
+            break;
+        }
+    std::cout << "KNOWN\t" << list << "\t" << what << "\t" << reason << "\n";
+}
+
+/// The design codes by their number, as the known differences name them.
+std::string codeName(int code)
+{
+    return code == 1 ? "EC3" : code == 2 ? "DIN" : code == 3 ? "BS" : "code " + std::to_string(code);
+}
+
+/// The factors of the seeded pairs: the sweeps' own and a sign turned.
+constexpr double kPairFactors[] = {0.0, 0.25, 0.5, 2.0, 4.0, -1.0};
+
+/// A number of a simple file: its key's line and its item.
+struct SimpleNumber {
+    std::string section, key;
+    std::vector<std::string> items;
+    std::size_t item = 0;
+};
+std::vector<SimpleNumber> simpleNumbers(const std::string& text)
+{
+    std::vector<SimpleNumber> numbers;
+    std::string section;
+    for (const std::string& raw : zub::splitLines(text)) {
+        const std::string_view line = zub::trim(raw);
+        if (line.empty() || line.front() == ';')
+            continue;
+        if (line.front() == '[') {
+            section = std::string(line.substr(1, line.find(']') - 1));
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        std::vector<std::string> items;
+        for (const std::string_view item : zub::splitItems(line.substr(equals + 1), ','))
+            items.emplace_back(zub::trim(item));
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (zub::parseReal(items[i]))
+                numbers.push_back({section, std::string(zub::trim(line.substr(0, equals))), items, i});
+    }
+    return numbers;
+}
+
+/// Seeded pairs of `text`'s numbers, each scaled by one of the pairs' factors; every
+/// third a list's two distances moved against each other by a part of the first, so
+/// that the list still adds up (p2 = 35,80,35 to 35,60,55): a rule meeting two values,
+/// or an uneven list, is met where one number at a time never reaches it.
+std::vector<simpletest::Variant> simplePairs(const std::string& text, unsigned seed, int count)
+{
+    const std::vector<SimpleNumber> numbers = simpleNumbers(text);
+    std::vector<std::size_t> inLists;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        if (numbers[i].items.size() > 1)
+            inLists.push_back(i);
+    std::mt19937 random(seed);
+    const auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    std::vector<simpletest::Variant> pairs;
+    while (static_cast<int>(pairs.size()) < count) {
+        std::map<std::pair<std::string, std::string>, std::vector<std::string>> changed;
+        const auto set = [&changed](const SimpleNumber& n, double x) {
+            auto& items = changed.try_emplace({n.section, n.key}, n.items).first->second;
+            items[n.item] = zub::formatShortest(x + 0.0);
+        };
+        const auto valueOf = [&changed](const SimpleNumber& n) {
+            const auto it = changed.find({n.section, n.key});
+            return *zub::parseReal(it == changed.end() ? n.items[n.item] : it->second[n.item]);
+        };
+        if (pairs.size() % 3 == 2 && !inLists.empty()) {
+            const SimpleNumber& from = numbers[inLists[pick(inLists.size())]];
+            const std::size_t to = pick(from.items.size());
+            if (to == from.item || !zub::parseReal(from.items[to]))
+                continue;
+            const double moved = valueOf(from) * (pick(2) ? 0.25 : 0.5) * (pick(2) ? 1.0 : -1.0);
+            SimpleNumber other = from;
+            other.item = to;
+            const double there = valueOf(other);
+            set(from, valueOf(from) - moved);
+            set(other, there + moved);
+        } else {
+            const SimpleNumber& first = numbers[pick(numbers.size())];
+            const SimpleNumber& second = numbers[pick(numbers.size())];
+            if (&first == &second)
+                continue;
+            set(first, valueOf(first) * kPairFactors[pick(std::size(kPairFactors))]);
+            set(second, valueOf(second) * kPairFactors[pick(std::size(kPairFactors))]);
+        }
+        simpletest::Variant v;
+        v.text = text;
+        std::string which;
+        for (const auto& [where, items] : changed) {
+            std::string value;
+            for (const std::string& item : items)
+                value += (value.empty() ? "" : ",") + item;
+            v.text = zub::simplefile::SetValue(v.text, where.first, where.second, value);
+            which += (which.empty() ? "" : "; ") + ("[" + where.first + "] ") + where.second + " = " + value;
+        }
+        if (v.text == text)
+            continue;
+        v.section = changed.begin()->first.first;
+        v.key = changed.begin()->first.second;
+        v.now = which;
+        pairs.push_back(std::move(v));
+    }
+    return pairs;
+}
+
+/// The shipped simple `example` as a file of `code`: its [Project] DesignCode set.
+std::string simpleExampleIn(const std::string& example, int code)
+{
+    std::string text;
+    EXPECT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/simple/") + example, text));
+    return zub::simplefile::SetValue(text, "Project", "DesignCode", std::to_string(code));
+}
+
+/// The simple examples and the codes each is swept in: every code whose library
+/// calculates the example unchanged (`EverySimpleExampleInEveryCodeItTakes` holds the
+/// list to that).
+const std::vector<std::pair<std::string, int>> kSimpleSweeps = {
+    {"cleats-din.ini", 1}, {"cleats-din.ini", 2}, {"finplate-bs5950.ini", 3}, {"finplate-ec3.ini", 1},
+    {"finplate-ec3.ini", 2}, {"headerplate-ec3.ini", 1}, {"headerplate-ec3.ini", 2},
+};
+
+/// The seeded pairs of one sweep: a few hundred over the simple sweeps.
+constexpr int kSimplePairs = 60;
+
+/// What one sweep met, for its report and its counts.
+struct SweepTally {
+    int taken = 0, refusedAtStart = 0, refusedByBoth = 0, checkOnly = 0, projectVariants = 0, projectRefused = 0,
+        clearedByBounds = 0;
+    std::map<std::string, int> startReasons;
+    std::set<std::string> met;  //!< known differences that still differ
+    std::set<std::string> swept;  //!< the variants' names
+};
+
+/// Said after a sweep: the variants the start refused (the library refuses them too, at
+/// the start, so that neither the check nor Calculate sees them), by reason.
+void report(const std::string& what, const SweepTally& t)
+{
+    std::ostringstream said;
+    said << what << ": " << t.taken << " taken in, " << t.refusedAtStart << " refused at the start, "
+         << t.refusedByBoth << " refused by check and library, " << t.checkOnly
+         << " refused by the check alone (its own rules) and calculated by the library\n";
+    for (const auto& [reason, n] : t.startReasons)
+        said << "    " << n << " x refused at the start: " << reason.substr(0, 160) << "\n";
+    std::cout << said.str();
+    ::testing::Test::RecordProperty("refusedAtStart", t.refusedAtStart);
+}
+
+/// Each known difference of `lists` whose variant this sweep took (named by `prefix`
+/// and one of `swept`) and that no longer differs fails: it is to be taken off.
+template <typename... Lists>
+void expectNoneStale(const std::string& prefix, const SweepTally& t, const Lists&... lists)
+{
+    const auto stale = [&](const auto& list) {
+        for (const auto& [what, why] : list) {
+            if (!what.starts_with(prefix) || t.met.count(what))
+                continue;
+            const std::string rest = what.substr(prefix.size());
+            const bool sweptHere = std::any_of(t.swept.begin(), t.swept.end(), [&rest](const std::string& w) {
+                return rest == w || rest.starts_with(w + ": ");
+            });
+            if (sweptHere)
+                ADD_FAILURE() << "no longer a difference, take it off its list: " << what << " (" << why << ")";
+        }
+    };
+    (stale(lists), ...);
+}
+
+/// `found` names `label` as a word of its own.
+bool namesLabel(const std::string& found, const std::string& label)
+{
+    for (auto at = found.find(label); at != std::string::npos; at = found.find(label, at + 1)) {
+        const auto edge = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; };
+        if ((at == 0 || edge(found[at - 1])) && (at + label.size() == found.size() || edge(found[at + label.size()])))
+            return true;
+    }
+    return false;
+}
+
+/// `found` names the bolt grid of the entry `label` ("Vertical" of "Vertical p1"): the
+/// list of distances the entry stands in.
+bool namesGrid(const std::string& found, const std::string& label)
+{
+    for (const int grid : {gridHorizontal, gridVertical}) {
+        const std::string heading = GridHeading(grid);
+        if (label.starts_with(heading + " ") && namesLabel(found, heading))
+            return true;
+    }
+    return false;
+}
+
+/// The keys each line of the refusal names with their values ("[Fin] aw = 5"), each with
+/// its section.
+std::vector<std::vector<std::pair<std::string, std::string>>> keysNamed(const std::vector<std::string>& protocol)
+{
+    static const std::regex named(R"(\[([A-Za-z0-9_]+)\] ([A-Za-z][A-Za-z0-9_]*) = )");
+    std::vector<std::vector<std::pair<std::string, std::string>>> lines;
+    for (const std::string& line : protocol) {
+        std::vector<std::pair<std::string, std::string>> keys;
+        for (auto n = std::sregex_iterator(line.begin(), line.end(), named); n != std::sregex_iterator(); ++n)
+            keys.emplace_back((*n)[1], (*n)[2]);
+        if (!keys.empty())
+            lines.push_back(keys);
+    }
+    return lines;
+}
+
+/// The variants of a simple `example` in `code`, each taken in as the start takes the
+/// caller's file (its project made from the file's [Project]), checked as Calculate
+/// checks it, then calculated.
+void sweepSimple(const std::string& example, int code, const std::vector<simpletest::Variant>& variants,
+                 SweepTally& t);
+
+class FormAndLibrary : public ::testing::TestWithParam<std::pair<std::string, int>> {};
 
 TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
 {
-    const std::string example = GetParam();
-    std::string text;
-    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/simple/") + example, text));
+    const auto& [example, code] = GetParam();
+    SweepTally t;
+    sweepSimple(example, code, simpletest::variantsOf(simpleExampleIn(example, code)), t);
+    report(example + " " + codeName(code) + ", single numbers", t);
+    EXPECT_GT(t.taken, 40);
+    EXPECT_GE(t.projectVariants, 5);
+    EXPECT_GT(t.clearedByBounds, 0);
+    EXPECT_GT(t.projectRefused, 0);
+    EXPECT_GT(t.refusedByBoth, 0);
+}
+
+TEST_P(FormAndLibrary, PairsRefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
+{
+    const auto& [example, code] = GetParam();
+    SweepTally t;
+    sweepSimple(example, code, simplePairs(simpleExampleIn(example, code), 117 + code, kSimplePairs), t);
+    report(example + " " + codeName(code) + ", seeded pairs", t);
+    EXPECT_GT(t.taken, kSimplePairs / 4);
+    EXPECT_GT(t.refusedByBoth, 0);
+}
+
+void sweepSimple(const std::string& example, int code, const std::vector<simpletest::Variant>& variants, SweepTally& t)
+{
     CalcEnv env;
     const std::string projectName = Project().Name(), tableName = JointTableName;
     const std::string caller = env.work.file("caller.ini");
-    int variants = 0, refusedByBoth = 0, projectVariants = 0, projectRefused = 0;
-    std::set<std::string> stillDiffering;
-    int clearedByBounds = 0;
-    for (const simpletest::Variant& v : simpletest::variantsOf(text)) {
-        const std::string which = "[" + v.section + "] " + v.key + " = " + v.now;
-        SCOPED_TRACE(example + ": " + which + " (was " + v.was + ")");
+    const std::string prefix = example + " " + codeName(code) + ": ";
+    for (const simpletest::Variant& v : variants) {
+        const std::string which = v.now.starts_with("[") ? v.now : "[" + v.section + "] " + v.key + " = " + v.now;
+        t.swept.insert(which);
+        SCOPED_TRACE(prefix + which + (v.was.empty() ? "" : " (was " + v.was + ")"));
         ASSERT_TRUE(zub::writeFileBytes(caller, v.text));
         // The project is the one the start makes from the file, its code and factors
         // checked as the form checks them before Calculate.
         openProjectMadeFrom(v.text, "Differential hall");
-        const int code = Project().DesignCode();
-        TCheckInputs inputs;
-        inputs.ForcesGiven = true;
-        inputs.DesignCodeAssumed = Project().DesignCodeAssumed();
-        inputs.Factors = CalculationFactors(Project(), /*momentJoint=*/false);
         const Verdicts verdicts = formAndLibrary(
-            env, 1, code, [&caller, &env](TJointData& joint) { return ImportSimpleInterfaceFile(joint, caller, &env.table); },
-            &inputs);
-        variants += verdicts.taken;
-        projectVariants += verdicts.taken && v.section == "Project";
-        if (!verdicts.taken || verdicts.calculated)
+            env, 1, [&caller, &env](TJointData& joint) { return ImportSimpleInterfaceFile(joint, caller, &env.table); });
+        t.taken += verdicts.taken;
+        t.projectVariants += verdicts.taken && v.section == "Project";
+        if (!verdicts.taken) {
+            // Refused at the start, with the reasons the start gives: never silently.
+            ++t.refusedAtStart;
+            ++t.startReasons[verdicts.startRefusal];
+            EXPECT_FALSE(verdicts.startRefusal.empty());
             continue;
-        projectRefused += v.section == "Project";
+        }
+        if (verdicts.calculated) {
+            t.checkOnly += !verdicts.checkClean;
+            continue;
+        }
+        t.projectRefused += v.section == "Project";
         // A factor or code of the project the library refuses: the check names its key.
         for (const std::string& key : projectKeysNamed(verdicts.protocol))
             EXPECT_NE(verdicts.check.find(key), std::string::npos)
@@ -556,65 +976,103 @@ TEST_P(FormAndLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
         if (zub::readFileBytes(InterfaceFilePath(), written))
             if (const auto typed = boundsTypedIn(written, verdicts.protocol)) {
                 const std::string still = SimpleFileRefusal(env.work.file("typed.ini"), *typed);
-                clearedByBounds += still.empty();
-                const std::string what = example + ": " + which;
-                if (!still.empty() && getenv("ZUB_LIST_BOUNDS"))
-                    std::cout << "        \"" << what << "\",  // " << still << "\n";
+                t.clearedByBounds += still.empty();
+                const std::string what = prefix + which;
+                if (!still.empty())
+                    listKnown("kKnownNotClearing", what, {still});
                 if (!still.empty() && kKnownNotClearing.count(what))
-                    stillDiffering.insert(what);
+                    t.met.insert(what);
                 else if (!still.empty())
                     ADD_FAILURE() << "the refusal's bounds typed in are refused:" << still << "\nrefused first:\n"
                                   << ::testing::PrintToString(verdicts.protocol);
             }
         // Each bound the library gives stands in the check beside the field the form
-        // shows it in, with the same value.
+        // shows it in, with the same value; a key the refusal names without a bound is
+        // named by the check by its field's label.
         const std::string read = checkAsRead(verdicts.check);
         const std::vector<LibraryBound> bounds = boundsOf(verdicts.protocol);
+        std::vector<std::string> missing;
         for (const LibraryBound& b : bounds) {
             if (kNoFormField.count(b.key))
                 continue;
             const std::optional<TFormBound> field = FormBoundOfSimpleKey(
                 *verdicts.joint, b.key, b.atLeast, b.value, b.section, b.across, b.key == "z" ? lengthBounded(bounds) : std::nullopt);
             if (!field) {
-                ADD_FAILURE() << "the form has no field for " << b.text;
+                missing.push_back(b.text + " (the form has no field for it)");
                 continue;
             }
-            if (checkStates(read, *field))
-                continue;
-            const std::string stated = formStated(*field);
-            const std::string what = example + ": " + which + ": " + b.text;
-            if (getenv("ZUB_LIST_BOUNDS"))
-                std::cout << "        \"" << what << "\",  // " << stated << "\n";
+            if (!checkStates(read, *field))
+                missing.push_back(b.text + " (the check does not say " + formStated(*field) + ")");
+        }
+        // A line without a bound: the check names one of the fields of the keys it names
+        // (by the field's label, its grid's or its symbol: "Vertical" of "Vertical p1").
+        if (bounds.empty() && !verdicts.checkClean)
+            for (const auto& keys : keysNamed(verdicts.protocol)) {
+                std::string first;
+                bool named = false, any = false;
+                for (const auto& [section, key] : keys) {
+                    if (section == "Project" || kNoFormField.count(key))
+                        continue;
+                    const std::optional<TFormBound> field = FormBoundOfSimpleKey(*verdicts.joint, key, true, 0.0, section);
+                    if (!field)
+                        continue;
+                    const std::string& label = field->label;
+                    any = true;
+                    if (first.empty())
+                        first = "[" + section + "] " + key + " (the check does not name " + label + ")";
+                    named = named || namesLabel(read, label) || namesGrid(read, label) ||
+                            namesLabel(read, label.substr(label.rfind(' ') + 1));
+                }
+                if (any && !named)
+                    missing.push_back(first);
+            }
+        for (const std::string& m : missing) {
+            const std::string what = prefix + which + ": " + m.substr(0, m.find(" ("));
+            listKnown("kKnownBoundDifferences", what, verdicts.protocol);
             if (kKnownBoundDifferences.count(what))
-                stillDiffering.insert(what);
+                t.met.insert(what);
             else
-                ADD_FAILURE() << "the library asks " << b.text << ", the check does not say " << stated << ":\n" << read;
+                ADD_FAILURE() << "the library refuses it naming " << m << ":\n"
+                              << ::testing::PrintToString(verdicts.protocol) << "\nthe check:\n" << read;
         }
         if (!verdicts.checkClean) {
-            ++refusedByBoth;
+            ++t.refusedByBoth;
             continue;
         }
-        if (kKnownDifferences.count(example + ": " + which))
+        listKnown("kKnownDifferences", prefix + which, verdicts.protocol);
+        if (kKnownDifferences.count(prefix + which)) {
+            t.met.insert(prefix + which);
             continue;
+        }
         ADD_FAILURE() << "the check passed it, the library refused it:\n" << ::testing::PrintToString(verdicts.protocol);
     }
     Project().SetName(projectName), JointTableName = tableName;
-    for (const auto* known : {&kKnownBoundDifferences, &kKnownNotClearing})
-        for (const auto& [what, why] : *known)
-            if (what.starts_with(example + ": ") && !stillDiffering.count(what))
-                ADD_FAILURE() << "no longer a difference, take it off its list: " << what;
-    EXPECT_GT(variants, 40);
-    EXPECT_GE(projectVariants, 5);
-    EXPECT_GT(clearedByBounds, 0);
-    EXPECT_GT(projectRefused, 0);
-    EXPECT_GT(refusedByBoth, 0);
+    expectNoneStale(prefix, t, kKnownDifferences, kKnownBoundDifferences, kKnownNotClearing);
 }
 
-// One suite to an example, each a part of its own under CTest.
-INSTANTIATE_TEST_SUITE_P(CleatsDin, FormAndLibrary, ::testing::Values("cleats-din.ini"));
-INSTANTIATE_TEST_SUITE_P(FinPlateBS, FormAndLibrary, ::testing::Values("finplate-bs5950.ini"));
-INSTANTIATE_TEST_SUITE_P(FinPlateEC3, FormAndLibrary, ::testing::Values("finplate-ec3.ini"));
-INSTANTIATE_TEST_SUITE_P(HeaderPlateEC3, FormAndLibrary, ::testing::Values("headerplate-ec3.ini"));
+// One suite to an example and code, each a part of its own under CTest.
+INSTANTIATE_TEST_SUITE_P(CleatsDinAsEc3, FormAndLibrary, ::testing::Values(kSimpleSweeps[0]));
+INSTANTIATE_TEST_SUITE_P(CleatsDin, FormAndLibrary, ::testing::Values(kSimpleSweeps[1]));
+INSTANTIATE_TEST_SUITE_P(FinPlateBS, FormAndLibrary, ::testing::Values(kSimpleSweeps[2]));
+INSTANTIATE_TEST_SUITE_P(FinPlateEC3, FormAndLibrary, ::testing::Values(kSimpleSweeps[3]));
+INSTANTIATE_TEST_SUITE_P(FinPlateEC3AsDin, FormAndLibrary, ::testing::Values(kSimpleSweeps[4]));
+INSTANTIATE_TEST_SUITE_P(HeaderPlateEC3, FormAndLibrary, ::testing::Values(kSimpleSweeps[5]));
+INSTANTIATE_TEST_SUITE_P(HeaderPlateEC3AsDin, FormAndLibrary, ::testing::Values(kSimpleSweeps[6]));
+
+// Every code is swept in which the library calculates the example as shipped, and none
+// else: a code it refuses would be a sweep of one refusal.
+TEST(FormAndLibraryExamples, EverySimpleExampleInEveryCodeItTakes)
+{
+    EXPECT_EQ(kSimpleSweeps.size(), 7u) << "each sweep a suite of its own below";
+    CalcEnv env;
+    for (const std::string& example : simpleExamples())
+        for (const int code : {1, 2, 3}) {
+            SCOPED_TRACE(example + " " + codeName(code));
+            const bool takes = SimpleFileRefusal(env.work.file("example.ini"), simpleExampleIn(example, code)).empty();
+            const bool swept = std::count(kSimpleSweeps.begin(), kSimpleSweeps.end(), std::pair{example, code}) == 1;
+            EXPECT_EQ(swept, takes);
+        }
+}
 
 TEST(FormAndLibraryExamples, EveryShippedSimpleExampleIsSwept)
 {
@@ -639,12 +1097,8 @@ TEST(FormAndLibrarySingleBolt, TheListOfferedKeepsWithinTheLargestPitch)
             zub::simplefile::SetValue(zub::simplefile::SetValue(text, "Fin", "n1", n1), "Fin", "p1", p1);
         EXPECT_TRUE(zub::writeFileBytes(caller, variant));
         openProjectMadeFrom(variant, "Single bolt");
-        TCheckInputs inputs;
-        inputs.ForcesGiven = true;
-        inputs.Factors = CalculationFactors(Project(), /*momentJoint=*/false);
         return formAndLibrary(
-            env, 1, Project().DesignCode(),
-            [&caller, &env](TJointData& joint) { return ImportSimpleInterfaceFile(joint, caller, &env.table); }, &inputs);
+            env, 1, [&caller, &env](TJointData& joint) { return ImportSimpleInterfaceFile(joint, caller, &env.table); });
     };
     const Verdicts single = verdicts("1", "125,125");
     ASSERT_TRUE(single.taken);
@@ -661,105 +1115,868 @@ TEST(FormAndLibrarySingleBolt, TheListOfferedKeepsWithinTheLargestPitch)
     Project().SetName(projectName), JointTableName = tableName;
 }
 
-/// Moment variants that the check passes and the library refuses, not yet mended: the
-/// records whose scaling finds them (in some of the examples, 303 variants in all when
-/// this list was made, 100 once the check took the reader's rules of the joint's parts and
-/// its bolts' places), each group with its reason. A difference of another record fails.
-const std::map<int, const char*> kKnownMomentDifferences = [] {
-    std::map<int, const char*> known;
-    const auto add = [&known](std::initializer_list<int> records, const char* why) {
-        for (const int n : records)
-            known[n] = why;
+/// Moment variants that the check passes and the library refuses, not yet mended ("file
+/// code: record n = value" of the variant, a pair's records joined by ", "), each with
+/// the rule it is of.
+const std::map<std::string, const char*> kKnownMomentDifferences = [] {
+    std::map<std::string, const char*> known;
+    [[maybe_unused]] const auto add = [&known](std::initializer_list<const char*> cases, const char* why) {
+        for (const char* c : cases)
+            known[c] = why;
     };
-    // None at present; a record whose variants the check passes and the library refuses,
-    // for a reason not yet the form's, is added here with it:
-    //   add({35}, "why");
-    (void)add;
+    add({
+            "interaction_ec3.dat DIN: record 2 = -1, record 271 = 0.5",
+        },
+        "a design moment of 0 with all forces given: the check refuses the joint for another reason");
+    add({
+            "both_signs_ec3.dat BS: *DESIGNPROC=3",
+            "both_signs_ec3.dat DIN: *DESIGNPROC=3",
+            "both_signs_ec3.dat EC3: *DESIGNPROC=3",
+            "extended_endplate_ec3.dat BS: *DESIGNPROC=3",
+            "extended_endplate_ec3.dat DIN: *DESIGNPROC=3",
+            "extended_endplate_ec3.dat EC3: *DESIGNPROC=3",
+            "flush_endplate_ec3.dat BS: *DESIGNPROC=3",
+            "flush_endplate_ec3.dat DIN: *DESIGNPROC=3",
+            "flush_endplate_ec3.dat EC3: *DESIGNPROC=3",
+            "interaction_ec3.dat BS: *DESIGNPROC=3",
+            "interaction_ec3.dat DIN: *DESIGNPROC=3",
+            "interaction_ec3.dat EC3: *DESIGNPROC=3",
+            "welded_ec3.dat BS: *DESIGNPROC=3",
+            "welded_ec3.dat DIN: *DESIGNPROC=3",
+            "welded_ec3.dat EC3: *DESIGNPROC=3",
+        },
+        "the welds' required throat under plastic global analysis is the library's rule alone: the check finds nothing");
     return known;
 }();
 
-using MomentSweep = std::tuple<std::string, double>;
-class FormAndMomentLibrary : public ::testing::TestWithParam<MomentSweep> {};
-/// The sweep as a DIN 18800 project takes the example in: the form writes the DIN model.
-class FormAndMomentLibraryDin : public ::testing::TestWithParam<MomentSweep> {};
+/// Moment refusals whose records or bounds the check does not name beside the field
+/// ("file code: record n = value: record m at least x"), each with the rule it is of.
+const std::map<std::string, const char*> kKnownMomentBoundDifferences = [] {
+    std::map<std::string, const char*> known;
+    [[maybe_unused]] const auto add = [&known](std::initializer_list<const char*> cases, const char* why) {
+        for (const char* c : cases)
+            known[c] = why;
+    };
+    add({
+            "both_signs_ec3.dat BS: record 120 = 32: record 52 (e)",
+            "both_signs_ec3.dat BS: record 120 = 32: record 59 (Vertical p2)",
+            "both_signs_ec3.dat BS: record 120 = 32: record 60 (Vertical p3)",
+            "both_signs_ec3.dat BS: record 120 = 8 / 32: record 52 (e)",
+            "both_signs_ec3.dat BS: record 120 = 8 / 32: record 59 (Vertical p2)",
+            "both_signs_ec3.dat BS: record 120 = 8 / 32: record 60 (Vertical p3)",
+            "both_signs_ec3.dat DIN: record 120 = 32: record 52 (e)",
+            "both_signs_ec3.dat DIN: record 120 = 32: record 59 (Vertical p2)",
+            "both_signs_ec3.dat DIN: record 120 = 32: record 60 (Vertical p3)",
+            "both_signs_ec3.dat DIN: record 120 = 8 / 32: record 52 (e)",
+            "both_signs_ec3.dat DIN: record 120 = 8 / 32: record 59 (Vertical p2)",
+            "both_signs_ec3.dat DIN: record 120 = 8 / 32: record 60 (Vertical p3)",
+            "both_signs_ec3.dat DIN: record 60 = 50, record 120 = 58: record 49 (Height)",
+            "both_signs_ec3.dat DIN: record 60 = 50, record 120 = 58: record 52 (e)",
+            "both_signs_ec3.dat DIN: record 60 = 50, record 120 = 58: record 59 (Vertical p2)",
+            "both_signs_ec3.dat EC3: record 120 = 32: record 52 (e)",
+            "both_signs_ec3.dat EC3: record 120 = 32: record 59 (Vertical p2)",
+            "both_signs_ec3.dat EC3: record 120 = 32: record 60 (Vertical p3)",
+            "both_signs_ec3.dat EC3: record 120 = 8 / 32: record 52 (e)",
+            "both_signs_ec3.dat EC3: record 120 = 8 / 32: record 59 (Vertical p2)",
+            "both_signs_ec3.dat EC3: record 120 = 8 / 32: record 60 (Vertical p3)",
+            "extended_endplate_ec3.dat BS: record 120 = 32: record 52 (e)",
+            "extended_endplate_ec3.dat BS: record 120 = 8 / 32: record 52 (e)",
+            "extended_endplate_ec3.dat DIN: record 120 = 32: record 52 (e)",
+            "extended_endplate_ec3.dat DIN: record 120 = 8 / 32: record 52 (e)",
+            "extended_endplate_ec3.dat EC3: record 120 = 32: record 52 (e)",
+            "extended_endplate_ec3.dat EC3: record 120 = 8 / 32: record 52 (e)",
+            "flush_endplate_ec3.dat BS: record 120 = 24: record 59 (Vertical p2)",
+            "flush_endplate_ec3.dat BS: record 120 = 6 / 24: record 59 (Vertical p2)",
+            "flush_endplate_ec3.dat BS: record 52 = 0: record 59 (Vertical p2)",
+            "flush_endplate_ec3.dat DIN: record 120 = 24: record 59 (Vertical p2)",
+            "flush_endplate_ec3.dat DIN: record 120 = 6 / 24: record 59 (Vertical p2)",
+            "flush_endplate_ec3.dat DIN: record 52 = 0: record 59 (Vertical p2)",
+            "flush_endplate_ec3.dat EC3: record 120 = 24: record 59 (Vertical p2)",
+            "flush_endplate_ec3.dat EC3: record 120 = 6 / 24: record 59 (Vertical p2)",
+            "flush_endplate_ec3.dat EC3: record 52 = 0: record 59 (Vertical p2)",
+            "interaction_ec3.dat BS: record 120 = 32: record 52 (e)",
+            "interaction_ec3.dat BS: record 120 = 32: record 59 (Vertical p2)",
+            "interaction_ec3.dat BS: record 120 = 32: record 60 (Vertical p3)",
+            "interaction_ec3.dat BS: record 120 = 8 / 32: record 52 (e)",
+            "interaction_ec3.dat BS: record 120 = 8 / 32: record 59 (Vertical p2)",
+            "interaction_ec3.dat BS: record 120 = 8 / 32: record 60 (Vertical p3)",
+            "interaction_ec3.dat DIN: record 120 = 32: record 52 (e)",
+            "interaction_ec3.dat DIN: record 120 = 32: record 59 (Vertical p2)",
+            "interaction_ec3.dat DIN: record 120 = 32: record 60 (Vertical p3)",
+            "interaction_ec3.dat DIN: record 120 = 8 / 32: record 52 (e)",
+            "interaction_ec3.dat DIN: record 120 = 8 / 32: record 59 (Vertical p2)",
+            "interaction_ec3.dat DIN: record 120 = 8 / 32: record 60 (Vertical p3)",
+            "interaction_ec3.dat EC3: record 120 = 32: record 52 (e)",
+            "interaction_ec3.dat EC3: record 120 = 32: record 59 (Vertical p2)",
+            "interaction_ec3.dat EC3: record 120 = 32: record 60 (Vertical p3)",
+            "interaction_ec3.dat EC3: record 120 = 8 / 32: record 52 (e)",
+            "interaction_ec3.dat EC3: record 120 = 8 / 32: record 59 (Vertical p2)",
+            "interaction_ec3.dat EC3: record 120 = 8 / 32: record 60 (Vertical p3)",
+            "weak_axis_ec3.dat BS: record 58 = 110, record 120 = 118: record 57 (Vertical e1)",
+            "weak_axis_ec3.dat BS: record 58 = 110, record 120 = 118: record 58 (Vertical p1)",
+            "weak_axis_ec3.dat DIN: record 16 = 0, record 52 = -20: record 58 (Vertical p1)",
+            "weak_axis_ec3.dat DIN: record 21 = 85, record 22 = 97.7: record 58 (Vertical p1)",
+            "weak_axis_ec3.dat EC3: record 21 = 85, record 22 = 97.7: record 58 (Vertical p1)",
+            "weak_axis_ec3.dat EC3: record 52 = -20, record 56 = 0: record 58 (Vertical p1)",
+        },
+        "a bolt row in the weld of a beam flange: the check refuses by its own rule of another row or of the projection");
+    add({
+            "interaction_ec3.dat BS: record 2 = 0.25: record 156 (Mb1)",
+            "interaction_ec3.dat BS: record 2 = 0.25: record 256 (Mb1 of the negative moment)",
+            "interaction_ec3.dat BS: record 2 = 0.5: record 156 (Mb1)",
+            "interaction_ec3.dat BS: record 2 = 0.5: record 256 (Mb1 of the negative moment)",
+            "interaction_ec3.dat BS: record 2 = 0: record 156 (Mb1)",
+            "interaction_ec3.dat BS: record 2 = 0: record 256 (Mb1 of the negative moment)",
+            "interaction_ec3.dat BS: record 45 = 180, record 2 = 0.5: record 156 (Mb1)",
+            "interaction_ec3.dat BS: record 45 = 180, record 2 = 0.5: record 256 (Mb1 of the negative moment)",
+            "interaction_ec3.dat DIN: record 2 = 0.25: record 156 (Mb1)",
+            "interaction_ec3.dat DIN: record 2 = 0.25: record 256 (Mb1 of the negative moment)",
+            "interaction_ec3.dat DIN: record 2 = 0.5: record 156 (Mb1)",
+            "interaction_ec3.dat DIN: record 2 = 0.5: record 256 (Mb1 of the negative moment)",
+            "interaction_ec3.dat DIN: record 2 = 0: record 156 (Mb1)",
+            "interaction_ec3.dat DIN: record 2 = 0: record 256 (Mb1 of the negative moment)",
+            "interaction_ec3.dat EC3: record 2 = 0.25: record 156 (Mb1)",
+            "interaction_ec3.dat EC3: record 2 = 0.25: record 256 (Mb1 of the negative moment)",
+            "interaction_ec3.dat EC3: record 2 = 0.5, record 3 = 1.5: record 156 (Mb1)",
+            "interaction_ec3.dat EC3: record 2 = 0.5, record 3 = 1.5: record 256 (Mb1 of the negative moment)",
+            "interaction_ec3.dat EC3: record 2 = 0.5: record 156 (Mb1)",
+            "interaction_ec3.dat EC3: record 2 = 0.5: record 256 (Mb1 of the negative moment)",
+            "interaction_ec3.dat EC3: record 2 = 0: record 156 (Mb1)",
+            "interaction_ec3.dat EC3: record 2 = 0: record 256 (Mb1 of the negative moment)",
+        },
+        "a design moment of 0 with all forces given: the check refuses the joint for another reason");
+    add({
+            "extended_endplate_ec3.dat DIN: record 37 = 0, record 177 = 0.5: record 177 (frame bracing)",
+            "weak_axis_ec3.dat BS: record 177 = 0.5, record 143 = -1000: record 177 (frame bracing)",
+        },
+        "a record of 0 in a pair: the check refuses the pair for its other value alone");
+    add({
+            "both_signs_ec3.dat BS: record 50 = 100: record 50 (Width)",
+            "both_signs_ec3.dat BS: record 50 = 200 / 100: record 50 (Width)",
+            "both_signs_ec3.dat BS: record 50 = 200 / 50: record 50 (Width)",
+            "both_signs_ec3.dat BS: record 50 = 50: record 50 (Width)",
+            "both_signs_ec3.dat BS: record 55 = 100: record 50 (Width)",
+            "both_signs_ec3.dat BS: record 55 = 200, record 60 = 25: record 50 (Width)",
+            "both_signs_ec3.dat BS: record 55 = 200: record 50 (Width)",
+            "both_signs_ec3.dat BS: record 55 = 50 / 100: record 50 (Width)",
+            "both_signs_ec3.dat BS: record 55 = 50 / 200: record 50 (Width)",
+            "both_signs_ec3.dat DIN: record 50 = 100: record 50 (Width)",
+            "both_signs_ec3.dat DIN: record 50 = 200 / 100: record 50 (Width)",
+            "both_signs_ec3.dat DIN: record 50 = 200 / 50: record 50 (Width)",
+            "both_signs_ec3.dat DIN: record 50 = 50: record 50 (Width)",
+            "both_signs_ec3.dat DIN: record 55 = 100: record 50 (Width)",
+            "both_signs_ec3.dat DIN: record 55 = 200: record 50 (Width)",
+            "both_signs_ec3.dat DIN: record 55 = 50 / 100: record 50 (Width)",
+            "both_signs_ec3.dat DIN: record 55 = 50 / 200: record 50 (Width)",
+            "both_signs_ec3.dat EC3: record 50 = 100, record 51 = 5: record 50 (Width)",
+            "both_signs_ec3.dat EC3: record 50 = 100: record 50 (Width)",
+            "both_signs_ec3.dat EC3: record 50 = 200 / 100: record 50 (Width)",
+            "both_signs_ec3.dat EC3: record 50 = 200 / 50: record 50 (Width)",
+            "both_signs_ec3.dat EC3: record 50 = 50: record 50 (Width)",
+            "both_signs_ec3.dat EC3: record 55 = 100: record 50 (Width)",
+            "both_signs_ec3.dat EC3: record 55 = 200: record 50 (Width)",
+            "both_signs_ec3.dat EC3: record 55 = 50 / 100: record 50 (Width)",
+            "both_signs_ec3.dat EC3: record 55 = 50 / 200: record 50 (Width)",
+            "extended_endplate_ec3.dat BS: record 50 = 100: record 50 (Width)",
+            "extended_endplate_ec3.dat BS: record 50 = 200 / 100: record 50 (Width)",
+            "extended_endplate_ec3.dat BS: record 50 = 200 / 50: record 50 (Width)",
+            "extended_endplate_ec3.dat BS: record 50 = 50, record 120 = 2: record 50 (Width)",
+            "extended_endplate_ec3.dat BS: record 50 = 50: record 50 (Width)",
+            "extended_endplate_ec3.dat BS: record 55 = 100: record 50 (Width)",
+            "extended_endplate_ec3.dat BS: record 55 = 200: record 50 (Width)",
+            "extended_endplate_ec3.dat BS: record 55 = 50 / 100: record 50 (Width)",
+            "extended_endplate_ec3.dat BS: record 55 = 50 / 200: record 50 (Width)",
+            "extended_endplate_ec3.dat DIN: record 50 = 100: record 50 (Width)",
+            "extended_endplate_ec3.dat DIN: record 50 = 200 / 100: record 50 (Width)",
+            "extended_endplate_ec3.dat DIN: record 50 = 200 / 50: record 50 (Width)",
+            "extended_endplate_ec3.dat DIN: record 50 = 50: record 50 (Width)",
+            "extended_endplate_ec3.dat DIN: record 55 = 100: record 50 (Width)",
+            "extended_endplate_ec3.dat DIN: record 55 = 200: record 50 (Width)",
+            "extended_endplate_ec3.dat DIN: record 55 = 50 / 100: record 50 (Width)",
+            "extended_endplate_ec3.dat DIN: record 55 = 50 / 200: record 50 (Width)",
+            "extended_endplate_ec3.dat DIN: record 7 = 0, record 50 = 50: record 50 (Width)",
+            "extended_endplate_ec3.dat EC3: record 50 = 100, record 51 = 120: record 50 (Width)",
+            "extended_endplate_ec3.dat EC3: record 50 = 100: record 50 (Width)",
+            "extended_endplate_ec3.dat EC3: record 50 = 200 / 100: record 50 (Width)",
+            "extended_endplate_ec3.dat EC3: record 50 = 200 / 50: record 50 (Width)",
+            "extended_endplate_ec3.dat EC3: record 50 = 50: record 50 (Width)",
+            "extended_endplate_ec3.dat EC3: record 55 = 100: record 50 (Width)",
+            "extended_endplate_ec3.dat EC3: record 55 = 200: record 50 (Width)",
+            "extended_endplate_ec3.dat EC3: record 55 = 50 / 100: record 50 (Width)",
+            "extended_endplate_ec3.dat EC3: record 55 = 50 / 200: record 50 (Width)",
+            "flush_endplate_ec3.dat BS: record 50 = 160 / 40: record 50 (Width)",
+            "flush_endplate_ec3.dat BS: record 50 = 40, record 141 = -37: record 50 (Width)",
+            "flush_endplate_ec3.dat BS: record 50 = 40: record 50 (Width)",
+            "flush_endplate_ec3.dat BS: record 55 = 140: record 50 (Width)",
+            "flush_endplate_ec3.dat BS: record 55 = 35 / 140: record 50 (Width)",
+            "flush_endplate_ec3.dat DIN: record 50 = 160 / 40: record 50 (Width)",
+            "flush_endplate_ec3.dat DIN: record 50 = 40: record 50 (Width)",
+            "flush_endplate_ec3.dat DIN: record 55 = 140: record 50 (Width)",
+            "flush_endplate_ec3.dat DIN: record 55 = 35 / 140: record 50 (Width)",
+            "flush_endplate_ec3.dat EC3: record 50 = 160 / 40: record 50 (Width)",
+            "flush_endplate_ec3.dat EC3: record 50 = 40: record 50 (Width)",
+            "flush_endplate_ec3.dat EC3: record 55 = 140, record 16 = 0: record 50 (Width)",
+            "flush_endplate_ec3.dat EC3: record 55 = 140: record 50 (Width)",
+            "flush_endplate_ec3.dat EC3: record 55 = 35 / 140: record 50 (Width)",
+            "interaction_ec3.dat BS: record 50 = 100: record 50 (Width)",
+            "interaction_ec3.dat BS: record 50 = 200 / 100: record 50 (Width)",
+            "interaction_ec3.dat BS: record 50 = 200 / 50: record 50 (Width)",
+            "interaction_ec3.dat BS: record 50 = 50: record 50 (Width)",
+            "interaction_ec3.dat BS: record 55 = 100: record 50 (Width)",
+            "interaction_ec3.dat BS: record 55 = 200: record 50 (Width)",
+            "interaction_ec3.dat BS: record 55 = 50 / 100: record 50 (Width)",
+            "interaction_ec3.dat BS: record 55 = 50 / 200: record 50 (Width)",
+            "interaction_ec3.dat DIN: record 50 = 100: record 50 (Width)",
+            "interaction_ec3.dat DIN: record 50 = 200 / 100: record 50 (Width)",
+            "interaction_ec3.dat DIN: record 50 = 200 / 50: record 50 (Width)",
+            "interaction_ec3.dat DIN: record 50 = 50: record 50 (Width)",
+            "interaction_ec3.dat DIN: record 55 = 100: record 50 (Width)",
+            "interaction_ec3.dat DIN: record 55 = 200: record 50 (Width)",
+            "interaction_ec3.dat DIN: record 55 = 50 / 100: record 50 (Width)",
+            "interaction_ec3.dat DIN: record 55 = 50 / 200: record 50 (Width)",
+            "interaction_ec3.dat EC3: record 50 = 100: record 50 (Width)",
+            "interaction_ec3.dat EC3: record 50 = 200 / 100: record 50 (Width)",
+            "interaction_ec3.dat EC3: record 50 = 200 / 50: record 50 (Width)",
+            "interaction_ec3.dat EC3: record 50 = 50: record 50 (Width)",
+            "interaction_ec3.dat EC3: record 55 = 100: record 50 (Width)",
+            "interaction_ec3.dat EC3: record 55 = 200: record 50 (Width)",
+            "interaction_ec3.dat EC3: record 55 = 50 / 100: record 50 (Width)",
+            "interaction_ec3.dat EC3: record 55 = 50 / 200: record 50 (Width)",
+            "weak_axis_ec3.dat BS: record 13 = 0, record 50 = 50: record 50 (Width)",
+            "weak_axis_ec3.dat BS: record 33 = 180, record 55 = 100: record 50 (Width)",
+            "weak_axis_ec3.dat BS: record 50 = 100: record 50 (Width)",
+            "weak_axis_ec3.dat BS: record 50 = 200 / 100: record 50 (Width)",
+            "weak_axis_ec3.dat BS: record 50 = 200 / 50: record 50 (Width)",
+            "weak_axis_ec3.dat BS: record 50 = 50: record 50 (Width)",
+            "weak_axis_ec3.dat BS: record 55 = 100: record 50 (Width)",
+            "weak_axis_ec3.dat BS: record 55 = 200: record 50 (Width)",
+            "weak_axis_ec3.dat BS: record 55 = 50 / 100: record 50 (Width)",
+            "weak_axis_ec3.dat BS: record 55 = 50 / 200: record 50 (Width)",
+            "weak_axis_ec3.dat DIN: record 50 = 100: record 50 (Width)",
+            "weak_axis_ec3.dat DIN: record 50 = 200 / 100: record 50 (Width)",
+            "weak_axis_ec3.dat DIN: record 50 = 200 / 50: record 50 (Width)",
+            "weak_axis_ec3.dat DIN: record 50 = 50: record 50 (Width)",
+            "weak_axis_ec3.dat DIN: record 55 = 100: record 50 (Width)",
+            "weak_axis_ec3.dat DIN: record 55 = 200: record 50 (Width)",
+            "weak_axis_ec3.dat DIN: record 55 = 50 / 100: record 50 (Width)",
+            "weak_axis_ec3.dat DIN: record 55 = 50 / 200: record 50 (Width)",
+            "weak_axis_ec3.dat EC3: record 30 = 117.5, record 55 = 200: record 50 (Width)",
+            "weak_axis_ec3.dat EC3: record 50 = 100: record 50 (Width)",
+            "weak_axis_ec3.dat EC3: record 50 = 200 / 100: record 50 (Width)",
+            "weak_axis_ec3.dat EC3: record 50 = 200 / 50: record 50 (Width)",
+            "weak_axis_ec3.dat EC3: record 50 = 50: record 50 (Width)",
+            "weak_axis_ec3.dat EC3: record 55 = 100: record 50 (Width)",
+            "weak_axis_ec3.dat EC3: record 55 = 200: record 50 (Width)",
+            "weak_axis_ec3.dat EC3: record 55 = 50 / 100: record 50 (Width)",
+            "weak_axis_ec3.dat EC3: record 55 = 50 / 200: record 50 (Width)",
+        },
+        "the check refuses the gauge that the width and edge distance leave as no columns, without naming the width or the edge distance");
+    add({
+            "interaction_ec3.dat BS: record 14 = 1: record 14 (Loading)",
+            "interaction_ec3.dat BS: record 152 = -100, record 14 = 1: record 14 (Loading)",
+            "interaction_ec3.dat DIN: record 14 = 1: record 14 (Loading)",
+            "interaction_ec3.dat DIN: record 14 = 3, record 15 = -1: record 15 (haunch)",
+            "interaction_ec3.dat EC3: record 14 = 1: record 14 (Loading)",
+        },
+        "the forces at the node: the check refuses the joint for another reason");
+    add({
+            "extended_endplate_ec3.dat BS: record 141 = 148: record 59 (Vertical p2)",
+            "extended_endplate_ec3.dat BS: record 141 = 37 / 148: record 59 (Vertical p2)",
+            "extended_endplate_ec3.dat DIN: record 141 = 148: record 59 (Vertical p2)",
+            "extended_endplate_ec3.dat DIN: record 141 = 37 / 148: record 59 (Vertical p2)",
+            "extended_endplate_ec3.dat EC3: record 141 = 148: record 59 (Vertical p2)",
+            "extended_endplate_ec3.dat EC3: record 141 = 37 / 148: record 59 (Vertical p2)",
+            "flush_endplate_ec3.dat BS: record 141 = 148, record 34 = 65: record 59 (Vertical p2)",
+            "flush_endplate_ec3.dat BS: record 141 = 148: record 59 (Vertical p2)",
+            "flush_endplate_ec3.dat BS: record 141 = 37 / 148: record 59 (Vertical p2)",
+            "flush_endplate_ec3.dat DIN: record 141 = 148: record 59 (Vertical p2)",
+            "flush_endplate_ec3.dat DIN: record 141 = 37 / 148: record 59 (Vertical p2)",
+            "flush_endplate_ec3.dat EC3: record 141 = 148: record 59 (Vertical p2)",
+            "flush_endplate_ec3.dat EC3: record 141 = 37 / 148: record 59 (Vertical p2)",
+        },
+        "the least pitch of two bolt rows: the check refuses by its own rule of another field");
+    return known;
+}();
 
-/// Each record of `example` scaled by `scale` in turn, taken in by a project of
-/// `designCode` (1 EC3, 2 DIN 18800).
-void sweepMomentExample(const std::string& example, double scale, int designCode)
-{
+/// Moment refusals whose bounds, typed in together, the library still refuses ("file
+/// code: record n = value"), each with the rule it is of.
+const std::map<std::string, const char*> kKnownMomentNotClearing = [] {
+    std::map<std::string, const char*> known;
+    [[maybe_unused]] const auto add = [&known](std::initializer_list<const char*> cases, const char* why) {
+        for (const char* c : cases)
+            known[c] = why;
+    };
+    add({
+            "both_signs_ec3.dat BS: record 120 = 32",
+            "both_signs_ec3.dat BS: record 120 = 8 / 32",
+            "both_signs_ec3.dat BS: record 132 = 22 / 44",
+            "both_signs_ec3.dat BS: record 132 = 22 / 88",
+            "both_signs_ec3.dat BS: record 132 = 44",
+            "both_signs_ec3.dat BS: record 132 = 88",
+            "both_signs_ec3.dat BS: record 141 = 148",
+            "both_signs_ec3.dat BS: record 141 = 37 / 148",
+            "both_signs_ec3.dat BS: record 22 = 12.7 / 50.8",
+            "both_signs_ec3.dat BS: record 22 = 50.8",
+            "both_signs_ec3.dat BS: record 22 = 50.8, record 120 = 16",
+            "both_signs_ec3.dat BS: record 49 = 140",
+            "both_signs_ec3.dat BS: record 49 = 280",
+            "both_signs_ec3.dat BS: record 49 = 560 / 140",
+            "both_signs_ec3.dat BS: record 49 = 560 / 280",
+            "both_signs_ec3.dat BS: record 52 = 100 / 400",
+            "both_signs_ec3.dat BS: record 52 = 100 / 50",
+            "both_signs_ec3.dat BS: record 52 = 400",
+            "both_signs_ec3.dat BS: record 52 = 50",
+            "both_signs_ec3.dat BS: record 57 = 100",
+            "both_signs_ec3.dat BS: record 57 = 50 / 100",
+            "both_signs_ec3.dat BS: record 60 = 100 / 25",
+            "both_signs_ec3.dat BS: record 60 = 25",
+            "both_signs_ec3.dat DIN: record 120 = 32",
+            "both_signs_ec3.dat DIN: record 120 = 8 / 32",
+            "both_signs_ec3.dat DIN: record 132 = 22 / 44",
+            "both_signs_ec3.dat DIN: record 132 = 22 / 88",
+            "both_signs_ec3.dat DIN: record 132 = 44",
+            "both_signs_ec3.dat DIN: record 132 = 88",
+            "both_signs_ec3.dat DIN: record 141 = 148",
+            "both_signs_ec3.dat DIN: record 141 = 37 / 148",
+            "both_signs_ec3.dat DIN: record 22 = 12.7 / 50.8",
+            "both_signs_ec3.dat DIN: record 22 = 50.8",
+            "both_signs_ec3.dat DIN: record 49 = 140",
+            "both_signs_ec3.dat DIN: record 49 = 280",
+            "both_signs_ec3.dat DIN: record 49 = 560 / 140",
+            "both_signs_ec3.dat DIN: record 49 = 560 / 280",
+            "both_signs_ec3.dat DIN: record 52 = 100 / 400",
+            "both_signs_ec3.dat DIN: record 52 = 100 / 50",
+            "both_signs_ec3.dat DIN: record 52 = 400",
+            "both_signs_ec3.dat DIN: record 52 = 50",
+            "both_signs_ec3.dat DIN: record 57 = 100",
+            "both_signs_ec3.dat DIN: record 57 = 50 / 100",
+            "both_signs_ec3.dat DIN: record 60 = 100 / 25",
+            "both_signs_ec3.dat DIN: record 60 = 25",
+            "both_signs_ec3.dat DIN: record 60 = 50, record 120 = 58",
+            "both_signs_ec3.dat DIN: record 7 = 0, record 52 = 400",
+            "both_signs_ec3.dat EC3: record 120 = 32",
+            "both_signs_ec3.dat EC3: record 120 = 8 / 32",
+            "both_signs_ec3.dat EC3: record 132 = 22 / 44",
+            "both_signs_ec3.dat EC3: record 132 = 22 / 88",
+            "both_signs_ec3.dat EC3: record 132 = 44",
+            "both_signs_ec3.dat EC3: record 132 = 88",
+            "both_signs_ec3.dat EC3: record 141 = 148",
+            "both_signs_ec3.dat EC3: record 141 = 37 / 148",
+            "both_signs_ec3.dat EC3: record 22 = 12.7 / 50.8",
+            "both_signs_ec3.dat EC3: record 22 = 50.8",
+            "both_signs_ec3.dat EC3: record 49 = 140",
+            "both_signs_ec3.dat EC3: record 49 = 280",
+            "both_signs_ec3.dat EC3: record 49 = 560 / 140",
+            "both_signs_ec3.dat EC3: record 49 = 560 / 280",
+            "both_signs_ec3.dat EC3: record 52 = 100 / 400",
+            "both_signs_ec3.dat EC3: record 52 = 100 / 50",
+            "both_signs_ec3.dat EC3: record 52 = 400",
+            "both_signs_ec3.dat EC3: record 52 = 50",
+            "both_signs_ec3.dat EC3: record 52 = 50, record 14 = 0",
+            "both_signs_ec3.dat EC3: record 52 = 50, record 53 = 285",
+            "both_signs_ec3.dat EC3: record 57 = 100",
+            "both_signs_ec3.dat EC3: record 57 = 50 / 100",
+            "both_signs_ec3.dat EC3: record 59 = 325, record 60 = 35",
+            "both_signs_ec3.dat EC3: record 60 = 100 / 25",
+            "both_signs_ec3.dat EC3: record 60 = 25",
+            "extended_endplate_ec3.dat BS: record 120 = 32",
+            "extended_endplate_ec3.dat BS: record 120 = 8 / 32",
+            "extended_endplate_ec3.dat BS: record 132 = 22 / 44",
+            "extended_endplate_ec3.dat BS: record 132 = 22 / 88",
+            "extended_endplate_ec3.dat BS: record 132 = 44",
+            "extended_endplate_ec3.dat BS: record 132 = 88",
+            "extended_endplate_ec3.dat BS: record 59 = 45, record 120 = 53",
+            "extended_endplate_ec3.dat DIN: record 120 = 32",
+            "extended_endplate_ec3.dat DIN: record 120 = 8 / 32",
+            "extended_endplate_ec3.dat DIN: record 132 = 22 / 44",
+            "extended_endplate_ec3.dat DIN: record 132 = 22 / 88",
+            "extended_endplate_ec3.dat DIN: record 132 = 44",
+            "extended_endplate_ec3.dat DIN: record 132 = 88",
+            "extended_endplate_ec3.dat EC3: record 120 = 32",
+            "extended_endplate_ec3.dat EC3: record 120 = 8 / 32",
+            "extended_endplate_ec3.dat EC3: record 132 = 22 / 44",
+            "extended_endplate_ec3.dat EC3: record 132 = 22 / 88",
+            "extended_endplate_ec3.dat EC3: record 132 = 44",
+            "extended_endplate_ec3.dat EC3: record 132 = 88",
+            "flush_endplate_ec3.dat BS: record 120 = 24",
+            "flush_endplate_ec3.dat BS: record 120 = 6 / 24",
+            "flush_endplate_ec3.dat BS: record 132 = 22 / 44",
+            "flush_endplate_ec3.dat BS: record 132 = 22 / 88",
+            "flush_endplate_ec3.dat BS: record 132 = 44",
+            "flush_endplate_ec3.dat BS: record 132 = 88",
+            "flush_endplate_ec3.dat BS: record 141 = 148",
+            "flush_endplate_ec3.dat BS: record 141 = 148, record 34 = 65",
+            "flush_endplate_ec3.dat BS: record 141 = 37 / 148",
+            "flush_endplate_ec3.dat BS: record 22 = 10.7 / 42.8",
+            "flush_endplate_ec3.dat BS: record 22 = 42.8",
+            "flush_endplate_ec3.dat BS: record 57 = 240",
+            "flush_endplate_ec3.dat BS: record 57 = 60 / 240",
+            "flush_endplate_ec3.dat DIN: record 120 = 24",
+            "flush_endplate_ec3.dat DIN: record 120 = 6 / 24",
+            "flush_endplate_ec3.dat DIN: record 132 = 22 / 44",
+            "flush_endplate_ec3.dat DIN: record 132 = 22 / 88",
+            "flush_endplate_ec3.dat DIN: record 132 = 44",
+            "flush_endplate_ec3.dat DIN: record 132 = 44, record 23 = 28.4",
+            "flush_endplate_ec3.dat DIN: record 132 = 88",
+            "flush_endplate_ec3.dat DIN: record 141 = 148",
+            "flush_endplate_ec3.dat DIN: record 141 = 37 / 148",
+            "flush_endplate_ec3.dat DIN: record 22 = 10.7 / 42.8",
+            "flush_endplate_ec3.dat DIN: record 22 = 42.8",
+            "flush_endplate_ec3.dat DIN: record 57 = 240",
+            "flush_endplate_ec3.dat DIN: record 57 = 60 / 240",
+            "flush_endplate_ec3.dat EC3: record 120 = 24",
+            "flush_endplate_ec3.dat EC3: record 120 = 6 / 24",
+            "flush_endplate_ec3.dat EC3: record 132 = 22 / 44",
+            "flush_endplate_ec3.dat EC3: record 132 = 22 / 88",
+            "flush_endplate_ec3.dat EC3: record 132 = 44",
+            "flush_endplate_ec3.dat EC3: record 132 = 88",
+            "flush_endplate_ec3.dat EC3: record 141 = 148",
+            "flush_endplate_ec3.dat EC3: record 141 = 37 / 148",
+            "flush_endplate_ec3.dat EC3: record 22 = 10.7 / 42.8",
+            "flush_endplate_ec3.dat EC3: record 22 = 42.8",
+            "flush_endplate_ec3.dat EC3: record 57 = 240",
+            "flush_endplate_ec3.dat EC3: record 57 = 60 / 240",
+            "interaction_ec3.dat BS: record 120 = 32",
+            "interaction_ec3.dat BS: record 120 = 8 / 32",
+            "interaction_ec3.dat BS: record 132 = 22 / 44",
+            "interaction_ec3.dat BS: record 132 = 22 / 88",
+            "interaction_ec3.dat BS: record 132 = 44",
+            "interaction_ec3.dat BS: record 132 = 88",
+            "interaction_ec3.dat BS: record 141 = 148",
+            "interaction_ec3.dat BS: record 141 = 37 / 148",
+            "interaction_ec3.dat BS: record 22 = 12.7 / 50.8",
+            "interaction_ec3.dat BS: record 22 = 50.8",
+            "interaction_ec3.dat BS: record 255 = 25, record 49 = 140",
+            "interaction_ec3.dat BS: record 48 = 0, record 60 = 25",
+            "interaction_ec3.dat BS: record 49 = 140",
+            "interaction_ec3.dat BS: record 49 = 280",
+            "interaction_ec3.dat BS: record 49 = 560 / 140",
+            "interaction_ec3.dat BS: record 49 = 560 / 280",
+            "interaction_ec3.dat BS: record 52 = 100 / 400",
+            "interaction_ec3.dat BS: record 52 = 100 / 50",
+            "interaction_ec3.dat BS: record 52 = 400",
+            "interaction_ec3.dat BS: record 52 = 50",
+            "interaction_ec3.dat BS: record 52 = 50, record 53 = 285",
+            "interaction_ec3.dat BS: record 57 = 100",
+            "interaction_ec3.dat BS: record 57 = 50 / 100",
+            "interaction_ec3.dat BS: record 60 = 100 / 25",
+            "interaction_ec3.dat BS: record 60 = 25",
+            "interaction_ec3.dat DIN: record 120 = 32",
+            "interaction_ec3.dat DIN: record 120 = 8 / 32",
+            "interaction_ec3.dat DIN: record 132 = 22 / 44",
+            "interaction_ec3.dat DIN: record 132 = 22 / 88",
+            "interaction_ec3.dat DIN: record 132 = 44",
+            "interaction_ec3.dat DIN: record 132 = 88",
+            "interaction_ec3.dat DIN: record 141 = 148",
+            "interaction_ec3.dat DIN: record 141 = 37 / 148",
+            "interaction_ec3.dat DIN: record 22 = 12.7 / 50.8",
+            "interaction_ec3.dat DIN: record 22 = 50.8",
+            "interaction_ec3.dat DIN: record 49 = 140",
+            "interaction_ec3.dat DIN: record 49 = 280",
+            "interaction_ec3.dat DIN: record 49 = 560 / 140",
+            "interaction_ec3.dat DIN: record 49 = 560 / 280",
+            "interaction_ec3.dat DIN: record 52 = 100 / 400",
+            "interaction_ec3.dat DIN: record 52 = 100 / 50",
+            "interaction_ec3.dat DIN: record 52 = 400",
+            "interaction_ec3.dat DIN: record 52 = 50",
+            "interaction_ec3.dat DIN: record 57 = 100",
+            "interaction_ec3.dat DIN: record 57 = 50 / 100",
+            "interaction_ec3.dat DIN: record 60 = 100 / 25",
+            "interaction_ec3.dat DIN: record 60 = 25",
+            "interaction_ec3.dat DIN: record 60 = 400, record 57 = 25",
+            "interaction_ec3.dat EC3: record 120 = 32",
+            "interaction_ec3.dat EC3: record 120 = 8 / 32",
+            "interaction_ec3.dat EC3: record 132 = 22 / 44",
+            "interaction_ec3.dat EC3: record 132 = 22 / 88",
+            "interaction_ec3.dat EC3: record 132 = 44",
+            "interaction_ec3.dat EC3: record 132 = 88",
+            "interaction_ec3.dat EC3: record 141 = 148",
+            "interaction_ec3.dat EC3: record 141 = 37 / 148",
+            "interaction_ec3.dat EC3: record 22 = 12.7 / 50.8",
+            "interaction_ec3.dat EC3: record 22 = 50.8",
+            "interaction_ec3.dat EC3: record 49 = 140",
+            "interaction_ec3.dat EC3: record 49 = 280",
+            "interaction_ec3.dat EC3: record 49 = 560 / 140",
+            "interaction_ec3.dat EC3: record 49 = 560 / 280",
+            "interaction_ec3.dat EC3: record 52 = 100 / 400",
+            "interaction_ec3.dat EC3: record 52 = 100 / 50",
+            "interaction_ec3.dat EC3: record 52 = 400",
+            "interaction_ec3.dat EC3: record 52 = 50",
+            "interaction_ec3.dat EC3: record 57 = 100",
+            "interaction_ec3.dat EC3: record 57 = 50 / 100",
+            "interaction_ec3.dat EC3: record 60 = 100 / 25",
+            "interaction_ec3.dat EC3: record 60 = 25",
+            "weak_axis_ec3.dat BS: record 132 = 22 / 88",
+            "weak_axis_ec3.dat BS: record 132 = 88",
+            "weak_axis_ec3.dat BS: record 22 = 12.7 / 50.8",
+            "weak_axis_ec3.dat BS: record 22 = 50.8",
+            "weak_axis_ec3.dat BS: record 57 = 180",
+            "weak_axis_ec3.dat BS: record 57 = 90 / 180",
+            "weak_axis_ec3.dat DIN: record 132 = 22 / 88",
+            "weak_axis_ec3.dat DIN: record 132 = 88",
+            "weak_axis_ec3.dat DIN: record 21 = 85, record 22 = 97.7",
+            "weak_axis_ec3.dat DIN: record 22 = 12.7 / 50.8",
+            "weak_axis_ec3.dat DIN: record 22 = 50.8",
+            "weak_axis_ec3.dat DIN: record 57 = 180",
+            "weak_axis_ec3.dat DIN: record 57 = 90 / 180",
+            "weak_axis_ec3.dat EC3: record 132 = 22 / 88",
+            "weak_axis_ec3.dat EC3: record 132 = 88",
+            "weak_axis_ec3.dat EC3: record 21 = 85, record 22 = 97.7",
+            "weak_axis_ec3.dat EC3: record 22 = 12.7 / 50.8",
+            "weak_axis_ec3.dat EC3: record 22 = 50.8",
+            "weak_axis_ec3.dat EC3: record 57 = 180",
+            "weak_axis_ec3.dat EC3: record 57 = 90 / 180",
+        },
+        "the bound or list the refusal offers, typed as offered, is refused again");
+    return known;
+}();
+
+/// A moment file's variant: its name ("record 55 = 25", "record 55 = 50 / 100" where the
+/// second value field holds the value, a pair joined by ", ") and its text.
+struct MomentVariant {
+    std::string which;
     std::string text;
-    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example, text));
-    const std::vector<std::string> lines = zub::splitLines(text);
-    CalcEnv env;
-    const std::string caller = env.work.file("caller.dat");
-    int variants = 0;
+};
+
+/// The records' value lines of a moment file, by line.
+std::vector<std::pair<std::size_t, zub::momentfile::ValueLine>> recordLines(const std::vector<std::string>& lines)
+{
+    std::vector<std::pair<std::size_t, zub::momentfile::ValueLine>> records;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty() || lines[i][0] == '*')
             continue;
-        const auto read = zub::momentfile::valueLine(lines[i]);
-        if (!read || !zub::momentfile::isRecord(read->number))
-            continue;
-        const int n = static_cast<int>(read->number);
-        std::string variant;
-        for (std::size_t k = 0; k < lines.size(); ++k)
-            variant += (k == i ? zub::moment::test::withValue(lines[i], 0, read->first * scale) : lines[k]) + "\n";
-        const std::string which = example + ": record " + std::to_string(n) + " = " +
-                                  zub::formatShortest(read->first * scale + 0.0);
-        SCOPED_TRACE(which);
-        ASSERT_TRUE(zub::writeFileBytes(caller, variant));
-        Project().SetDesignCode(designCode);
-        const Verdicts verdicts = formAndLibrary(
-            env, 2, 1, [&caller, &env](TJointData& joint) { return ImportMomentInterfaceFile(caller, joint, env.table); },
-            /*inputs=*/nullptr, /*asTheForm=*/true);
-        variants += verdicts.taken;
-        // A refusal the check finds names the same fields with the same bounds.
-        if (!verdicts.checkClean) {
-            EXPECT_EQ(verdicts.boundsNotGiven, std::vector<std::string>{})
-                << ::testing::PrintToString(verdicts.protocol) << "\nthe check:\n" << verdicts.check;
-        }
-        if (!verdicts.taken || verdicts.calculated || !verdicts.checkClean)
-            continue;
-        if (kKnownMomentDifferences.count(n))
-            continue;
-        ADD_FAILURE() << "the check passed it, the library refused it:\n" << ::testing::PrintToString(verdicts.protocol);
+        if (const auto read = zub::momentfile::valueLine(lines[i]); read && zub::momentfile::isRecord(read->number))
+            records.emplace_back(i, *read);
     }
-    // A file refused whole at the start (a flange-cleat joint) has no variant to compare.
-    if (example != "flange_cleats_ec3.dat") {
-        EXPECT_GT(variants, 40);
-    }
+    return records;
 }
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+/// A variant's name: "record 55 = 25", or "record 55 = 50 / 100" where the second value
+/// field holds the value, which the library reads over the first.
+std::string valueName(const zub::momentfile::ValueLine& read, int field, double value)
+{
+    const std::string n = "record " + std::to_string(static_cast<int>(read.number)) + " = ";
+    return field == 0 ? n + zub::formatShortest(value + 0.0)
+                      : n + zub::formatShortest(read.first + 0.0) + " / " + zub::formatShortest(value + 0.0);
+}
+
+/// Each record's value scaled by each factor alone, in its first value field and, read
+/// over it, in its second.
+std::vector<MomentVariant> momentSingles(const std::string& text)
+{
+    const std::vector<std::string> lines = zub::splitLines(text);
+    std::vector<MomentVariant> variants;
+    // The switches of the star lines, each to every value up to the largest any takes.
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (const char* key : {"*DESIGNPROC=", "*WELDDESIGN=", "*MOMENTSIGN=", "*MNINTER=", "*CORRENV="})
+            if (lines[i].starts_with(key))
+                for (int value = 0; value <= 4; ++value) {
+                    std::vector<std::string> changed = lines;
+                    changed[i] = key + std::to_string(value);
+                    if (changed[i] != lines[i])
+                        variants.push_back({changed[i], joined(changed)});
+                }
+    for (const auto& [i, read] : recordLines(lines))
+        for (const int field : {0, 1})
+            for (const double factor : zub::moment::test::kFactors) {
+                const double value = zub::momentfile::valueOf(read.first, read.second) * factor;
+                // A second value of 0 is none: the first is read.
+                if (field == 1 && value <= 0.0)
+                    continue;
+                std::vector<std::string> changed = lines;
+                changed[i] = zub::moment::test::withValue(lines[i], field, value);
+                variants.push_back({valueName(read, field, value), joined(changed)});
+            }
+    return variants;
+}
+
+/// Seeded pairs of records, each scaled by one of the pairs' factors; every third two
+/// neighbouring records (a row's place and the pitch below it, two pitches) moved
+/// against each other by a part of the first, so that the rows' extent stays.
+std::vector<MomentVariant> momentPairs(const std::string& text, unsigned seed, int count)
+{
+    const std::vector<std::string> lines = zub::splitLines(text);
+    const auto records = recordLines(lines);
+    std::mt19937 random(seed);
+    const auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    std::vector<MomentVariant> pairs;
+    while (static_cast<int>(pairs.size()) < count && records.size() > 2) {
+        std::size_t a = pick(records.size()), b = pick(records.size());
+        double x = records[a].second.first, y = records[b].second.first;
+        if (pairs.size() % 3 == 2) {
+            a = pick(records.size() - 1), b = a + 1;
+            const double moved = records[a].second.first * (pick(2) ? 0.25 : 0.5) * (pick(2) ? 1.0 : -1.0);
+            x = records[a].second.first - moved, y = records[b].second.first + moved;
+        } else {
+            x *= kPairFactors[pick(std::size(kPairFactors))];
+            y *= kPairFactors[pick(std::size(kPairFactors))];
+        }
+        if (a == b || (x == records[a].second.first && y == records[b].second.first))
+            continue;
+        std::vector<std::string> changed = lines;
+        changed[records[a].first] = zub::moment::test::withValue(lines[records[a].first], 0, x);
+        changed[records[b].first] = zub::moment::test::withValue(lines[records[b].first], 0, y);
+        pairs.push_back({valueName(records[a].second, 0, x) + ", " + valueName(records[b].second, 0, y), joined(changed)});
+    }
+    return pairs;
+}
+
+/// The moment codes a file takes, by the "*MODEL=" it names: Eurocode 3, DIN 18800, and
+/// BS 5950-1, whose moment joints the library calculates to Eurocode 3.
+const std::vector<std::string> kMomentModels = {"EC3", "DIN", "BS"};
+
+/// The shipped moment `example` naming the model `model`.
+std::string momentExampleIn(const std::string& example, const std::string& model)
+{
+    std::string text;
+    EXPECT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/") + example, text));
+    std::vector<std::string> lines = zub::splitLines(text);
+    for (std::string& line : lines)
+        if (line.starts_with("*MODEL="))
+            line = "*MODEL=" + model;
+    return joined(lines);
+}
+
+/// The records each line of a moment refusal is about, the first it names ("Data error:
+/// record 4 (column) = 0, yet record 2 = 1 ...": 4; "records 20, 49, 52 end the end
+/// plate": each), with the line's words after "Data error: "; a line that lists the
+/// inputs of a failed check, or the bounds that clear it, names none.
+struct RefusedLine {
+    std::set<int> records;
+    std::string words;
+};
+std::vector<RefusedLine> recordsRefused(const std::vector<std::string>& protocol)
+{
+    static const std::regex named(R"([Rr]ecords? (\d+(?:(?:, | to | and )\d+)*))");
+    static const std::regex number(R"(\d+)");
+    std::vector<RefusedLine> refused;
+    for (const std::string& line : protocol) {
+        if (line.find("Inputs: ") != std::string::npos)
+            continue;
+        // The records whose bounds clear the refusal above are of it too.
+        if (line.find("Typed, any of these") != std::string::npos) {
+            if (!refused.empty())
+                for (auto k = std::sregex_iterator(line.begin(), line.end(), named); k != std::sregex_iterator(); ++k)
+                    refused.back().records.insert(std::stoi((*k)[1].str().substr(0, (*k)[1].str().find_first_not_of("0123456789"))));
+            continue;
+        }
+        std::smatch m;
+        if (!std::regex_search(line, m, named))
+            continue;
+        RefusedLine r;
+        const std::string list = m[1];
+        for (auto k = std::sregex_iterator(list.begin(), list.end(), number); k != std::sregex_iterator(); ++k)
+            r.records.insert(std::stoi(k->str()));
+        const auto said = line.find("Data error: ");
+        r.words = std::string(zub::trim(said == std::string::npos ? line : line.substr(said + 12)));
+        if (r.words.ends_with('.'))
+            r.words.pop_back();
+        refused.push_back(r);
+    }
+    return refused;
+}
+
+/// A text without the markup of subscripts ("t#Dw#d" as "tw").
+std::string unmarked(std::string text)
+{
+    for (const char* markup : {"#D", "#d"})
+        for (auto at = text.find(markup); at != std::string::npos; at = text.find(markup, at))
+            text.erase(at, 2);
+    return text;
+}
+
+/// The variant with every bound of the refusal typed into its record, as the user types
+/// what the refusal asks: of "any of these" the first, of each line all together.
+std::optional<std::string> momentBoundsTypedIn(const std::string& text, const std::vector<std::string>& protocol,
+                                               std::set<int>& typedRecords)
+{
+    static const std::regex bound(R"(record (\d+)(?: \([^)]*\))? at (?:least|most) (-?[0-9]+(?:\.[0-9]+)?))");
+    std::map<int, double> typed;
+    for (const std::string& line : protocol) {
+        // "Typed, any of these calculates: a; b together with c", "record a at most x, or
+        // record b at least y": one alternative is enough, with all it is together with.
+        std::string offered = line;
+        if (const auto any = line.find("any of these calculates: "); any != std::string::npos)
+            offered = line.substr(any, line.find("; ", any) - any);
+        else if (const auto either = line.find(", or record"); either != std::string::npos)
+            offered = line.substr(0, either);
+        for (auto it = std::sregex_iterator(offered.begin(), offered.end(), bound); it != std::sregex_iterator(); ++it)
+            typed[std::stoi((*it)[1])] = std::stod((*it)[2]);
+    }
+    if (typed.empty())
+        return std::nullopt;
+    std::vector<std::string> lines = zub::splitLines(text);
+    for (const auto& [i, read] : recordLines(lines))
+        if (const auto it = typed.find(static_cast<int>(read.number)); it != typed.end())
+            lines[i] = zub::moment::test::withValue(zub::moment::test::withValue(lines[i], 1, 0.0), 0, it->second);
+    for (const auto& [n, value] : typed)
+        typedRecords.insert(n);
+    return joined(lines);
+}
+
+/// The variants of a moment example in one model, each taken in as the start takes the
+/// caller's file (its project made from the file: code from "*MODEL=", factors from
+/// records 171, 269, 172, 173), checked as Calculate checks it, then calculated.
+void sweepMoment(const std::string& example, const std::string& model, const std::vector<MomentVariant>& variants,
+                 SweepTally& t)
+{
+    CalcEnv env;
+    const std::string projectName = Project().Name(), tableName = JointTableName;
+    const std::string caller = env.work.file("caller.dat");
+    const std::string prefix = example + " " + model + ": ";
+    for (const MomentVariant& v : variants) {
+        t.swept.insert(v.which);
+        SCOPED_TRACE(prefix + v.which);
+        ASSERT_TRUE(zub::writeFileBytes(caller, v.text));
+        // A joint of flange cleats is refused at the start before anything is made.
+        if (GivesFlangeCleats(zub::momentfile::DataFile(v.text))) {
+            ++t.refusedAtStart;
+            ++t.startReasons["a joint of flange cleats"];
+            continue;
+        }
+        openProjectMadeFrom(v.text, "Differential frame", /*moment=*/true);
+        const Verdicts verdicts = formAndLibrary(
+            env, 2, [&caller, &env](TJointData& joint) { return ImportMomentInterfaceFile(caller, joint, env.table); });
+        t.taken += verdicts.taken;
+        if (!verdicts.taken) {
+            // Refused at the start: neither the check nor Calculate sees it, counted
+            // with its reason.
+            ++t.refusedAtStart;
+            ++t.startReasons[verdicts.startRefusal];
+            continue;
+        }
+        if (verdicts.calculated) {
+            t.checkOnly += !verdicts.checkClean;
+            continue;
+        }
+        if (verdicts.checkClean) {
+            listKnown("kKnownMomentDifferences", prefix + v.which, verdicts.protocol);
+            if (kKnownMomentDifferences.count(prefix + v.which))
+                t.met.insert(prefix + v.which);
+            else
+                ADD_FAILURE() << "the check passed it, the library refused it:\n"
+                              << ::testing::PrintToString(verdicts.protocol);
+        } else {
+            ++t.refusedByBoth;
+            // The check names each record the refusal names, by its field, and gives each
+            // bound beside it with the same value.
+            std::vector<std::string> missing = verdicts.boundsNotGiven;
+            const std::string check = unmarked(verdicts.check);
+            for (const RefusedLine& line : recordsRefused(verdicts.protocol)) {
+                // Named by one of its records' fields (the label, or its symbol as a
+                // page's rule says it), the project's factor, or in the library's own
+                // words as the reader's finding gives them.
+                const auto valueSaid = line.words.find(" = ");
+                const std::string why = valueSaid == std::string::npos ? line.words : line.words.substr(valueSaid + 3);
+                const bool named = check.find(why) != std::string::npos ||
+                                   std::any_of(line.records.begin(), line.records.end(), [&](int n) {
+                                       const std::string label =
+                                           unmarked(factorKey(n).value_or(RecordField(n, *verdicts.joint).label));
+                                       return namesLabel(check, label) ||
+                                              namesLabel(check, label.substr(label.rfind(' ') + 1)) ||
+                                              namesGrid(check, label);
+                                   });
+                if (!named)
+                    missing.push_back("record " + std::to_string(*line.records.begin()) + " (" +
+                                      unmarked(RecordField(*line.records.begin(), *verdicts.joint).label) + ")");
+            }
+            for (const std::string& m : missing) {
+                const std::string what = prefix + v.which + ": " + m;
+                listKnown("kKnownMomentBoundDifferences", what, verdicts.protocol);
+                if (kKnownMomentBoundDifferences.count(what))
+                    t.met.insert(what);
+                else
+                    ADD_FAILURE() << "the library refuses it naming " << m << ", the check does not:\n"
+                                  << ::testing::PrintToString(verdicts.protocol) << "\nthe check:\n" << verdicts.check;
+            }
+        }
+        // The bounds the refusal offers, typed in together, clear its rule: the library
+        // calculates, or refuses for another rule of another record (a second fault of
+        // the variant, which a moment refusal names only once the first is cleared).
+        std::set<int> typedRecords;
+        if (const auto typed = momentBoundsTypedIn(v.text, verdicts.protocol, typedRecords)) {
+            const std::vector<std::string> still = RunMomentLibrary(caller, *typed).refusal;
+            std::set<int> first = typedRecords;
+            for (const RefusedLine& line : recordsRefused(verdicts.protocol))
+                first.insert(line.records.begin(), line.records.end());
+            bool again = false;
+            for (const RefusedLine& line : recordsRefused(still))
+                again = again || std::any_of(line.records.begin(), line.records.end(), [&](int n) { return first.count(n); });
+            t.clearedByBounds += still.empty();
+            if (again)
+                listKnown("kKnownMomentNotClearing", prefix + v.which, still);
+            if (again && kKnownMomentNotClearing.count(prefix + v.which))
+                t.met.insert(prefix + v.which);
+            else if (again)
+                ADD_FAILURE() << "the refusal's bounds typed in are refused again:\n"
+                              << ::testing::PrintToString(still) << "\nrefused first:\n"
+                              << ::testing::PrintToString(verdicts.protocol);
+        }
+    }
+    Project().SetName(projectName), JointTableName = tableName;
+    expectNoneStale(prefix, t, kKnownMomentDifferences, kKnownMomentBoundDifferences, kKnownMomentNotClearing);
+}
+
+/// The parts a sweep of one example in one model is run in, side by side under CTest.
+constexpr int kMomentParts = 6;
+/// The seeded pairs of one example in one model: a few hundred over the moment sweeps.
+constexpr int kMomentPairs = 8;
+
+/// One part of the variants: every `kMomentParts`-th from `part`.
+std::vector<MomentVariant> partOf(const std::vector<MomentVariant>& all, int part)
+{
+    std::vector<MomentVariant> some;
+    for (std::size_t i = part; i < all.size(); i += kMomentParts)
+        some.push_back(all[i]);
+    return some;
+}
+
+using MomentSweep = std::tuple<std::string, std::string, int>;
+class FormAndMomentLibrary : public ::testing::TestWithParam<MomentSweep> {};
 
 TEST_P(FormAndMomentLibrary, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
 {
-    const auto& [example, scale] = GetParam();
-    sweepMomentExample(example, scale, 1);
+    const auto& [example, model, part] = GetParam();
+    SweepTally t;
+    sweepMoment(example, model, partOf(momentSingles(momentExampleIn(example, model)), part), t);
+    report(example + " " + model + ", single values, part " + std::to_string(part + 1), t);
+    // A flange-cleat joint is refused whole at the start: it has no variant to compare.
+    if (example != "flange_cleats_ec3.dat") {
+        EXPECT_GT(t.taken, 40);
+    }
 }
 
-TEST_P(FormAndMomentLibraryDin, RefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
+TEST_P(FormAndMomentLibrary, PairsRefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
 {
-    const auto& [example, scale] = GetParam();
-    sweepMomentExample(example, scale, 2);
+    const auto& [example, model, part] = GetParam();
+    SweepTally t;
+    const auto modelAt = std::find(kMomentModels.begin(), kMomentModels.end(), model);
+    const unsigned seed = 117 + static_cast<unsigned>(modelAt - kMomentModels.begin());
+    sweepMoment(example, model, partOf(momentPairs(momentExampleIn(example, model), seed, kMomentPairs * kMomentParts), part), t);
+    report(example + " " + model + ", seeded pairs, part " + std::to_string(part + 1), t);
 }
 
-// One suite to an example, each a part of its own under CTest.
-INSTANTIATE_TEST_SUITE_P(BothSignsEc3, FormAndMomentLibrary,
-                         ::testing::Combine(::testing::Values("both_signs_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
-INSTANTIATE_TEST_SUITE_P(ExtendedEndplateEc3, FormAndMomentLibrary,
-                         ::testing::Combine(::testing::Values("extended_endplate_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
-INSTANTIATE_TEST_SUITE_P(FlangeCleatsEc3, FormAndMomentLibrary,
-                         ::testing::Combine(::testing::Values("flange_cleats_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
-INSTANTIATE_TEST_SUITE_P(FlushEndplateEc3, FormAndMomentLibrary,
-                         ::testing::Combine(::testing::Values("flush_endplate_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
-INSTANTIATE_TEST_SUITE_P(InteractionEc3, FormAndMomentLibrary,
-                         ::testing::Combine(::testing::Values("interaction_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
-INSTANTIATE_TEST_SUITE_P(WeakAxisEc3, FormAndMomentLibrary,
-                         ::testing::Combine(::testing::Values("weak_axis_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
-INSTANTIATE_TEST_SUITE_P(WeldedEc3, FormAndMomentLibrary,
-                         ::testing::Combine(::testing::Values("welded_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
-// Under DIN 18800 the weak-axis joint alone: its bolts' bearing on the column flange
-// goes by DIN's factor.
-INSTANTIATE_TEST_SUITE_P(WeakAxisDin, FormAndMomentLibraryDin,
-                         ::testing::Combine(::testing::Values("weak_axis_ec3.dat"), ::testing::Values(0.0, 0.25, 0.5, 2.0, 4.0)));
+// One suite to an example, each in parts of its own under CTest.
+#define ZUB_MOMENT_SWEEP(name, example)                                                                              \
+    INSTANTIATE_TEST_SUITE_P(name, FormAndMomentLibrary,                                                             \
+                             ::testing::Combine(::testing::Values(std::string(example)), ::testing::ValuesIn(kMomentModels),       \
+                                                ::testing::Range(0, kMomentParts)))
+ZUB_MOMENT_SWEEP(BothSigns, "both_signs_ec3.dat");
+ZUB_MOMENT_SWEEP(ExtendedEndplate, "extended_endplate_ec3.dat");
+ZUB_MOMENT_SWEEP(FlangeCleats, "flange_cleats_ec3.dat");
+ZUB_MOMENT_SWEEP(FlushEndplate, "flush_endplate_ec3.dat");
+ZUB_MOMENT_SWEEP(Interaction, "interaction_ec3.dat");
+ZUB_MOMENT_SWEEP(WeakAxis, "weak_axis_ec3.dat");
+ZUB_MOMENT_SWEEP(Welded, "welded_ec3.dat");
+#undef ZUB_MOMENT_SWEEP
 
 TEST(FormAndMomentLibraryExamples, EveryShippedMomentExampleIsSwept)
 {
@@ -767,6 +1984,40 @@ TEST(FormAndMomentLibraryExamples, EveryShippedMomentExampleIsSwept)
               (std::vector<std::string>{"both_signs_ec3.dat", "extended_endplate_ec3.dat", "flange_cleats_ec3.dat",
                                         "flush_endplate_ec3.dat", "interaction_ec3.dat", "weak_axis_ec3.dat",
                                         "welded_ec3.dat"}));
+}
+
+// Every known difference names a variant that a sweep takes: one of no variant would
+// never be found stale.
+TEST(FormAndLibraryExamples, EveryKnownDifferenceNamesASweptVariant)
+{
+    std::set<std::string> swept;
+    for (const auto& [example, code] : kSimpleSweeps) {
+        const std::string text = simpleExampleIn(example, code);
+        const std::string prefix = example + " " + codeName(code) + ": ";
+        for (const simpletest::Variant& v : simpletest::variantsOf(text))
+            swept.insert(prefix + "[" + v.section + "] " + v.key + " = " + v.now);
+        for (const simpletest::Variant& v : simplePairs(text, 117 + code, kSimplePairs))
+            swept.insert(prefix + v.now);
+    }
+    for (const std::string& example : zub::moment::test::momentExamples())
+        for (std::size_t m = 0; m < kMomentModels.size(); ++m) {
+            const std::string text = momentExampleIn(example, kMomentModels[m]);
+            const std::string prefix = example + " " + kMomentModels[m] + ": ";
+            for (const MomentVariant& v : momentSingles(text))
+                swept.insert(prefix + v.which);
+            for (const MomentVariant& v : momentPairs(text, 117 + static_cast<unsigned>(m), kMomentPairs * kMomentParts))
+                swept.insert(prefix + v.which);
+        }
+    const auto check = [&swept](const auto& list) {
+        for (const auto& [what, why] : list) {
+            const bool named = std::any_of(swept.begin(), swept.end(), [&what](const std::string& w) {
+                return what == w || what.starts_with(w + ": ");
+            });
+            EXPECT_TRUE(named) << "names no variant of the sweeps: " << what;
+        }
+    };
+    check(kKnownDifferences), check(kKnownBoundDifferences), check(kKnownNotClearing);
+    check(kKnownMomentDifferences), check(kKnownMomentBoundDifferences), check(kKnownMomentNotClearing);
 }
 
 }  // namespace
@@ -794,8 +2045,7 @@ TEST(FormAndMomentLibraryMirroredRows, RefusedNamingThePitchAndItsBoundThatThenC
         EXPECT_TRUE(zub::writeFileBytes(caller, variant));
         Project().SetDesignCode(1);
         return formAndLibrary(
-            env, 2, 1, [&caller, &env](TJointData& joint) { return ImportMomentInterfaceFile(caller, joint, env.table); },
-            /*inputs=*/nullptr, /*asTheForm=*/true);
+            env, 2, [&caller, &env](TJointData& joint) { return ImportMomentInterfaceFile(caller, joint, env.table); });
     };
     const Verdicts refused = verdicts(260.0);
     ASSERT_TRUE(refused.taken);
@@ -857,7 +2107,7 @@ TEST(FormAndMomentLibraryStiffenerLayouts, RefusedByBothWhereTheHaunchDoesNotTak
             }
             return taken;
         };
-        return formAndLibrary(env, 2, 1, takeIn, /*inputs=*/nullptr, /*asTheForm=*/true);
+        return formAndLibrary(env, 2, takeIn);
     };
     const struct Case {
         const char* name;

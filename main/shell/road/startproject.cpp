@@ -4,6 +4,7 @@
 
 #include "model/datmodul.h"
 #include "model/jointtable.h"
+#include "model/momentfileproject.h"
 #include "model/mylib.h"
 #include "model/project.h"
 #include "model/simplefileproject.h"
@@ -12,8 +13,6 @@
 
 #include "common/files.h"
 #include "common/ini.h"
-#include "common/momentfile.h"
-#include "common/numtext.h"
 
 #include <filesystem>
 
@@ -23,50 +22,6 @@ bool exists(const std::string& path)
 {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
-}
-
-void setReal(zub::IniFile& project, const char* key, double value)
-{
-    project.setValue("CalcMod", key, FloatToDotStr(value));
-}
-
-/// The project's values from a moment interface file, read as the moment library reads
-/// it: the texts of its star lines, the design code of the model it calculates with
-/// (the last "*MODEL=" that names one), and the partial factors of its records, each
-/// the library's own where the file gives none above 0.
-void fromMomentFile(const std::string& bytes, zub::IniFile& project)
-{
-    namespace mf = zub::momentfile;
-    const mf::DataFile file(bytes);
-    const auto text = [&](mf::Text t) { return std::string(zub::trim(file.TextOf(t).value_or(""))); };
-    project.setValue("Project", "Title1", text(mf::Text::Project1));
-    project.setValue("Project", "Title2", text(mf::Text::Project2));
-    project.setValue("Project", "Client", file.Star("*Client").value_or(""));
-    project.setValue("Project", "Engineer", text(mf::Text::Engineer));
-    project.setValue("Project", "Date", text(mf::Text::Date));
-    // EC3 and DIN as the library calculates them; "BS", which the library reads as no
-    // model (and so as EC3), is the program's BS 5950-1 project.
-    int designCode = 0;
-    if (const auto model = file.Model())
-        designCode = *model == 1 ? 1 : *model == 3 ? 2 : 0;
-    else if (file.ModelText() == "BS")
-        designCode = 3;
-    if (designCode != 0) {
-        project.setInteger("Project", "DesignCode", designCode);
-    } else {
-        // A project needs a code for its grades and checks: the program's own, which the
-        // check then names until the user chooses one.
-        project.setInteger("Project", "DesignCode", DefaultDesignCode);
-        project.setInteger("Project", "DesignCodeAssumed", 1);
-    }
-    const std::pair<int, const char*> factors[] = {
-        {171, "GammaM0"}, {269, "GammaM1"}, {172, "GammaMb"}, {173, "GammaMw"}};
-    for (const auto& [record, key] : factors) {
-        if (!file.given(record))
-            continue;
-        const double v = file.Value(record);
-        setReal(project, key, v > 0.0 ? v : mf::recordOf(record)->standard);
-    }
 }
 
 std::string projectText(const std::string& key)
@@ -91,7 +46,7 @@ std::string CreateInterfaceProject(const std::string& dir, const std::string& na
         if (form == TInterfaceForm::Simple)
             ProjectFromSimpleFile(bytes, project);
         else
-            fromMomentFile(bytes, project);
+            ProjectFromMomentFile(bytes, project);
         if (!project.save(zpf, zub::Links::Refuse))
             return "The project file '" + zpf + "' cannot be written.";
     }
