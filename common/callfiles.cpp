@@ -2,6 +2,7 @@
 
 #include "files.h"
 #include "numtext.h"
+#include "regularfile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +10,19 @@
 #include <sys/stat.h>
 
 namespace zub {
+
+std::string readCallFileIn(const std::string& dir, std::string_view name, std::string& bytes, bool* absent)
+{
+    int error = 0;
+    std::string path = entryNotAFile(dir, name, error);
+    if (path.empty())
+        path = findFileNoCase(dir, name);
+    FileRead read = FileRead::Read;
+    std::string problem = readCallFile(path, bytes, &read);
+    if (absent)
+        *absent = read == FileRead::Missing;
+    return problem;
+}
 
 std::vector<std::string> protocolMessages(std::string_view bytes, int level)
 {

@@ -14,6 +14,13 @@
 
 namespace zub {
 
+/// Reads the file `name` (in any spelling) that a call left in `dir` as `readCallFile`
+/// reads it, whatever stands at the name: a FIFO, a folder or a link there is named as
+/// what it is, never taken for a file that is not there. "" when read, else the user's
+/// message; with `absent`, whether nothing at all stands at the name.
+std::string readCallFileIn(const std::string& dir, std::string_view name, std::string& bytes,
+                           bool* absent = nullptr);
+
 /// The messages of level `level` (1 error, 2 warning, 3 information) in the protocol
 /// text `bytes` that a library call writes, one a line: the level digit first (after
 /// blanks, where the moment library puts them), then the message, given as it follows
