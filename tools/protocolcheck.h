@@ -9,6 +9,7 @@
 #include "common/codepage.h"
 #include "common/files.h"
 #include "common/numtext.h"
+#include "common/regularfile.h"
 
 #ifdef ZUB_NOTE_AS_TEXT
 #include "common/calclibs.h"
@@ -183,20 +184,27 @@ private:
         std::string bytes;
     };
 
-    /// Reads `t` through a descriptor of the very file `seen` (a link not followed, a
-    /// FIFO never waited on); what stands there by then is not the call's otherwise.
+    /// Reads `t` through the one opener of a calculation's files, with its bound, and
+    /// only where it opened the very file `seen`; what stands there by then is not the
+    /// call's otherwise.
     static void readSame(Taken& t, const struct stat& seen)
     {
-        const int fd = ::open(t.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        struct stat st{};
-        const bool same = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == seen.st_dev &&
-                          st.st_ino == seen.st_ino;
-        if (!same)
-            t.foreign = fd < 0 && errno == ENOENT ? "removed as it was read back" : "another entry put in its place";
-        else if (!zub::readToEnd(fd, t.bytes))
+        zub::FileRead read = zub::FileRead::Read;
+        zub::FileIdentity opened;
+        zub::readCallFile(t.path, t.bytes, &read, &opened);
+        const bool same = opened.device == static_cast<std::uint64_t>(seen.st_dev) &&
+                          opened.inode == static_cast<std::uint64_t>(seen.st_ino);
+        if (read == zub::FileRead::Missing)
+            t.foreign = "removed as it was read back";
+        else if (read == zub::FileRead::TooLarge && same)
+            t.foreign = "larger than " + std::to_string(zub::kCallFileLimit >> 20) +
+                        " MB, far more than a calculation writes";
+        else if (read == zub::FileRead::Failed && same)
             t.foreign = "a file that cannot be read";
-        if (fd >= 0)
-            ::close(fd);
+        else if (read != zub::FileRead::Read || !same)
+            t.foreign = "another entry put in its place";
+        if (!t.foreign.empty())
+            t.bytes.clear();
     }
 
     const Taken* find(std::string_view name) const
