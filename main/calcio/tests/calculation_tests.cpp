@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
 using calciotest::CalcEnv;
 using calciotest::fileLines;
@@ -362,11 +363,14 @@ std::map<std::string, std::string> folderContents(const std::string& dir)
 // is refused (the library stops at a plate of no thickness and removed them): byte for
 // byte, the data file among them, and the user's own file left alone. A second take
 // keeps the first calculation's. A link put at one of the names meanwhile is no file of
-// the program's: nothing is put back, and the link and its file stay.
+// the program's: nothing is put back, and the link and its file stay. A disk too full
+// for the kept files leaves the refused calculation's files as they stand, says so with
+// the file and the cause, and keeps the files for a try once there is room.
 TEST(Calculation, FilesKeptBeforeARefusedCalculationStandAgain)
 {
-    for (const bool linked : {false, true}) {
-        SCOPED_TRACE(linked ? "a link at results1.out" : "put back");
+    for (const char* trial : {"put back", "a link at results1.out", "a full disk"}) {
+        SCOPED_TRACE(trial);
+        const bool linked = trial[0] == 'a' && trial[2] == 'l';
         CalcEnv env;
         DisplayInstalled display;
         TJointData j;
@@ -386,6 +390,26 @@ TEST(Calculation, FilesKeptBeforeARefusedCalculationStandAgain)
         ASSERT_FALSE(RunCalculation(j));
         kept.Take(WorkDir);
         ASSERT_NE(folderContents(WorkDir), calculated);
+        if (std::string(trial) == "a full disk") {
+            const auto refused = folderContents(WorkDir);
+            const auto entries = [] {
+                std::set<std::string> names;
+                for (const auto& e : std::filesystem::directory_iterator(WorkDir))
+                    names.insert(e.path().filename().string());
+                return names;
+            };
+            const auto before = entries();
+            std::string problem;
+            {
+                // Room for the smaller files, not for the note.
+                const zubtest::FileSizeLimit full(calculated.at("CALCNOTE1.OUT").size() / 2);
+                EXPECT_FALSE(kept.Restore(&problem));
+            }
+            EXPECT_EQ(folderContents(WorkDir), refused);
+            EXPECT_EQ(entries(), before);
+            EXPECT_THAT(problem, ::testing::StartsWith("The disk is full: the file "));
+            EXPECT_THAT(problem, ::testing::HasSubstr(WorkDir));
+        }
         if (!linked) {
             EXPECT_TRUE(kept.Restore());
             EXPECT_EQ(folderContents(WorkDir), calculated);
