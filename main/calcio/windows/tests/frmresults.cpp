@@ -28,6 +28,7 @@
 
 #include "common/files.h"
 #include "common/tests/filesizelimit.h"
+#include "common/tests/foreignentry.h"
 #include "common/tests/unreadablefiles.h"
 #include "richtext/rtfreader.h"
 
@@ -499,6 +500,63 @@ TEST(FrmResults, SummarySheetOfResultsNoLongerReadableIsNotPrinted)
         EXPECT_TRUE(changed);
         for (const char* name : SummaryFileNames)
             EXPECT_FALSE(zub::fileExistsNoCase(UserCacheDir(), name)) << name;
+    }
+}
+
+// What is not the program's at the names of the sheet's own files in the cache folder (a
+// link, a folder, a hard link, a FIFO), or a disk too full for them: Print names the file
+// and the cause, not a printer, prints nothing, and leaves the entry as it stands.
+TEST(FrmResults, SummarySheetNamesTheCacheFileItCouldNotWrite)
+{
+    shelltest::UserFolders user;
+    PrivateRuntimeDir(user);
+    using zubtest::Foreign;
+    const struct Case {
+        const char* name;
+        std::optional<Foreign> kind;  // none: a disk too full
+        const char* file;
+        const char* cause;
+    } cases[] = {
+        {"a link at jd1.svg", Foreign::Link, "jd1.svg", "' is a link and nothing is written through it."},
+        {"a folder at jd2.svg", Foreign::Folder, "jd2.svg", "' is not a regular file and is not written over."},
+        {"a hard link at result1.rtf", Foreign::HardLink, "result1.rtf", "' is a file with another name as well"},
+        {"a FIFO at result2.rtf", Foreign::Fifo, "result2.rtf", "' is not a regular file and is not written over."},
+        {"a full disk", std::nullopt, "jd1.svg", "The disk is full: the file "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculatedJoint calculated(1);
+        const std::string path = UserCacheDir() + c.file;
+        std::optional<zubtest::ForeignEntry> entry;
+        if (c.kind) {
+            entry.emplace(*c.kind, path, user.home.file("mine.txt"));
+            if (!entry->made())
+                continue;
+        }
+        const std::string pdf = user.home.file("sheet.pdf");
+        setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
+        std::vector<TMessageDialog>& messages = calculated.env.messages.shown;
+        messages.clear();
+        {
+            std::optional<zubtest::FileSizeLimit> full;
+            if (!c.kind)
+                full.emplace(0);
+            EXPECT_TRUE(PrintSummary(calculated.joint, calculated.env.table));
+        }
+        unsetenv("ZUB_PRINT_FILE");
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+        ASSERT_EQ(messages.size(), 1u);
+        const std::string& said = messages[0].message;
+        EXPECT_NE(said.find(path), std::string::npos) << said;
+        EXPECT_NE(said.find(c.cause), std::string::npos) << said;
+        EXPECT_NE(said.find("The summary sheet could not be made, and nothing was printed."), std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("no printer is installed"), std::string::npos) << said;
+        if (entry)
+            entry->expectUnchanged();
+        EXPECT_TRUE(ResultsAvailable);
+        entry.reset();
+        std::filesystem::remove_all(path);
     }
 }
 
