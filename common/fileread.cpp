@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <map>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -142,6 +143,27 @@ std::string fileReadProblem(const std::string& path, FileRead result, std::size_
     return {};
 }
 
+namespace {
+
+// The files the last call wrote, by path, as `THeldCallFiles::Settle` found them.
+std::map<std::string, FileIdentity, std::less<>>& expectedCallFiles()
+{
+    static std::map<std::string, FileIdentity, std::less<>> files;
+    return files;
+}
+
+}  // namespace
+
+void expectCallFile(const std::string& path, const FileIdentity& id)
+{
+    expectedCallFiles()[path] = id;
+}
+
+void forgetCallFiles()
+{
+    expectedCallFiles().clear();
+}
+
 std::string readCallFile(const std::string& path, std::string& bytes, FileRead* result, FileIdentity* opened)
 {
     bytes.clear();
@@ -152,9 +174,20 @@ std::string readCallFile(const std::string& path, std::string& bytes, FileRead* 
         *opened = fd < 0 ? FileIdentity{} : FileIdentity{static_cast<std::uint64_t>(st.st_dev),
                                                          static_cast<std::uint64_t>(st.st_ino)};
     const FileRead read = fd < 0 ? refusalOfOpen(error) : readOpenedFile(fd, st, kCallFileLimit, bytes);
+    const std::string again = " Calculate the joint again.";
+    if (fd >= 0) {
+        if (const auto expected = expectedCallFiles().find(path); expected != expectedCallFiles().end() &&
+            (expected->second.device != static_cast<std::uint64_t>(st.st_dev) ||
+             expected->second.inode != static_cast<std::uint64_t>(st.st_ino))) {
+            bytes.clear();
+            if (result)
+                *result = FileRead::NotAFile;
+            return "'" + path + "' is not the file the calculation wrote: another program put a file at its name "
+                                "since, and it is not read." + again;
+        }
+    }
     if (result)
         *result = read;
-    const std::string again = " Calculate the joint again.";
     switch (read) {
         case FileRead::Read: return {};
         case FileRead::Missing:

@@ -50,6 +50,10 @@ inline constexpr std::size_t kCallFileLimit = std::size_t(16) << 20;
 std::string readCallFile(const std::string& path, std::string& bytes, FileRead* result = nullptr,
                          FileIdentity* opened = nullptr);
 
+/// From now on `readCallFile` reads at `path` only the file `id` (the file a call wrote
+/// there, `THeldCallFiles::Settle`); another put at the name since is refused, named.
+void expectCallFile(const std::string& path, const FileIdentity& id);
+
 /// Reads the regular file `path` whole when it holds at most `limit` bytes; `bytes` is
 /// empty unless the result is Read.
 FileRead readRegularFile(const std::string& path, std::size_t limit, std::string& bytes);

@@ -93,14 +93,10 @@ inline std::string missingProtocol(const std::string& dir, std::string_view name
     return "The protocol " + path + " was not written.";
 }
 
-/// The files of a moment library call that the tools make before the call and hold
-/// (`CallOutputs::begin`), spelled as the library writes them: those it writes whole
-/// and never leaves empty (its protocol names at least its version).
-inline const std::vector<std::string> kMomentCallFiles = {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT",
-                                                          "MN.OUT", "CALCNOTE1.OUT"};
-/// The same of a simple library call: the first joint's results and note (its protocol
-/// may be empty, and is taken as the call leaves it).
-inline const std::vector<std::string> kSimpleCallFiles = {"results1.out", "calcnote1.out"};
+/// The files of a library call that the tools make before the call and hold
+/// (`CallOutputs::begin`), as the program does.
+inline const std::vector<std::string>& kMomentCallFiles = zub::kMomentHeldFiles;
+inline const std::vector<std::string>& kSimpleCallFiles = zub::kSimpleHeldFiles;
 
 /// The files a library call left in its working folder, read back as they stood when the
 /// call returned: each only while it is the very file it was a moment before, and only

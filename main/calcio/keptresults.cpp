@@ -87,6 +87,8 @@ bool TKeptResults::Restore(std::string* problem)
             return fail(zub::writeFailureMessage(path, error));
         }
     }
+    // The files at the call's names are these now, not those the refused call wrote.
+    zub::forgetCallFiles();
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "calciotest.h"
 #include "examplejoints.h"
 #include "calcio/keptresults.h"
+#include "calcio/resultreader.h"
+#include "calcio/resultstate.h"
 #include "calcio/runcalculation.h"
 
 #include "model/checkreport.h"
@@ -22,6 +24,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <chrono>
+#include <thread>
 #include <set>
 
 using calciotest::CalcEnv;
@@ -424,6 +428,47 @@ TEST(Calculation, FilesKeptBeforeARefusedCalculationStandAgain)
         std::string untouched;
         ASSERT_TRUE(zub::readFileBytes(elsewhere, untouched));
         EXPECT_EQ(untouched, "another program's file\n");
+    }
+}
+
+// Another program renames a new file of its own over RESULTS1.OUT at a moment that moves
+// through the calculation, from its start to after its end: what the program then reads
+// as the joint's results is what the call wrote (M_j,Rd of the joint), or the calculation
+// is refused with a protocol line naming the file, or the read names it; never the
+// other's 999.9 kNm.
+TEST(Calculation, AResultsNameSwappedDuringTheCallIsNeverShownAsTheJointsResults)
+{
+    for (int delayMs : {0, 5, 10, 20, 40, 80, 160, 320}) {
+        SCOPED_TRACE("swapped after " + std::to_string(delayMs) + " ms");
+        CalcEnv env;
+        DisplayInstalled display;
+        TJointData j;
+        exampleEndPlateJoint(j);
+        env.store(j);
+        WriteInterfaceFile(env.table, j, InterfaceFilePath());
+        std::thread other([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            const std::string mine = env.work.file("other.tmp");
+            modeltest::writeText(mine, "5  999.9 kNm\n6  777.7 kN\n");
+            std::filesystem::rename(mine, WorkDir + "RESULTS1.OUT");
+        });
+        const bool calculated = RunCalculation(j);
+        other.join();
+        env.messages.shown.clear();
+        const std::string results = WorkDir + "RESULTS1.OUT";
+        if (!calculated) {
+            EXPECT_THAT(fileLines(zub::findFileNoCase(WorkDir, "protocol.out")),
+                        ::testing::Contains(::testing::HasSubstr(results + "' is not the file the calculation wrote")));
+            continue;
+        }
+        const bool read = ReadResultCurves(0, false);
+        EXPECT_EQ(ResultTexts().MjRdText.find("999.9"), std::string::npos) << ResultTexts().MjRdText;
+        if (read) {
+            EXPECT_FALSE(ResultTexts().MjRdText.empty());
+        } else {
+            ASSERT_EQ(env.messages.shown.size(), 1u);
+            EXPECT_THAT(env.messages.shown[0].message, ::testing::HasSubstr(results + "' is not the file"));
+        }
     }
 }
 
