@@ -724,8 +724,17 @@ void TFrmMain::followCurrentJoint()
 
 void TFrmMain::showCurvesWindow()
 {
-    if (ResultsAvailable)
-        ShowCurvesWindow(this)->OnCurvesChanged = [this] { RefreshMainWindow(); };
+    if (!ResultsAvailable)
+        return;
+    // The curves are read again, as Results... and Print read the note and the results:
+    // a file at the results' name that is no longer the calculation's is named, and its
+    // results are the joint's no more in any view.
+    if (current_ && current_->Framing == 2 && !ReadResultCurves(MomentView, true)) {
+        ResultsAvailable = false;
+        CurrentJointChanged();
+        return;
+    }
+    ShowCurvesWindow(this)->OnCurvesChanged = [this] { RefreshMainWindow(); };
 }
 
 void TFrmMain::ShowInputForm()

@@ -28,6 +28,10 @@
 
 #include "drawing/windows/frmjointdrw.h"
 #include "model/wintext.h"
+#include "model/mylib.h"
+#include "common/files.h"
+
+#include <filesystem>
 
 #include <QApplication>
 #include <QChartView>
@@ -531,6 +535,37 @@ TEST(CurrentJoint, ANewJointOpenedFromTheManagerIsCurrentAfterTheForm)
         EXPECT_EQ(Project().CurrentJoint(), id);
     }
     EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
+}
+
+// E1 calculated, then a link put at its results file: the curves refuse it as Results...
+// and Print do, naming the file (they showed the earlier results where Print refused),
+// and the joint's results are gone from every view.
+TEST(CurrentJoint, CurvesOfResultsMadeALinkAreRefusedAsEveryRoadRefusesThem)
+{
+    Desk desk;
+    ASSERT_EQ(InstallExampleProject(AppDir, desk.env.work), "");
+    ASSERT_TRUE(desk.run(ExampleProjectName, "E1"));
+    TFrmMain& main = *desk.main;
+    {
+        roadtest::ModalAnswers answers({[](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            userinput::Click(form->BtnCalc);
+        }});
+        ASSERT_TRUE(userinput::Click(main.BtnInput));
+    }
+    ASSERT_TRUE(ResultsAvailable);
+    const std::string results = zub::findFileNoCase(WorkDir, "RESULTS1.OUT");
+    std::filesystem::rename(results, results + ".elsewhere");
+    std::filesystem::create_symlink(results + ".elsewhere", results);
+    ASSERT_TRUE(main.MphiCurve1->isEnabled());
+    main.MphiCurve1->trigger();
+    EXPECT_TRUE(!FrmCurves() || !FrmCurves()->isVisible());
+    ASSERT_EQ(desk.env.messages.size(), 1u);
+    EXPECT_NE(desk.env.messageTexts().front().find("'" + results + "' is a link"), std::string::npos)
+        << desk.env.messageTexts().front();
+    EXPECT_FALSE(ResultsAvailable);
+    EXPECT_FALSE(main.Results1->isEnabled());
 }
 
 // The joint open in the main window, calculated, renamed in the manager (Rename/move...
