@@ -2,13 +2,29 @@
 
 #include "files.h"
 #include "numtext.h"
+#include "regularfile.h"
 
 #include <algorithm>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zub {
+
+std::string readCallFileIn(const std::string& dir, std::string_view name, std::string& bytes, bool* absent)
+{
+    int error = 0;
+    std::string path = entryNotAFile(dir, name, error);
+    if (path.empty())
+        path = findFileNoCase(dir, name);
+    FileRead read = FileRead::Read;
+    std::string problem = readCallFile(path, bytes, &read);
+    if (absent)
+        *absent = read == FileRead::Missing;
+    return problem;
+}
 
 std::vector<std::string> protocolMessages(std::string_view bytes, int level)
 {
@@ -114,6 +130,49 @@ void removeCalculationOutputs(const std::string& dir)
         if (!any && number > 2)
             break;
     }
+}
+
+THeldCallFiles::~THeldCallFiles()
+{
+    for (const THeld& h : held_)
+        if (h.fd >= 0)
+            ::close(h.fd);
+}
+
+void THeldCallFiles::Make(const std::string& dir, const std::vector<std::string>& names)
+{
+    forgetCallFiles();
+    for (const std::string& name : names) {
+        const std::string path = joinPath(dir, name);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            held_.push_back({path, fd, FileIdentity::of(fd)});
+    }
+}
+
+std::string THeldCallFiles::Settle()
+{
+    std::string problem;
+    for (THeld& h : held_) {
+        struct stat own{};
+        const bool written = ::fstat(h.fd, &own) == 0 && own.st_size > 0;
+        const FileIdentity now = FileIdentity::at(h.path);
+        const bool same = now.known() && now.device == h.id.device && now.inode == h.id.inode;
+        struct stat st{};
+        const bool standing = ::lstat(h.path.c_str(), &st) == 0;
+        if (same && !written)
+            removeOwnFile(h.path, h.id);
+        else if (same)
+            expectCallFile(h.path, h.id);
+        else if (standing && problem.empty())
+            problem = "'" + h.path +
+                      "' is not the file the calculation wrote: another program put a file at its name while it "
+                      "ran, and it is not shown. Calculate the joint again.";
+        ::close(h.fd);
+        h.fd = -1;
+    }
+    held_.clear();
+    return problem;
 }
 
 void TCallFiles::Begin()

@@ -14,6 +14,13 @@
 
 namespace zub {
 
+/// Reads the file `name` (in any spelling) that a call left in `dir` as `readCallFile`
+/// reads it, whatever stands at the name: a FIFO, a folder or a link there is named as
+/// what it is, never taken for a file that is not there. "" when read, else the user's
+/// message; with `absent`, whether nothing at all stands at the name.
+std::string readCallFileIn(const std::string& dir, std::string_view name, std::string& bytes,
+                           bool* absent = nullptr);
+
 /// The messages of level `level` (1 error, 2 warning, 3 information) in the protocol
 /// text `bytes` that a library call writes, one a line: the level digit first (after
 /// blanks, where the moment library puts them), then the message, given as it follows
@@ -55,6 +62,49 @@ std::string writtenAnewAs(const std::string& path, const std::string& dir, Writt
 /// ever read together with another's, nor shown for a call that failed. Only regular
 /// files of one name go (`removeFileNoCase`).
 void removeCalculationOutputs(const std::string& dir);
+
+/// The files of a moment library call that a caller makes before the call and holds
+/// (`THeldCallFiles`), spelled as the library writes them: those it writes whole and
+/// never leaves empty (its protocol names at least its version).
+inline const std::vector<std::string> kMomentHeldFiles = {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT",
+                                                          "CALCNOTE1.OUT"};
+/// The same of a simple library call: the first joint's results and note (its protocol
+/// may be empty, and is taken as the call leaves it).
+inline const std::vector<std::string> kSimpleHeldFiles = {"results1.out", "calcnote1.out"};
+
+/// The files a caller makes, empty, before a library call at the names the library
+/// writes over where they stand, and holds open: after the call the very file the call
+/// wrote is told from one that another program put at its name meanwhile, however new.
+class THeldCallFiles {
+public:
+    THeldCallFiles() = default;
+    ~THeldCallFiles();
+    THeldCallFiles(const THeldCallFiles&) = delete;
+    THeldCallFiles& operator=(const THeldCallFiles&) = delete;
+
+    /// Before the call: makes each of `names` in `dir` (spelled as the library writes it,
+    /// in a folder cleared of earlier calculations), where nothing stands; forgets the
+    /// files of every earlier call (`readCallFile` takes them as it finds them again).
+    void Make(const std::string& dir, const std::vector<std::string>& names);
+    /// After the call: a file made here that the call left empty goes. "" when every
+    /// name holds the file made there, or nothing; otherwise the message naming the first
+    /// that holds another. From then on `readCallFile` reads at each of those names only
+    /// the file the call wrote, until the next `Make` or `forgetCallFiles`.
+    std::string Settle();
+
+private:
+    struct THeld {
+        std::string path;
+        int fd = -1;
+        FileIdentity id;
+    };
+    std::vector<THeld> held_;
+};
+
+/// Forgets the files of the last call that `THeldCallFiles::Settle` left for
+/// `readCallFile` to hold to: the files at those names are now others (put back from a
+/// calculation kept), and are read as they are found.
+void forgetCallFiles();
 
 class TCallFiles {
 public:

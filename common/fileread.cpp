@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <map>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,10 +36,10 @@ bool readToEnd(int fd, std::string& bytes)
     }
 }
 
-int filesinternal::openRegularFile(const std::string& path, struct stat& st)
+int filesinternal::openRegularFile(const std::string& path, struct stat& st, bool ownFile)
 {
     // Not blocking: opening a FIFO for reading would wait for a writer without end.
-    const int fd = openInFolder(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openInFolder(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | (ownFile ? O_NOFOLLOW : 0));
     if (fd < 0)
         return -1;
     int refusal = 0;
@@ -45,6 +47,8 @@ int filesinternal::openRegularFile(const std::string& path, struct stat& st)
         refusal = errno;
     else if (!S_ISREG(st.st_mode))
         refusal = kNotARegularFile;
+    else if (ownFile && st.st_nlink != 1)
+        refusal = kOtherName;
     if (refusal != 0) {
         ::close(fd);
         errno = refusal;
@@ -82,13 +86,8 @@ std::FILE* openRegularStream(const std::string& path, FileRead& result)
     return stream;
 }
 
-FileRead readRegularFile(const std::string& path, std::size_t limit, std::string& bytes)
+FileRead filesinternal::readOpenedFile(int fd, const struct stat& st, std::size_t limit, std::string& bytes)
 {
-    bytes.clear();
-    struct stat st{};
-    const int fd = openRegularFile(path, st);
-    if (fd < 0)
-        return refusalOfOpen(errno);
     FileRead result = FileRead::Read;
     if (static_cast<std::uintmax_t>(st.st_size) > limit)
         result = FileRead::TooLarge;
@@ -120,6 +119,16 @@ FileRead readRegularFile(const std::string& path, std::size_t limit, std::string
     return result;
 }
 
+FileRead readRegularFile(const std::string& path, std::size_t limit, std::string& bytes)
+{
+    bytes.clear();
+    struct stat st{};
+    const int fd = openRegularFile(path, st);
+    if (fd < 0)
+        return refusalOfOpen(errno);
+    return readOpenedFile(fd, st, limit, bytes);
+}
+
 std::string fileReadProblem(const std::string& path, FileRead result, std::size_t limit)
 {
     switch (result) {
@@ -132,6 +141,73 @@ std::string fileReadProblem(const std::string& path, FileRead result, std::size_
         case FileRead::Failed: return "The file '" + path + "' cannot be read.";
     }
     return {};
+}
+
+namespace {
+
+// The files the last call wrote, by path, as `THeldCallFiles::Settle` found them.
+std::map<std::string, FileIdentity, std::less<>>& expectedCallFiles()
+{
+    static std::map<std::string, FileIdentity, std::less<>> files;
+    return files;
+}
+
+}  // namespace
+
+void expectCallFile(const std::string& path, const FileIdentity& id)
+{
+    expectedCallFiles()[path] = id;
+}
+
+void forgetCallFiles()
+{
+    expectedCallFiles().clear();
+}
+
+std::string readCallFile(const std::string& path, std::string& bytes, FileRead* result, FileIdentity* opened)
+{
+    bytes.clear();
+    struct stat st{};
+    const int fd = openRegularFile(path, st, /*ownFile=*/true);
+    const int error = fd < 0 ? errno : 0;
+    if (opened)
+        *opened = fd < 0 ? FileIdentity{} : FileIdentity{static_cast<std::uint64_t>(st.st_dev),
+                                                         static_cast<std::uint64_t>(st.st_ino)};
+    const FileRead read = fd < 0 ? refusalOfOpen(error) : readOpenedFile(fd, st, kCallFileLimit, bytes);
+    const std::string again = " Calculate the joint again.";
+    if (fd >= 0) {
+        if (const auto expected = expectedCallFiles().find(path); expected != expectedCallFiles().end() &&
+            (expected->second.device != static_cast<std::uint64_t>(st.st_dev) ||
+             expected->second.inode != static_cast<std::uint64_t>(st.st_ino))) {
+            bytes.clear();
+            if (result)
+                *result = FileRead::NotAFile;
+            return "'" + path + "' is not the file the calculation wrote: another program put a file at its name "
+                                "since, and it is not read." + again;
+        }
+    }
+    if (result)
+        *result = read;
+    switch (read) {
+        case FileRead::Read: return {};
+        case FileRead::Missing:
+            return "The file '" + path + "' is not there: it was removed after the calculation, or the calculation "
+                                         "wrote none." + again;
+        case FileRead::NotAFile:
+            return "'" + path + "' is not a regular file (a folder, a FIFO, a device) and is not read: it is not " +
+                   "the file the calculation wrote." + again;
+        case FileRead::TooLarge:
+            return "'" + path + "' is larger than " + std::to_string(kCallFileLimit >> 20) +
+                   " MB, far more than a calculation writes, and is not read." + again;
+        case FileRead::Failed: break;
+    }
+    if (error == kLinkNotFollowed)
+        return "'" + path + "' is a link and is not read: it is not the file the calculation wrote." + again;
+    if (error == kOtherName)
+        return "'" + path + "' is a file with another name as well (a hard link) and is not read: it is not the " +
+               "file the calculation wrote." + again;
+    return "The file '" + path + "' cannot be read" + (error != 0 ? ": " + std::string(std::strerror(error)) : "") +
+           ".";
 }
 
 bool readFileBytes(const std::string& path, std::string& bytes)

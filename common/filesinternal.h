@@ -13,6 +13,10 @@
 
 struct stat;
 
+namespace zub {
+enum class FileRead;
+}
+
 namespace zub::filesinternal {
 
 // What the live scope knows of a folder: its entries by name, as listed once and kept
@@ -77,8 +81,13 @@ int flushToDisk(int fd);
 
 // fileread.cpp: the one opener of a file to be read, whoever named it: only a regular
 // file (a link to one followed) is opened, never waited on (a FIFO) and judged by its
-// descriptor, `st` filled; -1 with errno (`kNotARegularFile` for anything else).
-int openRegularFile(const std::string& path, struct stat& st);
+// descriptor, `st` filled; -1 with errno (`kNotARegularFile` for anything else). With
+// `ownFile` (a file the program wrote itself), a link is not followed (`kLinkNotFollowed`)
+// and a file with another name as well is refused (`kOtherName`).
+int openRegularFile(const std::string& path, struct stat& st, bool ownFile = false);
+// Reads the file that `openRegularFile` opened on fd (`st` its state then) whole, at most
+// `limit` bytes, and closes it.
+FileRead readOpenedFile(int fd, const struct stat& st, std::size_t limit, std::string& bytes);
 
 // folderlisting.cpp
 std::string folderKey(std::string_view dir);

@@ -13,6 +13,7 @@
 namespace zub {
 
 class IniFile;
+struct FileIdentity;
 
 /// How a read by `readRegularFile` ended.
 enum class FileRead {
@@ -31,6 +32,27 @@ inline constexpr std::size_t kIniFileLimit = std::size_t(4) << 20;
 /// one beyond it (a joint with megabytes of comment lines, another file named by mistake)
 /// is refused at once, named, rather than read line by line for a minute.
 inline constexpr std::size_t kDataFileLimit = std::size_t(1) << 20;
+
+/// The bound of a file that a calculation writes into its working folder (results, a
+/// note, the protocol, the check report): the note of the largest joint takes some
+/// hundred kilobytes, so a file beyond it is none a calculation wrote, and is refused at
+/// once rather than read into memory and shown.
+inline constexpr std::size_t kCallFileLimit = std::size_t(16) << 20;
+
+/// Reads the file `path` that a calculation wrote into its working folder (its results,
+/// a note, its protocol) whole, through the one opener: only a regular file of one name
+/// (the program's own, as `ownFileRefusal` tells it), never a link, a FIFO, a device, a
+/// folder or a file with another name as well, of at most `kCallFileLimit` bytes. "" when
+/// it is read; otherwise the user's message, naming the file and why it is not read
+/// (one that is not there, or not the calculation's, is to be calculated again), and
+/// `bytes` is empty. With `result`, how the read ended (Missing: nothing stands there);
+/// with `opened`, the identity of the file read, told by its descriptor.
+std::string readCallFile(const std::string& path, std::string& bytes, FileRead* result = nullptr,
+                         FileIdentity* opened = nullptr);
+
+/// From now on `readCallFile` reads at `path` only the file `id` (the file a call wrote
+/// there, `THeldCallFiles::Settle`); another put at the name since is refused, named.
+void expectCallFile(const std::string& path, const FileIdentity& id);
 
 /// Reads the regular file `path` whole when it holds at most `limit` bytes; `bytes` is
 /// empty unless the result is Read.

@@ -9,6 +9,7 @@
 #include "common/codepage.h"
 #include "common/files.h"
 #include "common/numtext.h"
+#include "common/regularfile.h"
 
 #ifdef ZUB_NOTE_AS_TEXT
 #include "common/calclibs.h"
@@ -92,24 +93,48 @@ inline std::string missingProtocol(const std::string& dir, std::string_view name
     return "The protocol " + path + " was not written.";
 }
 
+/// The files of a library call that the tools make before the call and hold
+/// (`CallOutputs::begin`), as the program does.
+inline const std::vector<std::string>& kMomentCallFiles = zub::kMomentHeldFiles;
+inline const std::vector<std::string>& kSimpleCallFiles = zub::kSimpleHeldFiles;
+
 /// The files a library call left in its working folder, read back as they stood when the
 /// call returned: each only while it is the very file it was a moment before, and only
 /// where it is the call's (a regular file of one name, made since the call began).
-/// Between the call's end and the read-back anything may come to stand at a name
-/// (nothing, a FIFO, a link, another file): what is gone or not the call's is named and
-/// never shown as the call's, and the tool does not say that the calculation finished.
+/// While the call runs and after it anything may come to stand at a name (nothing, a
+/// FIFO, a link, another file, a new one of another program's): what is gone or not the
+/// call's is named and never shown as the call's, and the tool does not say that the
+/// calculation finished.
 class CallOutputs {
 public:
     CallOutputs(std::string_view tool, std::ostream& err) : tool_(tool), err_(err) {}
+    ~CallOutputs()
+    {
+        for (Held& h : held_)
+            if (h.fd >= 0)
+                ::close(h.fd);
+    }
+    CallOutputs(const CallOutputs&) = delete;
+    CallOutputs& operator=(const CallOutputs&) = delete;
 
     /// Before the call: a file older than this is none of the call's. Counted in whole
     /// seconds, rounded down to an even one, as the coarsest file times of a file
-    /// system are.
-    void begin()
+    /// system are. The files `held` of `dir` (each spelled as the library writes it, in
+    /// a folder cleared of earlier calculations) are made here, empty, and held open: the
+    /// library writes its files over where they stand, so the call's file is the very
+    /// file made here, and one of another program's put at its name meanwhile, however
+    /// new, is told from it. A name where something stands already is not held.
+    void begin(const std::string& dir = {}, const std::vector<std::string>& held = {})
     {
         timespec now{};
         ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
         begun_ = now.tv_sec & ~std::time_t{1};
+        for (const std::string& name : held) {
+            const std::string path = zub::joinPath(dir, name);
+            const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd >= 0)
+                held_.push_back({name, path, fd, zub::FileIdentity::of(fd)});
+        }
     }
 
     /// Right after the call: the files at `names` in `dir` (in any spelling) read back.
@@ -119,6 +144,11 @@ public:
             Taken t;
             t.name = name;
             t.path = zub::findFileNoCase(dir, name);
+            if (Held* h = heldAs(name)) {
+                takeHeld(t, *h);
+                taken_.push_back(std::move(t));
+                continue;
+            }
             struct stat st{};
             if (::lstat(t.path.c_str(), &st) != 0)
                 t.state = Taken::None;
@@ -183,20 +213,78 @@ private:
         std::string bytes;
     };
 
-    /// Reads `t` through a descriptor of the very file `seen` (a link not followed, a
-    /// FIFO never waited on); what stands there by then is not the call's otherwise.
+    struct Held {
+        std::string name;
+        std::string path;
+        int fd = -1;
+        zub::FileIdentity id;
+    };
+
+    Held* heldAs(std::string_view name)
+    {
+        for (Held& h : held_)
+            if (h.name == name && h.fd >= 0)
+                return &h;
+        return nullptr;
+    }
+
+    /// The call's file `t` where the tool made it (`begin`): read only where its name
+    /// still stands for the very file made there and the call wrote it; left empty, it
+    /// is none the call wrote, and goes. Something else at the name, whether the call
+    /// wrote into it or not, is not the call's file.
+    void takeHeld(Taken& t, Held& h)
+    {
+        t.path = h.path;
+        struct stat own{};
+        const bool written = ::fstat(h.fd, &own) == 0 && own.st_size > 0;
+        zub::FileRead read = zub::FileRead::Read;
+        zub::FileIdentity opened;
+        zub::readCallFile(h.path, t.bytes, &read, &opened);
+        const bool same = opened.known() && opened.device == h.id.device && opened.inode == h.id.inode;
+        ::close(h.fd);
+        h.fd = -1;
+        if (same && !written) {
+            zub::removeOwnFile(h.path, h.id);
+            t.state = Taken::None;
+        } else if (read == zub::FileRead::Missing) {
+            t.state = Taken::None;
+        } else if (!same) {
+            struct stat st{};
+            t.foreign = ::lstat(h.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_mtim.tv_sec < begun_
+                            ? "a file older than the calculation"
+                            : "another entry put in its place";
+            t.state = Taken::Foreign;
+        } else if (read != zub::FileRead::Read) {
+            t.foreign = read == zub::FileRead::TooLarge ? "larger than " + std::to_string(zub::kCallFileLimit >> 20) +
+                                                              " MB, far more than a calculation writes"
+                                                        : "a file that cannot be read";
+            t.state = Taken::Foreign;
+        }
+        if (t.state != Taken::Ours)
+            t.bytes.clear();
+    }
+
+    /// Reads `t` through the one opener of a calculation's files, with its bound, and
+    /// only where it opened the very file `seen`; what stands there by then is not the
+    /// call's otherwise.
     static void readSame(Taken& t, const struct stat& seen)
     {
-        const int fd = ::open(t.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        struct stat st{};
-        const bool same = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == seen.st_dev &&
-                          st.st_ino == seen.st_ino;
-        if (!same)
-            t.foreign = fd < 0 && errno == ENOENT ? "removed as it was read back" : "another entry put in its place";
-        else if (!zub::readToEnd(fd, t.bytes))
+        zub::FileRead read = zub::FileRead::Read;
+        zub::FileIdentity opened;
+        zub::readCallFile(t.path, t.bytes, &read, &opened);
+        const bool same = opened.device == static_cast<std::uint64_t>(seen.st_dev) &&
+                          opened.inode == static_cast<std::uint64_t>(seen.st_ino);
+        if (read == zub::FileRead::Missing)
+            t.foreign = "removed as it was read back";
+        else if (read == zub::FileRead::TooLarge && same)
+            t.foreign = "larger than " + std::to_string(zub::kCallFileLimit >> 20) +
+                        " MB, far more than a calculation writes";
+        else if (read == zub::FileRead::Failed && same)
             t.foreign = "a file that cannot be read";
-        if (fd >= 0)
-            ::close(fd);
+        else if (read != zub::FileRead::Read || !same)
+            t.foreign = "another entry put in its place";
+        if (!t.foreign.empty())
+            t.bytes.clear();
     }
 
     const Taken* find(std::string_view name) const
@@ -210,6 +298,7 @@ private:
     std::string tool_;
     std::ostream& err_;
     std::time_t begun_ = 0;
+    std::vector<Held> held_;
     std::vector<Taken> taken_;
 };
 

@@ -11,6 +11,7 @@
 #include "common/tests/filesizelimit.h"
 #include "common/tests/foreignentry.h"
 #include "common/tests/smalldisk.h"
+#include "common/tests/unreadablefiles.h"
 
 #include <gtest/gtest.h>
 
@@ -455,6 +456,45 @@ TEST(Files, WhatIsSwappedInForAListedFileIsNotRead)
                 ::close(writer);
         }
     }
+}
+
+// A file a calculation wrote is read only as it wrote it: whatever stands at its name by
+// then is refused at once, with the file's name and the reason, inside a listing's scope
+// or without, and nothing of it is read; the file as written is read whole.
+TEST(Files, ACallFileIsReadOnlyAsTheCalculationWroteIt)
+{
+    for (const unreadable::Case& c : unreadable::CallFileCases()) {
+        for (bool scoped : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (scoped ? ", listed as a file" : ""));
+            TempDir d;
+            const std::string path = (d.path / "RESULTS1.OUT").string();
+            writeFile(path, "[Results]\nMjRd=123.3\n");
+            std::optional<FolderListingScope> scope;
+            if (scoped) {
+                scope.emplace();
+                ASSERT_TRUE(fileExistsNoCase(d.str(), "results1.out"));
+            }
+            std::string got;
+            ASSERT_EQ(readCallFile(path, got), "");
+            EXPECT_EQ(got, "[Results]\nMjRd=123.3\n");
+            ASSERT_TRUE(c.make(path));
+            std::string problem;
+            got = "left over";
+            ASSERT_TRUE(unreadable::ReadsAtOnce([&] { problem = readCallFile(path, got); }, path));
+            EXPECT_NE(problem.find("'" + path + "'"), std::string::npos) << problem;
+            EXPECT_NE(problem.find(c.said), std::string::npos) << problem;
+            EXPECT_NE(problem.find("Calculate the joint again."), std::string::npos) << problem;
+            EXPECT_TRUE(got.empty());
+        }
+    }
+    // A second name of the file (another's, perhaps) makes it none of the calculation's.
+    TempDir d;
+    const std::string path = (d.path / "calcnote1.out").string();
+    writeFile(path, "note\n");
+    ASSERT_EQ(::link(path.c_str(), (d.path / "kept").c_str()), 0);
+    std::string got;
+    EXPECT_NE(readCallFile(path, got).find("a hard link"), std::string::npos);
+    EXPECT_TRUE(got.empty());
 }
 
 // A folder's listing kept from an earlier scope serves only while the folder is unchanged:

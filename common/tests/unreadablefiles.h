@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -55,6 +56,45 @@ inline std::vector<Case> Cases()
          },
          "larger than 4 MB"});
     return cases;
+}
+
+/// What may stand at the name of a file a calculation wrote (its results, note or
+/// protocol) once it has returned, put there by another program or removed: each is
+/// refused, named with its reason, and nothing of it is shown as the calculation's.
+/// `make` replaces what stands at the path.
+inline std::vector<Case> CallFileCases()
+{
+    const auto clear = [](const std::string& p) {
+        std::error_code ec;
+        std::filesystem::remove(p, ec);
+    };
+    return {
+        {"FIFO", [clear](const std::string& p) { clear(p); return ::mkfifo(p.c_str(), 0600) == 0; },
+         "is not a regular file"},
+        {"folder", [clear](const std::string& p) { clear(p); return ::mkdir(p.c_str(), 0700) == 0; },
+         "is not a regular file"},
+        {"link to a FIFO",
+         [clear](const std::string& p) {
+             clear(p);
+             const std::string fifo = p + ".fifo";
+             return ::mkfifo(fifo.c_str(), 0600) == 0 && ::symlink(fifo.c_str(), p.c_str()) == 0;
+         },
+         "is a link"},
+        {"link to a file",
+         [clear](const std::string& p) {
+             const std::string moved = p + ".elsewhere";
+             return ::rename(p.c_str(), moved.c_str()) == 0 && ::symlink(moved.c_str(), p.c_str()) == 0;
+         },
+         "is a link"},
+        {"200 MB sparse file",
+         [](const std::string& p) {
+             std::error_code ec;
+             std::filesystem::resize_file(p, std::uintmax_t(200) << 20, ec);
+             return !ec;
+         },
+         "is larger than 16 MB"},
+        {"removed", [clear](const std::string& p) { clear(p); return true; }, "is not there"},
+    };
 }
 
 /// Runs `read` and waits at most five seconds for it. A reader that waits on the FIFO

@@ -195,10 +195,14 @@ std::string InterfaceWriteError(const std::string& file, int error)
 
 void TInterfaceWriter::Save(const std::string& path, zub::Links links) const
 {
-    // Whole or not at all: a failed write leaves the old file as it was. Not flushed to
-    // the disk: the library reads it at once, and a flush would cost more than the
-    // calculation itself.
-    if (!zub::rewriteFile(path, text_, links))
+    // Whole or not at all: a failed write leaves the old file as it was. A file the user
+    // named (an export) is the user's to keep: written beside and put in its place,
+    // flushed, as every file of the user's is. The program's own data file is not
+    // flushed to the disk: the library reads it at once, and a flush would cost more
+    // than the calculation itself.
+    const bool written = links == zub::Links::WriteThrough ? zub::writeFileAtomic(path, text_, links)
+                                                           : zub::rewriteFile(path, text_, links);
+    if (!written)
         throw EInterfaceFileError(InterfaceWriteError(path, errno));
 }
 

@@ -18,11 +18,12 @@ public:
     void Take(const std::string& dir);
     bool Taken() const { return taken_; }
     /// Puts the files kept back into the folder they were taken from, in their own
-    /// spelling, after removing what a calculation left there since; true when they all
-    /// stand again. Where something that is no file of the program's stands at one of
-    /// those names, nothing is touched; where a file cannot be written whole, what the
-    /// calculations left is removed again, so no half of them passes for results.
-    bool Restore();
+    /// spelling, in place of what a calculation left there since; true when they all
+    /// stand again. Each is written whole beside its place before anything there goes:
+    /// where one cannot be (a full disk), or something that is no file of the program's
+    /// stands at one of those names, the folder is left as it stands and the files stay
+    /// kept for another try; false, with why in `problem` (the file and the cause).
+    bool Restore(std::string* problem = nullptr);
     void Clear();
 
 private:

@@ -4,7 +4,9 @@
 
 #include "model/mylib.h"
 
+#include "common/callfiles.h"
 #include "common/files.h"
+#include "common/rtftext.h"
 #include "common/numtext.h"
 
 #include <algorithm>
@@ -74,13 +76,15 @@ std::string ProtocolToRtf(const std::string& bytes, int level)
 std::string ProtocolAsRtf(const std::string& folder, int level)
 {
     std::string bytes;
-    if (zub::fileExistsNoCase(folder, ProtocolFile) &&
-        zub::readFileBytes(zub::findFileNoCase(folder, ProtocolFile), bytes))
+    bool absent = false;
+    const std::string problem = zub::readCallFileIn(folder, ProtocolFile, bytes, &absent);
+    if (problem.empty())
         return ProtocolToRtf(bytes, level);
-    // No protocol: the calculation had nothing to report.
+    // No protocol: the calculation had nothing to report. What stands in its place and
+    // cannot be read is said, never taken for a protocol without messages.
     TabDefinitions.clear();
-    return RtfDocumentHead(false) + "\\deff2\\pard\\plain\\fs20\n" + NoMessagesLine(NoProtocolMessagesText(3)) +
-           "}\n";
+    return RtfDocumentHead(false) + "\\deff2\\pard\\plain\\fs20\n" +
+           NoMessagesLine(absent ? NoProtocolMessagesText(3) : zub::markupEscaped(problem)) + "}\n";
 }
 
 bool ConvertProtocol(const std::string& folder, int level)

@@ -3,7 +3,9 @@
 #include "curveaxes.h"
 #include "resultstate.h"
 
+#include "common/callfiles.h"
 #include "common/files.h"
+#include "common/regularfile.h"
 #include "common/ini.h"
 #include "common/numtext.h"
 #include "model/jointdata.h"
@@ -184,10 +186,11 @@ bool readLines(const std::string& path, std::vector<std::string>& lines)
     return true;
 }
 
-void showMissing(const std::string& path)
+/// Says why the results file at `path` was not read (`zub::readCallFile`'s message):
+/// gone, or something no calculation writes (a file of hundreds of megabytes).
+void showUnread(const std::string& problem)
 {
-    ShowFixedMessage("Internal error (138) - Results file '" + path + "' not found.",
-                     TMsgDlgType::mtError);
+    ShowFixedMessage("Error (138) - Results: " + problem, TMsgDlgType::mtError);
 }
 
 /// Says what stands at the name of a results file in place of the file the library
@@ -270,8 +273,8 @@ void readMomentResults(const std::vector<std::string>& lines, TReadReport& repor
 
 // "MN.out": the interaction points (digit, TAB, x, TAB, y), then [Results] with the
 // resistances and the load cases.
-void readInteraction(const std::vector<std::string>& lines, const std::string& path,
-                     bool researchMode, TReadReport& report)
+void readInteraction(const std::string& bytes, const std::vector<std::string>& lines, bool researchMode,
+                     TReadReport& report)
 {
     int lineNo = 0, points = 0;
     for (const std::string& raw : lines) {
@@ -302,7 +305,7 @@ void readInteraction(const std::vector<std::string>& lines, const std::string& p
         CurveStore().Clear(TCurveStore::kBiLinear);
 
     zub::IniFile ini;
-    ini.load(path);
+    ini.parse(bytes);
     if (!ini.hasSection("Results") && points == 0)
         report.nothingRead();
     auto resistance = [&](const char* key) {
@@ -447,15 +450,16 @@ bool ReadResultCurves(int mode, bool repaint)
         return false;
     }
     const std::string path = zub::findFileNoCase(WorkDir, kFiles[mode]);
-    std::vector<std::string> lines;
-    if (!readLines(path, lines)) {
-        showMissing(path);
+    std::string bytes;
+    if (const std::string problem = zub::readCallFile(path, bytes); !problem.empty()) {
+        showUnread(problem);
         return false;
     }
+    const std::vector<std::string> lines = zub::splitLines(bytes);
     const TResultSource& src = ResultSource();
     TReadReport report(path);
     if (mode == kInteraction)
-        readInteraction(lines, path, src.ResearchMode, report);
+        readInteraction(bytes, lines, src.ResearchMode, report);
     else
         readMomentResults(lines, report);
     report.show();
@@ -481,8 +485,15 @@ void ReadFailureMode(const TJointData& joint)
 {
     if (joint.Framing == 1)
         CurveStore().Clear(TCurveStore::kBiLinear);
+    // Only the file the calculation wrote gives the failure mode; anything else is said.
+    std::string bytes;
+    if (const std::string problem = zub::readCallFileIn(WorkDir, "results1.out", bytes); !problem.empty()) {
+        ResultTexts().FailureModeText.clear();
+        showUnread(problem);
+        return;
+    }
     zub::IniFile ini;
-    ini.load(zub::findFileNoCase(WorkDir, "results1.out"));
+    ini.parse(bytes);
     ResultTexts().FailureModeText = ini.readString("Results", "FailureMode");
 }
 

@@ -31,8 +31,9 @@ std::optional<TCurvePoint> ParseCurvePoint(std::string_view line);
 bool ReadResultCurves(int mode, bool repaint);
 
 /// A simple joint's failure mode from "results1.out" [Results] `FailureMode` into
-/// `ResultTexts().FailureModeText` (empty when the file or key is missing); for a
-/// simple joint the curve of series 1 is emptied.
+/// `ResultTexts().FailureModeText` (empty when the key is missing, or when the file is
+/// not the one the calculation wrote, which is said); for a simple joint the curve of
+/// series 1 is emptied.
 void ReadFailureMode(const TJointData& joint);
 
 /// Windows that draw from the store register what they redraw after a read with

@@ -1,5 +1,6 @@
 #include "rtfconvert.h"
 
+#include "common/callfiles.h"
 #include "common/files.h"
 #include "common/numtext.h"
 #include "common/rounding.h"
@@ -306,11 +307,11 @@ std::optional<std::string> ReportFileToRtf(const std::string& folder, const std:
 {
     const std::string rtfName = "calcnote1.rtf";
     std::string bytes;
-    if (!zub::fileExistsNoCase(folder, fileName) ||
-        !zub::readFileBytes(zub::findFileNoCase(folder, fileName), bytes)) {
+    if (const std::string problem = zub::readCallFileIn(folder, fileName, bytes);
+        !problem.empty()) {
         // An old converted file would show a report that is not this one.
         zub::removeFileNoCase(folder, rtfName);
-        ShowPlainMessage("ERROR 205: File '" + fileName + "' not found !");
+        ShowPlainMessage("ERROR 205: " + problem);
         return std::nullopt;
     }
     return ReportBytesToRtf(bytes, fileName, level, framing);

@@ -64,15 +64,16 @@ std::string RtfPlainTextStart();
 /// joint's (1 simple, 2 moment): simple joints and check reports ("CHKDATA" in the
 /// name) are in the ampersand dialect, the rest in the blank dialect; lines without a
 /// level digit are left out of a moment joint's reports and shown at level 1
-/// otherwise. A missing file is reported ("ERROR 205") and gives false, with no RTF
-/// left behind.
+/// otherwise. A file that is not there or not the one the calculation wrote (a link, a
+/// FIFO, a folder, a file far too large: `zub::readCallFile`) is reported ("ERROR 205",
+/// the file and why) and gives false, with no RTF left behind.
 bool ConvertReportFile(const std::string& folder, const std::string& fileName, int level,
                        int framing);
 
 /// The RTF that `ConvertReportFile` writes, made in memory only, for what shows or
-/// prints a report without a file (a full disk takes nothing from it). A missing
-/// markup file is reported ("ERROR 205"), any old "calcnote1.rtf" removed, and gives
-/// nothing.
+/// prints a report without a file (a full disk takes nothing from it). A markup file
+/// that cannot be read as the calculation wrote it is reported ("ERROR 205", the file and
+/// why), any old "calcnote1.rtf" removed, and gives nothing.
 std::optional<std::string> ReportFileToRtf(const std::string& folder, const std::string& fileName, int level,
                                            int framing);
 /// The same of the markup `bytes` of the report `fileName`, read already.

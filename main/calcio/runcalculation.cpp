@@ -157,9 +157,16 @@ bool RunCalculation(const TJointData& joint)
             return false;
         }
         const std::string elsewhere = calculatedHere(path);
+        zub::THeldCallFiles held;
+        held.Make(WorkDir, zub::kMomentHeldFiles);
         const auto result = MomentLib().calcJoint(path);
+        const std::string swapped = held.Settle();
         if (!result) {
             writeProtocol("1The moment calculation module is not loaded or still busy.");
+            return false;
+        }
+        if (!swapped.empty()) {
+            writeProtocol("1" + swapped);
             return false;
         }
         const bool done = withReason(*result != 0, "moment", path);
@@ -174,9 +181,16 @@ bool RunCalculation(const TJointData& joint)
     const auto simpleVersion = SimpleLib().version();
     if (display && simpleVersion)
         display->SetCaption("Zub Calculation module V" + *simpleVersion);
+    zub::THeldCallFiles held;
+    held.Make(WorkDir, zub::kSimpleHeldFiles);
     const auto result = SimpleLib().calcJoint(AppDir, WorkDir, path);
+    const std::string swapped = held.Settle();
     if (!result) {
         writeProtocol("1The simple-joint calculation module is not loaded or still busy.");
+        return false;
+    }
+    if (!swapped.empty()) {
+        writeProtocol("1" + swapped);
         return false;
     }
     return withReason(*result, "simple-joint", path);

@@ -16,6 +16,8 @@
 
 #include "common/files.h"
 
+#include <cerrno>
+
 namespace {
 
 // Width of the label column [characters]: general data, components, welds.
@@ -235,7 +237,8 @@ std::vector<std::string> NotCalculatedMarkup()
 
 std::vector<std::string> WriteSummaryFiles(const std::string& folder, const TJointData& joint,
                                            TTable& table, int designCode,
-                                           bool resultsAvailable, bool& ok, bool* resultsRead)
+                                           bool resultsAvailable, bool& ok, bool* resultsRead,
+                                           std::string* problem)
 {
     ok = true;
     // A result page of what could not be read would print the results' words without
@@ -247,10 +250,14 @@ std::vector<std::string> WriteSummaryFiles(const std::string& folder, const TJoi
     };
     std::vector<std::string> written;
     const auto write = [&](const char* name, const std::vector<std::string>& markup) {
-        if (zub::writeFileBytes(zub::pathForNewFile(folder, name), SummaryRtf(markup)))
+        const std::string path = zub::pathForNewFile(folder, name);
+        if (zub::writeFileBytes(path, SummaryRtf(markup))) {
             written.push_back(name);
-        else
-            ok = false;
+            return;
+        }
+        if (ok && problem)
+            *problem = zub::writeFailureMessage(path, errno);
+        ok = false;
     };
     // Headings of the sheet are not numbered.
     const bool numbering = HeadingNumbering;

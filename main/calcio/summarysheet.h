@@ -42,11 +42,13 @@ std::vector<std::string> NotCalculatedMarkup();
 /// or 3 and "result4.rtf" for 2 or 3, each after reading its result file, without it
 /// "result3.rtf" saying that the joint is not calculated. Earlier result pages are
 /// deleted first. Opens and closes the output language. Returns the names written;
-/// false in `ok` when a file could not be written. A result file that cannot be read
+/// false in `ok` when a file could not be written, with the first such file and the
+/// cause in `problem` (`zub::writeFailureMessage`). A result file that cannot be read
 /// (`ReadResultCurves` said why) gives no result page: false in `resultsRead`.
 std::vector<std::string> WriteSummaryFiles(const std::string& folder, const TJointData& joint,
                                            TTable& table, int designCode,
-                                           bool resultsAvailable, bool& ok, bool* resultsRead = nullptr);
+                                           bool resultsAvailable, bool& ok, bool* resultsRead = nullptr,
+                                           std::string* problem = nullptr);
 
 /// Deletes the sheet's text files from `folder`.
 void RemoveSummaryFiles(const std::string& folder);

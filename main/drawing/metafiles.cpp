@@ -20,6 +20,7 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -110,7 +111,7 @@ void RemoveDrawingMetafiles()
         zub::removeFileNoCase(UserCacheDir(), "jd" + std::to_string(n) + ".svg");
 }
 
-bool WriteDrawingMetafiles(const TJointData& joint)
+bool WriteDrawingMetafiles(const TJointData& joint, std::string* problem)
 {
     RemoveDrawingMetafiles();
     DrawPanels[MetaSlot] = DrawPanels[0];
@@ -148,6 +149,8 @@ bool WriteDrawingMetafiles(const TJointData& joint)
             svg.setViewBox(QRect(0, 0, width, height));
             QPainter painter;
             if (!painter.begin(&svg)) {
+                if (ok && problem)
+                    *problem = "The drawing " + DrawingMetafilePath(n) + " could not be made.";
                 ok = false;
                 continue;
             }
@@ -158,8 +161,11 @@ bool WriteDrawingMetafiles(const TJointData& joint)
         // only as a file of the program's own: never through a link, into a FIFO or over
         // whatever else stands at the name.
         if (!zub::writeFileBytes(DrawingMetafilePath(n),
-                                 std::string_view(picture.constData(), static_cast<std::size_t>(picture.size()))))
+                                 std::string_view(picture.constData(), static_cast<std::size_t>(picture.size())))) {
+            if (ok && problem)
+                *problem = zub::writeFailureMessage(DrawingMetafilePath(n), errno);
             ok = false;
+        }
     }
     return ok;
 }

@@ -22,10 +22,11 @@ TDrawingExtents DrawingExtents(const TJointData& joint);
 std::string DrawingMetafilePath(int n);
 
 /// Deletes the three files and writes them anew for `joint` ("jd3.svg" only when the
-/// joint has an end plate). False when a file cannot be written; something at one of
+/// joint has an end plate). False when a file cannot be written, with the first such
+/// file and the cause in `problem` (`zub::writeFailureMessage`); something at one of
 /// the names that is no regular file of the program's (a link, a FIFO, a folder) is
 /// left as it stands and not written.
-bool WriteDrawingMetafiles(const TJointData& joint);
+bool WriteDrawingMetafiles(const TJointData& joint, std::string* problem = nullptr);
 /// Deletes the three files, where they are the program's own regular files.
 void RemoveDrawingMetafiles();
 

@@ -8,15 +8,18 @@
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/numtext.h"
+#include "common/regularfile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cstddef>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -24,6 +27,32 @@
 namespace {
 
 QPointer<THelpWindow> helpWindow;
+
+/// A help page or a picture of one takes some kilobytes: what is larger is none of them.
+constexpr std::size_t kHelpFileLimit = std::size_t(4) << 20;
+
+/// The browser of the help pages: a page and its pictures are read through the one
+/// opener of a file, with its bound, never by the toolkit directly (a FIFO put in their
+/// folder would keep the window waiting).
+class THelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (!name.isLocalFile())
+            return QTextBrowser::loadResource(type, name);
+        std::string bytes;
+        if (zub::readRegularFile(QFile::encodeName(name.toLocalFile()).toStdString(), kHelpFileLimit, bytes) !=
+            zub::FileRead::Read)
+            return {};
+        const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        if (type == QTextDocument::HtmlResource)
+            return QString::fromUtf8(data);
+        return data;
+    }
+};
 
 }  // namespace
 
@@ -63,7 +92,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     BtnForward->setShortcut(QKeySequence::Forward);
     BtnContents = ToolBar->addAction(QString());
     BtnContents->setObjectName(QStringLiteral("BtnContents"));
-    Browser = new QTextBrowser(this);
+    Browser = new THelpBrowser(this);
     Browser->setObjectName(QStringLiteral("Browser"));
     // Links to other sites go to the system, where one can show them.
     Browser->setOpenExternalLinks(true);

@@ -3,6 +3,7 @@
 #include "common/files.h"
 #include "common/momentfile.h"
 #include "common/numtext.h"
+#include "common/regularfile.h"
 #include "engine/donnees.h"
 #include "engine/outfiles.h"
 #include "engine/protocol.h"
@@ -109,9 +110,10 @@ std::string withMomentSign(std::string_view line, int sign)
 
 bool readSourceLines(const std::string& path, std::vector<std::string>& lines, std::int32_t& flag)
 {
-    // The data file is found as the reader found it for the first pass.
+    // The data file is found as the reader found it for the first pass, and read with
+    // the same bound: one that grew past it since is not read again.
     std::string bytes;
-    if (!readFileBytes(dataFileAsNamed(path), bytes)) {
+    if (readRegularFile(dataFileAsNamed(path), kDataFileLimit, bytes) != FileRead::Read) {
         protocol::lineFilled(kLevelError, {protocol::text::kNotReadAgain}, {path});
         flag = 1;
         return false;

@@ -1,6 +1,7 @@
 #include "printjob.h"
 
 #include "common/files.h"
+#include "common/regularfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,7 +11,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +28,25 @@ void keepProblem(const std::string& problem)
 {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->setProperty(ProblemProperty, QString::fromLocal8Bit(problem));
+}
+
+/// Whether the PDF at `path` ends with its end-of-file mark, read through the one opener
+/// of a file (never a FIFO or a link to one swapped in for it).
+bool endsWithEofMark(const std::string& path)
+{
+    zub::FileRead opened = zub::FileRead::Read;
+    std::FILE* in = zub::openRegularStream(path, opened);
+    if (!in)
+        return false;
+    char tail[33] = {};
+    std::size_t n = 0;
+    if (std::fseek(in, 0, SEEK_END) == 0) {
+        const long size = std::ftell(in);
+        if (size >= 0 && std::fseek(in, std::max(0L, size - 32), SEEK_SET) == 0)
+            n = std::fread(tail, 1, 32, in);
+    }
+    std::fclose(in);
+    return std::string_view(tail, n).find("%%EOF") != std::string_view::npos;
 }
 
 }  // namespace
@@ -50,6 +72,7 @@ bool PrintIntoChosenFile(QPrinter& printer, const std::function<bool()>& print)
         errno = failure;
         return false;
     }
+    const zub::FileIdentity made = zub::FileIdentity::of(fd);
     ::close(fd);
     printer.setOutputFileName(QFile::decodeName(temporary.c_str()));
     bool ok = print();
@@ -57,16 +80,15 @@ bool PrintIntoChosenFile(QPrinter& printer, const std::function<bool()>& print)
     // The PDF engine says nothing of a write that failed: a PDF that did not come whole
     // has no end-of-file mark.
     if (ok) {
-        QFile written(QFile::decodeName(temporary.c_str()));
-        ok = written.open(QIODevice::ReadOnly) && written.seek(std::max<qint64>(0, written.size() - 32)) &&
-             written.readAll().contains("%%EOF");
+        ok = endsWithEofMark(temporary);
         if (!ok)
             errno = ENOSPC;
     }
     if (ok && zub::putUserFileInPlace(temporary, path))
         return true;
     const int failure = errno;
-    ::unlink(temporary.c_str());
+    // Only the file this job made goes: what has come to stand at its name since stays.
+    zub::removeOwnFile(temporary, made);
     keepProblem(zub::writeFailureMessage(named, failure));
     errno = failure;
     return false;

@@ -10,8 +10,9 @@
 // whatever its name. Needs no display.
 // A data file that cannot be read, or a folder that holds no calculation of it (missing,
 // never calculated in, or calculated for another data file), is named with the reason.
-// Exit status 0 when every joint was calculated, 1 when one was not or a note could not
-// be written (the reason on standard error), 2 on usage errors (a data file or folder
+// Exit status 0 when every joint was calculated, 1 when one was not, or a file of its
+// calculation (protocol, results, note) could not be read as the calculation wrote it, or
+// a note could not be written (the reason on standard error), 2 on usage errors (a data file or folder
 // that is not there to summarise).
 #include "calcio/print/jointsummary.h"
 #include "calcio/print/plainreport.h"
@@ -60,13 +61,28 @@ int main(int argc, char** argv)
             std::cout << s.Heading << "\n";
             for (const std::string& line : s.Lines)
                 std::cout << "  " << line << "\n";
+            std::cout.flush();
+            for (const std::string& problem : s.Unread)
+                std::cerr << "jointsummary: " << problem << "\n";
             all = all && s.Calculated;
+            if (!s.Calculated)
+                continue;
+            // A joint calculated has its note: one that cannot be read as the calculation
+            // wrote it (gone, a FIFO, a folder, a file far too large) is named, and the
+            // summary is not whole.
             const std::string note = "calcnote" + std::to_string(s.FileNumber);
-            if (!s.Calculated || !zub::fileExistsNoCase(WorkDir, note + ".out"))
-                continue;
+            bool said = false;
+            const TMessageSink before = SetMessageSink([&said](const TMessageDialog& d) {
+                std::cerr << "jointsummary: " << d.message << "\n";
+                said = true;
+                return d.defaultResult;
+            });
             const auto lines = ReportPlainLines(WorkDir, note + ".out", 4, moment ? 2 : 1);
-            if (!lines)
+            SetMessageSink(before);
+            if (!lines || said) {
+                unwritten = true;
                 continue;
+            }
             std::string text;
             for (const std::string& line : *lines)
                 text += line + "\n";

@@ -83,7 +83,7 @@ int main(int argc, char** argv)
                   << "): the library calculates with " << zub::Win1252AsUtf8(g.used) << ".\n";
 
     zubtools::CallOutputs outputs("momentcalc", std::cerr);
-    outputs.begin();
+    outputs.begin(workdir, zubtools::kMomentCallFiles);
     const std::int32_t result = lib.calcJoint(input).value_or(0);
     zubtools::NotePrinter notes("momentcalc", argc, argv, std::cerr);
     return zubtools::showMomentCall(outputs, workdir, result, notes, std::cout, std::cerr);

@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     const std::string languageFolder = programDir.string() + "/";
     const std::string workFolder = workDir.string() + "/";
     zubtools::CallOutputs outputs("simplecalc", std::cerr);
-    outputs.begin();
+    outputs.begin(workFolder, zubtools::kSimpleCallFiles);
     const bool ok = lib.calcJoint(languageFolder, workFolder, dataFile.string()).value_or(false);
     zubtools::NotePrinter notes("simplecalc", argc, argv, std::cerr);
     // The library names the data file it was handed, the tool's copy: the user gave another.

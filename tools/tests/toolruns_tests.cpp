@@ -3,13 +3,16 @@
 // mix, the user's file is named as given, the results read as the result box shows
 // them, and what went wrong goes to standard error with a status that says so.
 #include "common/files.h"
+#include "common/numtext.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -278,3 +281,81 @@ TEST_F(ToolRuns, TheNoteIsShownWhereTheLibraryHadRoom)
 }
 
 }  // namespace
+
+// What jointsummary reads of a calculation, each file a table row: the results, the
+// note and the protocol, with something put at its name after the calculation (a FIFO,
+// a folder, a link to a FIFO or to a file, a sparse file of 200 MB) or removed. Each is
+// named with its reason within seconds (the time limit ends the run otherwise), nothing
+// of it is shown as the calculation's (no results block, no "Note:" line, no "stopped"),
+// and the tool ends with status 1. Before, it left a block out without a word and ended
+// with 0, read 200 MB into a one-byte note and took a FIFO protocol for a stop.
+TEST_F(ToolRuns, JointSummaryNamesEveryFileItCannotReadAsTheCalculationWroteIt)
+{
+    const std::string example = kExamples + "moment/extended_endplate_ec3.dat";
+    const fs::path work = root_ / "work";
+    ASSERT_EQ(run("momentcalc", {example, work.string()}).status, 0);
+    const ToolRun clean = run("jointsummary", {example, work.string()}, "timeout 60");
+    ASSERT_EQ(clean.status, 0) << clean.err;
+    ASSERT_NE(clean.out.find("Positive moment"), std::string::npos) << clean.out;
+    ASSERT_NE(clean.out.find("Note: "), std::string::npos) << clean.out;
+    const std::map<std::string, std::string> calculated = outputs(work);
+
+    const struct Read {
+        const char* file;
+        const char* left;  // what is no longer printed
+    } reads[] = {{"RESULTS1.OUT", "Positive moment"}, {"CALCNOTE1.OUT", "Note: "}, {"PROTOCOL.OUT", "M_j,Rd"}};
+    const struct Kind {
+        const char* name;
+        std::function<void(const fs::path&)> put;
+        const char* said;
+    } kinds[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "' is not a regular file"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "' is not a regular file"},
+        {"a link to a FIFO",
+         [this](const fs::path& p) {
+             ASSERT_EQ(::mkfifo((root_ / "fifo").c_str(), 0600), 0);
+             fs::create_symlink(root_ / "fifo", p);
+         },
+         "' is a link"},
+        {"a link to a file",
+         [this](const fs::path& p) {
+             writeAll(root_ / "elsewhere", readAll(root_ / "kept"));
+             fs::create_symlink(root_ / "elsewhere", p);
+         },
+         "' is a link"},
+        {"a sparse file of 200 MB",
+         [](const fs::path& p) {
+             std::ofstream{p};
+             fs::resize_file(p, std::uintmax_t(200) << 20);
+         },
+         "' is larger than 16 MB"},
+        {"removed", [](const fs::path&) {}, "' is not there"},
+    };
+    for (const Read& r : reads) {
+        for (const Kind& k : kinds) {
+            SCOPED_TRACE(std::string(r.file) + ": " + k.name);
+            const fs::path path = work / r.file;
+            fs::rename(path, root_ / "kept");
+            k.put(path);
+            const ToolRun summary = run("jointsummary", {example, work.string()}, "timeout 60");
+            EXPECT_EQ(summary.status, 1) << summary.out << summary.err;
+            // Named as the reader spells it where nothing stands ("results1.out").
+            EXPECT_NE(zub::toUpperAscii(summary.err).find(zub::toUpperAscii("'" + path.string() + k.said)),
+                      std::string::npos)
+                << summary.err;
+            EXPECT_EQ(summary.out.find(r.left), std::string::npos) << summary.out;
+            EXPECT_EQ(summary.out.find("stopped"), std::string::npos) << summary.out;
+            fs::remove_all(path);
+            for (const char* left : {"fifo", "elsewhere"})
+                fs::remove(root_ / left);
+            fs::rename(root_ / "kept", path);
+        }
+    }
+    // The calculation's files are as they were: nothing was written into or through them.
+    fs::remove(work / "calcnote1.txt");
+    auto after = outputs(work);
+    after.erase("calcnote1.txt");
+    auto before = calculated;
+    before.erase("calcnote1.txt");
+    EXPECT_EQ(after, before);
+}

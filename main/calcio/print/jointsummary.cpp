@@ -73,29 +73,50 @@ std::string heading(const std::string& id, const std::string& name, const std::s
     return h + "  (" + file + ")";
 }
 
-/// The number of errors (level 1) in the protocol of `workDir`; none when it has none.
-std::optional<int> protocolErrors(const std::string& workDir)
+/// The protocol of the calculation in `workDir`, read as the calculation wrote it; none
+/// where what stands at its name cannot be read as its protocol, or nothing does: then
+/// why, in `problem`. Every calculation of a folder that holds results or a protocol
+/// (`CalculationFolderProblem`) wrote one: one not there was removed since.
+std::optional<std::string> protocolOf(const std::string& workDir, std::string& problem)
 {
-    const auto errors = zub::protocolMessagesIn(workDir, 1);
-    if (!errors)
-        return std::nullopt;
-    return static_cast<int>(errors->size());
+    std::string bytes;
+    problem = zub::readCallFileIn(workDir, "protocol.out", bytes);
+    if (problem.empty())
+        return bytes;
+    return std::nullopt;
 }
 
-void addStopped(TJointSummary& s, const std::string& workDir)
+/// The lines of a calculation that stopped, from its protocol as `protocolOf` read it; a
+/// protocol that cannot be read tells nothing of why, and is named in `s.Unread`.
+void addStopped(TJointSummary& s, const std::optional<std::string>& protocol, const std::string& problem)
 {
-    const std::optional<int> errors = protocolErrors(workDir);
-    if (!errors) {
-        s.Lines.push_back("Calculation stopped; it left no protocol in " + workDir + ".");
+    if (!protocol) {
+        s.Unread.push_back(problem);
         return;
     }
-    if (*errors == 0) {
+    if (zub::protocolMessages(*protocol, 1).empty()) {
         s.Lines.push_back("Calculation stopped; its protocol names no error.");
         return;
     }
     s.Lines.push_back("Calculation stopped:");
-    for (const std::string& message : ProtocolPlainLines(workDir, 1))
+    for (const std::string& message : ProtocolPlainLines(*protocol, 1))
         s.Lines.push_back("  " + collapsedBlanks(message));
+}
+
+/// The calculation's file `name` in `workDir` as it wrote it: none where nothing stands
+/// at the name (named in `s.Unread` where the calculation wrote it, `written`); where
+/// what stands cannot be read so, none and why in `s.Unread`.
+std::optional<std::string> callFile(TJointSummary& s, const std::string& workDir, const std::string& name,
+                                    bool written = false)
+{
+    std::string bytes;
+    bool absent = false;
+    if (const std::string problem = zub::readCallFileIn(workDir, name, bytes, &absent); !problem.empty()) {
+        if (!absent || written)
+            s.Unread.push_back(problem);
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 /// The lines of a data file as its library reads them, to tell whether two are the same
@@ -160,26 +181,32 @@ TJointSummary momentSummary(const std::string& dataFile, const std::string& work
     const int designProc = file.SwitchGiven(mf::Switch::DesignProc) ? file.switchValue(mf::Switch::DesignProc) : 0;
     TJointSummary s;
     s.Heading = heading(starText(file, "*JOINT_ID="), name, dataFile);
+    // A calculation that ran to its end wrote the results of each moment sign of the
+    // file (positive where it names none).
+    const int momentSign = file.SwitchGiven(mf::Switch::MomentSign) ? file.switchValue(mf::Switch::MomentSign) : 1;
     const struct {
         const char* file;
         int mode;
         const char* sign;
-    } signs[] = {{"results1.out", 0, "PosMoment"}, {"results2.out", 1, "NegMoment"}};
+        bool written;
+    } signs[] = {{"results1.out", 0, "PosMoment", momentSign == 1 || momentSign == 3},
+                 {"results2.out", 1, "NegMoment", momentSign == 2 || momentSign == 3}};
     // An error in the protocol stopped the calculation, whatever result files the
     // passes before it left (the pass that stopped leaves its results file empty).
-    const std::optional<int> errors = protocolErrors(workDir);
-    if (!errors || *errors > 0) {
-        addStopped(s, workDir);
+    std::string problem;
+    const std::optional<std::string> protocol = protocolOf(workDir, problem);
+    if (!protocol || !zub::protocolMessages(*protocol, 1).empty()) {
+        addStopped(s, protocol, problem);
         return s;
     }
     for (const auto& sign : signs)
-        if (zub::fileExistsNoCase(workDir, sign.file) && ReadResultCurves(sign.mode, false)) {
+        if (callFile(s, workDir, sign.file, sign.written) && ReadResultCurves(sign.mode, false)) {
             addMomentResults(s, sign.sign, designProc >= 1 && designProc <= 3 ? designProc : 3);
             s.Calculated = true;
         }
-    if (zub::fileExistsNoCase(workDir, "MN.out")) {
+    if (const std::optional<std::string> interaction = callFile(s, workDir, "MN.out")) {
         zub::IniFile mn;
-        mn.load(zub::findFileNoCase(workDir, "MN.out"));
+        mn.parse(*interaction);
         const auto kN = [&mn](const char* key) {
             return zub::formatFixed(std::abs(mn.readReal("Results", key)), 1) + " kN";
         };
@@ -187,8 +214,12 @@ TJointSummary momentSummary(const std::string& dataFile, const std::string& work
         s.Lines.push_back("  N_j,Rd  = " + kN("NjRdComp") + " (compression), " + kN("NjRdTens") +
                           " (tension)");
     }
-    if (!s.Calculated)
-        addStopped(s, workDir);
+    // A results file that cannot be read as written gives no summary of its sign, and
+    // says nothing of whether the calculation stopped.
+    if (!s.Unread.empty())
+        s.Calculated = false;
+    else if (!s.Calculated)
+        addStopped(s, protocol, problem);
     return s;
 }
 
@@ -200,6 +231,8 @@ std::vector<TJointSummary> simpleSummaries(const std::string& dataFile, const st
     sf::Load(dataFile, file);
     const sf::Values values(file, dataFile);
     std::vector<TJointSummary> all;
+    std::string problem;
+    const std::optional<std::string> protocol = protocolOf(workDir, problem);
     const int count = values.Entries("Joints", sf::Part::Joints, "Count");
     for (int n = 1; n <= count; ++n) {
         const std::string key = std::to_string(n);
@@ -211,9 +244,9 @@ std::vector<TJointSummary> simpleSummaries(const std::string& dataFile, const st
         s.Heading = heading(listed ? values.Text(section, sf::Part::Joint, "Name") : std::string(),
                             listed ? values.Text(section, sf::Part::Joint, "Caption") : std::string(), dataFile);
         const std::string results = "results" + std::to_string(n) + ".out";
-        if (zub::fileExistsNoCase(workDir, results)) {
+        if (const std::optional<std::string> bytes = callFile(s, workDir, results)) {
             zub::IniFile r;
-            r.load(zub::findFileNoCase(workDir, results));
+            r.parse(*bytes);
             s.Lines.push_back(ResultTextPlain(r.readString("Results", "Vrd")));
             s.Lines.push_back("Governing check: " + ResultTextPlain(r.readString("Results", "FailureMode")));
             // BS 5950-1: the structural integrity (tying) and what fails it.
@@ -221,15 +254,15 @@ std::vector<TJointSummary> simpleSummaries(const std::string& dataFile, const st
                 if (const std::string v = ResultTextPlain(r.readString("Results", key)); !v.empty())
                     s.Lines.push_back(v);
             s.Calculated = true;
-        } else {
-            addStopped(s, workDir);
+        } else if (s.Unread.empty()) {
+            addStopped(s, protocol, problem);
         }
         all.push_back(s);
     }
     if (all.empty()) {
         TJointSummary s;
         s.Heading = heading("", "", dataFile);
-        addStopped(s, workDir);
+        addStopped(s, protocol, problem);
         all.push_back(s);
     }
     return all;
@@ -298,7 +331,12 @@ std::string CalculationFolderProblem(const std::string& dataFile, const std::str
                dataFile + "'.";
     // Every calculation leaves its protocol, or its results where it ran to its end: a
     // folder with neither holds a data file that was never calculated there.
-    if (!zub::fileExistsNoCase(workDir, "protocol.out") && !zub::fileExistsNoCase(workDir, "results1.out"))
+    // Whatever stands at their names tells that it was (it is read, or named, later).
+    const auto stands = [&workDir](const char* name) {
+        int error = 0;
+        return zub::fileExistsNoCase(workDir, name) || !zub::entryNotAFile(workDir, name, error).empty();
+    };
+    if (!stands("protocol.out") && !stands("results1.out"))
         return "Nothing was calculated in '" + workDir + "': it holds \"Input.dat\" but no protocol and no results.";
     return {};
 }

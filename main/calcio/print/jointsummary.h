@@ -17,6 +17,10 @@ struct TJointSummary {
     /// files give one for each joint, moment files one.
     int FileNumber = 1;
     bool Calculated = false;          //!< the results were read
+    /// The calculation's files (protocol, results, note) that stand but could not be
+    /// read as it wrote them (a FIFO, a folder, a link, a file far too large), or that
+    /// its results name and are gone: each named with why. None of them is summarised.
+    std::vector<std::string> Unread;
 };
 
 /// True when the data file `dataFile` holds simple joints, told from its content as the
@@ -38,7 +42,9 @@ std::string CalculationFolderProblem(const std::string& dataFile, const std::str
 /// The summary of each joint of the data file `dataFile` (a moment data file when
 /// `moment`, else a simple joints' file) calculated in `workDir`; a calculation that
 /// stopped (a moment joint whose protocol names an error, a simple joint without its
-/// results) gives the error lines of its protocol. Sets `WorkDir`.
+/// results) gives the error lines of its protocol. What of the calculation's files
+/// cannot be read goes into `Unread`, never into the summary, and tells nothing of
+/// whether it stopped. Sets `WorkDir`.
 std::vector<TJointSummary> SummariseCalculation(const std::string& dataFile,
                                                 const std::string& workDir, bool moment);
 

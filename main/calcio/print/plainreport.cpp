@@ -136,11 +136,8 @@ void KeepToolkitNotesOff()
     });
 }
 
-std::vector<std::string> ProtocolPlainLines(const std::string& folder, int level)
+std::vector<std::string> ProtocolPlainLines(const std::string& bytes, int level)
 {
-    std::string bytes;
-    if (zub::fileExistsNoCase(folder, "protocol.out"))
-        zub::readFileBytes(zub::findFileNoCase(folder, "protocol.out"), bytes);
     const std::string rtf = ProtocolToRtf(bytes, level);
     QTextDocument document;
     zub::LoadRtfIntoDocument(document, QByteArrayView(rtf.data(), static_cast<qsizetype>(rtf.size())));

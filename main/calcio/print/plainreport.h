@@ -26,9 +26,9 @@ std::optional<std::vector<std::string>> ReportPlainLines(const std::string& fold
 /// The same of the report's markup `bytes`, read already (`fileName` tells its dialect).
 std::vector<std::string> ReportBytesPlainLines(const std::string& bytes, const std::string& fileName, int level, int framing);
 
-/// The messages of `folder`/"protocol.out" of the levels 1..`level`, one a line, without
-/// their level digit.
-std::vector<std::string> ProtocolPlainLines(const std::string& folder, int level);
+/// The messages of the protocol `bytes` (a call's "protocol.out", read already) of the
+/// levels 1..`level`, one a line, without their level digit.
+std::vector<std::string> ProtocolPlainLines(const std::string& bytes, int level);
 
 /// For the command-line tools: what the window kit says of itself (a runtime folder it
 /// chose, a font it missed) is nothing the engineer reads of the joints, and is not

@@ -4,6 +4,8 @@
 #include "calciotest.h"
 #include "examplejoints.h"
 #include "calcio/keptresults.h"
+#include "calcio/resultreader.h"
+#include "calcio/resultstate.h"
 #include "calcio/runcalculation.h"
 
 #include "model/checkreport.h"
@@ -22,6 +24,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <chrono>
+#include <thread>
+#include <set>
 
 using calciotest::CalcEnv;
 using calciotest::fileLines;
@@ -362,11 +367,14 @@ std::map<std::string, std::string> folderContents(const std::string& dir)
 // is refused (the library stops at a plate of no thickness and removed them): byte for
 // byte, the data file among them, and the user's own file left alone. A second take
 // keeps the first calculation's. A link put at one of the names meanwhile is no file of
-// the program's: nothing is put back, and the link and its file stay.
+// the program's: nothing is put back, and the link and its file stay. A disk too full
+// for the kept files leaves the refused calculation's files as they stand, says so with
+// the file and the cause, and keeps the files for a try once there is room.
 TEST(Calculation, FilesKeptBeforeARefusedCalculationStandAgain)
 {
-    for (const bool linked : {false, true}) {
-        SCOPED_TRACE(linked ? "a link at results1.out" : "put back");
+    for (const char* trial : {"put back", "a link at results1.out", "a full disk"}) {
+        SCOPED_TRACE(trial);
+        const bool linked = trial[0] == 'a' && trial[2] == 'l';
         CalcEnv env;
         DisplayInstalled display;
         TJointData j;
@@ -386,6 +394,26 @@ TEST(Calculation, FilesKeptBeforeARefusedCalculationStandAgain)
         ASSERT_FALSE(RunCalculation(j));
         kept.Take(WorkDir);
         ASSERT_NE(folderContents(WorkDir), calculated);
+        if (std::string(trial) == "a full disk") {
+            const auto refused = folderContents(WorkDir);
+            const auto entries = [] {
+                std::set<std::string> names;
+                for (const auto& e : std::filesystem::directory_iterator(WorkDir))
+                    names.insert(e.path().filename().string());
+                return names;
+            };
+            const auto before = entries();
+            std::string problem;
+            {
+                // Room for the smaller files, not for the note.
+                const zubtest::FileSizeLimit full(calculated.at("CALCNOTE1.OUT").size() / 2);
+                EXPECT_FALSE(kept.Restore(&problem));
+            }
+            EXPECT_EQ(folderContents(WorkDir), refused);
+            EXPECT_EQ(entries(), before);
+            EXPECT_THAT(problem, ::testing::StartsWith("The disk is full: the file "));
+            EXPECT_THAT(problem, ::testing::HasSubstr(WorkDir));
+        }
         if (!linked) {
             EXPECT_TRUE(kept.Restore());
             EXPECT_EQ(folderContents(WorkDir), calculated);
@@ -400,6 +428,47 @@ TEST(Calculation, FilesKeptBeforeARefusedCalculationStandAgain)
         std::string untouched;
         ASSERT_TRUE(zub::readFileBytes(elsewhere, untouched));
         EXPECT_EQ(untouched, "another program's file\n");
+    }
+}
+
+// Another program renames a new file of its own over RESULTS1.OUT at a moment that moves
+// through the calculation, from its start to after its end: what the program then reads
+// as the joint's results is what the call wrote (M_j,Rd of the joint), or the calculation
+// is refused with a protocol line naming the file, or the read names it; never the
+// other's 999.9 kNm.
+TEST(Calculation, AResultsNameSwappedDuringTheCallIsNeverShownAsTheJointsResults)
+{
+    for (int delayMs : {0, 5, 10, 20, 40, 80, 160, 320}) {
+        SCOPED_TRACE("swapped after " + std::to_string(delayMs) + " ms");
+        CalcEnv env;
+        DisplayInstalled display;
+        TJointData j;
+        exampleEndPlateJoint(j);
+        env.store(j);
+        WriteInterfaceFile(env.table, j, InterfaceFilePath());
+        std::thread other([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            const std::string mine = env.work.file("other.tmp");
+            modeltest::writeText(mine, "5  999.9 kNm\n6  777.7 kN\n");
+            std::filesystem::rename(mine, WorkDir + "RESULTS1.OUT");
+        });
+        const bool calculated = RunCalculation(j);
+        other.join();
+        env.messages.shown.clear();
+        const std::string results = WorkDir + "RESULTS1.OUT";
+        if (!calculated) {
+            EXPECT_THAT(fileLines(zub::findFileNoCase(WorkDir, "protocol.out")),
+                        ::testing::Contains(::testing::HasSubstr(results + "' is not the file the calculation wrote")));
+            continue;
+        }
+        const bool read = ReadResultCurves(0, false);
+        EXPECT_EQ(ResultTexts().MjRdText.find("999.9"), std::string::npos) << ResultTexts().MjRdText;
+        if (read) {
+            EXPECT_FALSE(ResultTexts().MjRdText.empty());
+        } else {
+            ASSERT_EQ(env.messages.shown.size(), 1u);
+            EXPECT_THAT(env.messages.shown[0].message, ::testing::HasSubstr(results + "' is not the file"));
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 using namespace resulttest;
@@ -196,10 +197,14 @@ TEST_F(ResultReader, SimpleJointFailureModeAndNoCurve)
     EXPECT_FALSE(ResultTexts().FailureModeText.empty());
     EXPECT_EQ(ResultTexts().FailureModeText, r.readString("Results", "FailureMode"));
 
+    // Results gone since: nothing of the last joint's stays, and the file is named, to
+    // be calculated again.
     std::filesystem::remove(work.file("results1.out"));
     ReadFailureMode(joint);
     EXPECT_EQ(ResultTexts().FailureModeText, "");
-    EXPECT_EQ(messages.all(), "");
+    EXPECT_EQ(messages.all(), "Error (138) - Results: The file '" + work.file("results1.out") +
+                                  "' is not there: it was removed after the calculation, or the calculation wrote "
+                                  "none. Calculate the joint again.\n");
 }
 
 // Texts the reader composes from its lines.
@@ -305,8 +310,8 @@ TEST_F(ResultReader, MalformedFilesGiveAClearMessage)
         int curvePoints;  // of series 1 (mode 0) or 4 (mode 2)
         const char* message;
     } cases[] = {
-        {"missing file", 0, nullptr, "", 0, "Internal error (138) - Results file '"},
-        {"missing MN.out", 2, nullptr, "", 0, "Internal error (138) - Results file '"},
+        {"missing file", 0, nullptr, "", 0, "Error (138) - Results: The file '"},
+        {"missing MN.out", 2, nullptr, "", 0, "Error (138) - Results: The file '"},
         {"cut short in a point", 0, "results1.out", "1    0.00000000     0.0000\n1    0.0023", 1,
          "1 line without readable numbers left out (line 2: '1    0.0023')"},
         {"not a number", 0, "results1.out", "1    0.00000000     0.0000\n1    abc   12.0\n8  x y\n", 1,
@@ -369,8 +374,14 @@ TEST_F(ResultReader, WhatIsNoFileOfTheCalculationIsNamedAndNotRead)
          "RESULTS2.OUT", "' is a file with another name as well (a hard link)"},
         {"a folder", 2, [](const std::string& p) { std::filesystem::create_directory(p); }, "MN.OUT",
          "' is not a regular file"},
-        {"missing", 0, nullptr, "RESULTS1.OUT", "' not found."},
-        {"missing MN.OUT", 2, nullptr, "MN.OUT", "' not found."},
+        {"missing", 0, nullptr, "RESULTS1.OUT", "' is not there: it was removed after the calculation"},
+        {"missing MN.OUT", 2, nullptr, "MN.OUT", "' is not there: it was removed after the calculation"},
+        {"200 MB", 0,
+         [](const std::string& p) {
+             std::ofstream{p};
+             std::filesystem::resize_file(p, std::uintmax_t(200) << 20);
+         },
+         "RESULTS1.OUT", "' is larger than 16 MB, far more than a calculation writes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

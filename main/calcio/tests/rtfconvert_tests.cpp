@@ -279,7 +279,9 @@ TEST(RtfConvert, MissingReportFileFails)
     MessageLog log;
     EXPECT_FALSE(ConvertReportFile(work.folder(), "calcnote1.out", 4, 2));
     ASSERT_EQ(log.messages.size(), 1u);
-    EXPECT_EQ(log.messages[0], "ERROR 205: File 'calcnote1.out' not found !");
+    EXPECT_EQ(log.messages[0], "ERROR 205: The file '" + zub::joinPath(work.path.string(), "calcnote1.out") +
+                                   "' is not there: it was removed after the calculation, or the calculation "
+                                   "wrote none. Calculate the joint again.");
     EXPECT_FALSE(zub::fileExistsNoCase(work.path.string(), "calcnote1.rtf"));
 }
 

@@ -377,7 +377,8 @@ bool TFrmDatFile::FileSave()
         text += '\n';
     const zub::TextLines lines = zub::withEditedTexts(fileLines_, text, "\r\n");
     if (!zub::writeFileAtomic(path, zub::bytesOf(lines))) {
-        ShowFixedMessage("The file '" + path + "' cannot be written.", TMsgDlgType::mtError);
+        // The cause first (a full disk, a folder at the name), the file kept as it was.
+        ShowFixedMessage(zub::writeFailureMessage(path, errno), TMsgDlgType::mtError);
         return false;
     }
     fileLines_ = lines;

@@ -259,9 +259,11 @@ bool PrintSummary(const TJointData& joint, TTable& table)
 {
     // Never into the program directory: the per-user cache folder.
     const std::string folder = UserCacheDir();
-    bool ok = WriteDrawingMetafiles(joint);
+    std::string problem;
+    bool ok = WriteDrawingMetafiles(joint, &problem);
     bool filesOk = false, resultsRead = true;
-    WriteSummaryFiles(folder, joint, table, Project().DesignCode(), ResultsAvailable, filesOk, &resultsRead);
+    WriteSummaryFiles(folder, joint, table, Project().DesignCode(), ResultsAvailable, filesOk, &resultsRead,
+                      problem.empty() ? &problem : nullptr);
     ok = ok && filesOk;
     if (!resultsRead) {
         // The results file went, or something else stands at its name, since the joint
@@ -307,6 +309,12 @@ bool PrintSummary(const TJointData& joint, TTable& table)
     if (!DevelopmentMode) {
         RemoveSummaryFiles(folder);
         RemoveDrawingMetafiles();
+    }
+    // The program's own files of the sheet that could not be written are no printer's
+    // fault: the file and the cause are said, and nothing went to a printer.
+    if (!problem.empty() && resultsRead) {
+        ShowFixedMessage(problem + "\r\n" + LangText("Print", "SheetNotMade"), TMsgDlgType::mtError);
+        return true;
     }
     return ok || !resultsRead;
 }

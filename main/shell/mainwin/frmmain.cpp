@@ -667,16 +667,22 @@ void TFrmMain::PaneDropped(TPane from, TPane to)
 
 void TFrmMain::showProjectManager()
 {
+    const std::string dir = WorkDir;
     const std::string project = Project().Name();
     const std::string joint = Project().CurrentJoint();
     const bool edit = ShowProjectManager(this, working_);
     // The joint the manager leaves current (the one taken there, or the one current
     // before) is the current joint of every view from now on (the manager's table stands
     // on its record); the results shown stay only while it is the same joint and it is
-    // not opened for editing.
-    const bool another = Project().Name() != project || Project().CurrentJoint() != joint;
+    // not opened for editing. Renamed, or moved to another project of the folder, it is
+    // the same joint: its results lie in the folder as they did.
+    const TJointPlace followed = ProjectManagerOpenedJoint();
+    const bool renamed = !joint.empty() && SameWorkDir(WorkDir, dir) && SameWorkDir(followed.workDir, dir) &&
+                         Project().Name() == followed.project && Project().CurrentJoint() == followed.joint &&
+                         (Project().Name() != project || Project().CurrentJoint() != joint);
+    const bool another = !renamed && (Project().Name() != project || Project().CurrentJoint() != joint);
     bool readable = true;
-    if (current_ && another) {
+    if (current_ && (another || renamed)) {
         try {
             LoadJointFromTable(DM().Joint, *current_);
             unreadableJoint_.clear();
@@ -718,8 +724,17 @@ void TFrmMain::followCurrentJoint()
 
 void TFrmMain::showCurvesWindow()
 {
-    if (ResultsAvailable)
-        ShowCurvesWindow(this)->OnCurvesChanged = [this] { RefreshMainWindow(); };
+    if (!ResultsAvailable)
+        return;
+    // The curves are read again, as Results... and Print read the note and the results:
+    // a file at the results' name that is no longer the calculation's is named, and its
+    // results are the joint's no more in any view.
+    if (current_ && current_->Framing == 2 && !ReadResultCurves(MomentView, true)) {
+        ResultsAvailable = false;
+        CurrentJointChanged();
+        return;
+    }
+    ShowCurvesWindow(this)->OnCurvesChanged = [this] { RefreshMainWindow(); };
 }
 
 void TFrmMain::ShowInputForm()

@@ -245,8 +245,14 @@ bool TInputRoad::calculate()
 void TInputRoad::showResultsAgain()
 {
     if (filesReplaced_) {
-        if (!keptFiles_.Restore())
+        // The results of the joint stored could not be put back: said, with the cause,
+        // so that the user calculates it again (what stands is a refused calculation's).
+        if (std::string problem; !keptFiles_.Restore(&problem)) {
+            if (!problem.empty())
+                ShowFixedMessage(problem + "\r\n" + LangText("JointStore", "ResultsNotBack"),
+                                 TMsgDlgType::mtWarning);
             return;
+        }
         filesReplaced_ = false;
         keptFiles_.Clear();
     }

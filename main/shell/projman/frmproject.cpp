@@ -1602,6 +1602,11 @@ bool ShowProjectManager(QWidget* parent, TJointData* workingJoint)
     return projectManager->exec() == QDialog::Accepted && projectManager->CloseReason == 7;
 }
 
+TJointPlace ProjectManagerOpenedJoint()
+{
+    return projectManager ? projectManager->OpenedJoint() : TJointPlace{};
+}
+
 void PresetProjectSelection(const std::string& project, const std::string& joint)
 {
     presetProject = project;

@@ -169,6 +169,9 @@ public:
     /// joint shown is the current one (none shown: the one current when it opened).
     void accept() override;
 
+    /// The joint current at the show, where it is now (`ProjectManagerOpenedJoint`).
+    TJointPlace OpenedJoint() const { return {openedWorkDir_, openedProject_, openedJoint_, openedRecNo_}; }
+
 protected:
     void showEvent(QShowEvent* event) override;  // FormShow
     bool eventFilter(QObject* watched, QEvent* event) override;  // Enter on a joint
@@ -262,6 +265,10 @@ private:
 /// Shows the project manager modally (the one window, made on the first call).
 /// True when the engineer chose a joint to open; see the top of this file.
 bool ShowProjectManager(QWidget* parent, TJointData* workingJoint = nullptr);
+/// The joint that was current when the project manager last opened, where it is after
+/// what the manager did to it (renamed, moved; its ID empty when it was deleted): a
+/// main window whose joint it still is keeps what it shows of it, its results too.
+TJointPlace ProjectManagerOpenedJoint();
 /// The project and joint to choose when the window is next filled (start-up: the last
 /// project and joint of the settings file, or the command line's).
 void PresetProjectSelection(const std::string& project, const std::string& joint);

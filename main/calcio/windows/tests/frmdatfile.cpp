@@ -21,6 +21,7 @@
 #include "model/project.h"
 
 #include "common/files.h"
+#include "common/tests/filesizelimit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -346,4 +347,38 @@ TEST(FrmDatFile, DataFileNamingAnotherFolderIsCalculatedInTheWorkingDirectory)
     std::string calculated;
     zub::readFileBytes(env.work.file("elsewhere.dat"), calculated);
     EXPECT_NE(calculated.find("*WORKDIR=" + env.work.dir() + "\r\n"), std::string::npos);
+}
+
+// A save that the disk refuses says the cause and the file, and leaves the file as it was;
+// the edited text stays, to be saved once there is room.
+TEST(FrmDatFile, AFailedSaveSaysItsCauseAndKeepsTheFile)
+{
+    DatFileEnv env;
+    InterfaceFileName = "example.dat";
+    TFrmDatFile window;
+    window.show();
+    const auto onDisk = [&env] {
+        std::string bytes;
+        zub::readFileBytes(env.work.file("example.dat"), bytes);
+        return bytes;
+    };
+    const std::string before = onDisk();
+    Edit(window.MemoDatFile, "*JOINT=Joint 1", "*JOINT=Joint 7 " + QString(8000, 'x'));
+    std::vector<std::string> said;
+    SetMessageSink([&said](const TMessageDialog& d) {
+        said.push_back(d.message);
+        return d.defaultResult;
+    });
+    {
+        const zubtest::FileSizeLimit full(before.size());
+        EXPECT_TRUE(userinput::Click(window.SpeedBtnSave));
+    }
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], "The disk is full: the file " + env.work.file("example.dat") + " could not be written.");
+    EXPECT_EQ(onDisk(), before);
+    EXPECT_TRUE(window.MemoDatFile->document()->isModified());
+    EXPECT_TRUE(userinput::Click(window.SpeedBtnSave));
+    EXPECT_NE(onDisk().find("*JOINT=Joint 7 x"), std::string::npos);
+    SetMessageSink({});
+    window.close();
 }

@@ -28,6 +28,8 @@
 
 #include "common/files.h"
 #include "common/tests/filesizelimit.h"
+#include "common/tests/foreignentry.h"
+#include "common/tests/unreadablefiles.h"
 #include "richtext/rtfreader.h"
 
 #include <QAction>
@@ -43,6 +45,12 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -198,14 +206,29 @@ TEST(FrmResults, NoteShowsOnAFullDiskAndNoNoteGivesNothingToPrint)
     }
     EXPECT_TRUE(note.user.messages.empty()) << note.user.messages.front().message;
 
-    zub::removeFileNoCase(note.work.folder(), "calcnote1.out");
-    TFrmResults window;
-    window.show();
-    EXPECT_TRUE(window.TXView->document()->isEmpty());
-    EXPECT_FALSE(window.Print1->isEnabled());
-    ASSERT_EQ(note.user.messages.size(), 1u);
-    EXPECT_EQ(note.user.messages[0].message, "ERROR 205: File 'calcnote1.out' not found !");
-    window.close();
+    // What stands at the note's name in place of the note the calculation wrote, or
+    // nothing: named with why, nothing shown, nothing to print.
+    const std::string path = zub::findFileNoCase(note.work.folder(), "calcnote1.out");
+    std::string written;
+    ASSERT_TRUE(zub::readFileBytes(path, written));
+    for (const unreadable::Case& c : unreadable::CallFileCases()) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(zub::writeFileBytes(path, written));
+        ASSERT_TRUE(c.make(path));
+        note.user.messages.clear();
+        TFrmResults window;
+        window.show();
+        EXPECT_TRUE(window.TXView->document()->isEmpty());
+        EXPECT_FALSE(window.Print1->isEnabled());
+        ASSERT_EQ(note.user.messages.size(), 1u);
+        const std::string& said = note.user.messages[0].message;
+        EXPECT_TRUE(said.starts_with("ERROR 205: ")) << said;
+        // Named as the window asks for it where nothing stands there.
+        EXPECT_NE(zub::toUpperAscii(said).find(zub::toUpperAscii("'" + path + "' " + c.said)), std::string::npos)
+            << said;
+        window.close();
+        std::filesystem::remove(path);
+    }
     ResultSource().CurrentJoint = nullptr;
 }
 
@@ -429,36 +452,36 @@ TEST(FrmResults, SummarySheetOfEachMomentSignPrintedFromTheCacheFolder)
     Project().SetTitle1("");
 }
 
-// A results file replaced by a link after the calculation, or removed: Print says once
-// what is wrong, naming the file as the moment library writes it, prints nothing, and
-// the joint's results are gone from the views (the sheet offered its result words with
-// no values before).
+// A results file replaced after the calculation (a link to a file or to a FIFO, a
+// FIFO, a folder, a file of 200 MB), or removed: Print says once what is wrong, naming
+// the file as the moment library writes it (to calculate again where it is gone),
+// prints nothing, and the joint's results are gone from the views (the sheet offered
+// its result words with no values before).
 TEST(FrmResults, SummarySheetOfResultsNoLongerReadableIsNotPrinted)
 {
     shelltest::UserFolders user;
     PrivateRuntimeDir(user);
-    const struct Case {
-        const char* name;
+    struct Case {
+        std::string name;
         int sign;
-        bool link;  // else removed
         const char* file;
-        const char* message;
-    } cases[] = {
-        {"positive results made a link", 1, true, "RESULTS1.OUT", "' is a link, not a regular file"},
-        {"negative results removed, both signs", 3, false, "RESULTS2.OUT", "' not found."},
+        std::function<bool(const std::string&)> make;
+        std::string message;
     };
+    std::vector<Case> cases;
+    for (const unreadable::Case& c : unreadable::CallFileCases())
+        cases.push_back({c.name, 1, "RESULTS1.OUT", c.make, c.said});
+    cases.push_back({"negative results removed, both signs", 3, "RESULTS2.OUT",
+                     [](const std::string& p) { return std::filesystem::remove(p); },
+                     "' is not there: it was removed after the calculation, or the calculation wrote none. "
+                     "Calculate the joint again."});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CalculatedJoint calculated(c.sign);
         ASSERT_TRUE(ResultsAvailable);
         const std::string path = zub::findFileNoCase(WorkDir, c.file);
         ASSERT_TRUE(std::filesystem::exists(path));
-        if (c.link) {
-            std::filesystem::rename(path, user.home.file("elsewhere.out"));
-            std::filesystem::create_symlink(user.home.file("elsewhere.out"), path);
-        } else {
-            std::filesystem::remove(path);
-        }
+        ASSERT_TRUE(c.make(path));
         bool changed = false;
         QObject owner;
         FollowCurrentJoint(&owner, [&changed] { changed = true; });
@@ -471,14 +494,69 @@ TEST(FrmResults, SummarySheetOfResultsNoLongerReadableIsNotPrinted)
         unsetenv("ZUB_PRINT_FILE");
         EXPECT_FALSE(std::filesystem::exists(pdf));
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages[0].message.find(WorkDir + c.file + c.message), std::string::npos)
-            << messages[0].message;
+        EXPECT_NE(messages[0].message.find(WorkDir + c.file), std::string::npos) << messages[0].message;
+        EXPECT_NE(messages[0].message.find(c.message), std::string::npos) << messages[0].message;
         EXPECT_FALSE(ResultsAvailable);
         EXPECT_TRUE(changed);
         for (const char* name : SummaryFileNames)
             EXPECT_FALSE(zub::fileExistsNoCase(UserCacheDir(), name)) << name;
-        if (c.link)
-            std::filesystem::remove(path);
+    }
+}
+
+// What is not the program's at the names of the sheet's own files in the cache folder (a
+// link, a folder, a hard link, a FIFO), or a disk too full for them: Print names the file
+// and the cause, not a printer, prints nothing, and leaves the entry as it stands.
+TEST(FrmResults, SummarySheetNamesTheCacheFileItCouldNotWrite)
+{
+    shelltest::UserFolders user;
+    PrivateRuntimeDir(user);
+    using zubtest::Foreign;
+    const struct Case {
+        const char* name;
+        std::optional<Foreign> kind;  // none: a disk too full
+        const char* file;
+        const char* cause;
+    } cases[] = {
+        {"a link at jd1.svg", Foreign::Link, "jd1.svg", "' is a link and nothing is written through it."},
+        {"a folder at jd2.svg", Foreign::Folder, "jd2.svg", "' is not a regular file and is not written over."},
+        {"a hard link at result1.rtf", Foreign::HardLink, "result1.rtf", "' is a file with another name as well"},
+        {"a FIFO at result2.rtf", Foreign::Fifo, "result2.rtf", "' is not a regular file and is not written over."},
+        {"a full disk", std::nullopt, "jd1.svg", "The disk is full: the file "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculatedJoint calculated(1);
+        const std::string path = UserCacheDir() + c.file;
+        std::optional<zubtest::ForeignEntry> entry;
+        if (c.kind) {
+            entry.emplace(*c.kind, path, user.home.file("mine.txt"));
+            if (!entry->made())
+                continue;
+        }
+        const std::string pdf = user.home.file("sheet.pdf");
+        setenv("ZUB_PRINT_FILE", pdf.c_str(), 1);
+        std::vector<TMessageDialog>& messages = calculated.env.messages.shown;
+        messages.clear();
+        {
+            std::optional<zubtest::FileSizeLimit> full;
+            if (!c.kind)
+                full.emplace(0);
+            EXPECT_TRUE(PrintSummary(calculated.joint, calculated.env.table));
+        }
+        unsetenv("ZUB_PRINT_FILE");
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+        ASSERT_EQ(messages.size(), 1u);
+        const std::string& said = messages[0].message;
+        EXPECT_NE(said.find(path), std::string::npos) << said;
+        EXPECT_NE(said.find(c.cause), std::string::npos) << said;
+        EXPECT_NE(said.find("The summary sheet could not be made, and nothing was printed."), std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("no printer is installed"), std::string::npos) << said;
+        if (entry)
+            entry->expectUnchanged();
+        EXPECT_TRUE(ResultsAvailable);
+        entry.reset();
+        std::filesystem::remove_all(path);
     }
 }
 

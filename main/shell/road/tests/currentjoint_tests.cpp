@@ -28,6 +28,10 @@
 
 #include "drawing/windows/frmjointdrw.h"
 #include "model/wintext.h"
+#include "model/mylib.h"
+#include "common/files.h"
+
+#include <filesystem>
 
 #include <QApplication>
 #include <QChartView>
@@ -533,16 +537,60 @@ TEST(CurrentJoint, ANewJointOpenedFromTheManagerIsCurrentAfterTheForm)
     EXPECT_TRUE(desk.env.messages.empty()) << desk.env.messageTexts().front();
 }
 
-// The joint open in the main window renamed in the manager (Rename/move... to a new ID),
-// then the manager left with Cancel: the main window was left titled "Zub" with empty
-// panes, Input and Print greyed. It follows the joint under its new ID: the title, the
-// commands, the settings' joint and the form opened by Input all name it.
+// E1 calculated, then a link put at its results file: the curves refuse it as Results...
+// and Print do, naming the file (they showed the earlier results where Print refused),
+// and the joint's results are gone from every view.
+TEST(CurrentJoint, CurvesOfResultsMadeALinkAreRefusedAsEveryRoadRefusesThem)
+{
+    Desk desk;
+    ASSERT_EQ(InstallExampleProject(AppDir, desk.env.work), "");
+    ASSERT_TRUE(desk.run(ExampleProjectName, "E1"));
+    TFrmMain& main = *desk.main;
+    {
+        roadtest::ModalAnswers answers({[](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            userinput::Click(form->BtnCalc);
+        }});
+        ASSERT_TRUE(userinput::Click(main.BtnInput));
+    }
+    ASSERT_TRUE(ResultsAvailable);
+    const std::string results = zub::findFileNoCase(WorkDir, "RESULTS1.OUT");
+    std::filesystem::rename(results, results + ".elsewhere");
+    std::filesystem::create_symlink(results + ".elsewhere", results);
+    ASSERT_TRUE(main.MphiCurve1->isEnabled());
+    main.MphiCurve1->trigger();
+    EXPECT_TRUE(!FrmCurves() || !FrmCurves()->isVisible());
+    ASSERT_EQ(desk.env.messages.size(), 1u);
+    EXPECT_NE(desk.env.messageTexts().front().find("'" + results + "' is a link"), std::string::npos)
+        << desk.env.messageTexts().front();
+    EXPECT_FALSE(ResultsAvailable);
+    EXPECT_FALSE(main.Results1->isEnabled());
+}
+
+// The joint open in the main window, calculated, renamed in the manager (Rename/move...
+// to a new ID), then the manager left with Cancel: the main window was left titled "Zub"
+// with empty panes, Input and Print greyed, and once that was mended, the result box
+// emptied and Results... greyed. It follows the joint under its new ID: the title, the
+// commands, the settings' joint and the form opened by Input all name it, and its
+// results, which are the joint's, stay in the result box and the curves.
 TEST(CurrentJoint, RenamedOpenJointStaysOpenUnderItsNewId)
 {
     Desk desk;
     ASSERT_EQ(InstallExampleProject(AppDir, desk.env.work), "");
     ASSERT_TRUE(desk.run(ExampleProjectName, "E1"));
     TFrmMain& main = *desk.main;
+    {
+        roadtest::ModalAnswers answers({[](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr) << typeid(*w).name();
+            userinput::Click(form->BtnCalc);
+        }});
+        ASSERT_TRUE(userinput::Click(main.BtnInput));
+    }
+    ASSERT_TRUE(ResultsAvailable);
+    const int boxWidth = main.PBoxResult->width();
+    ASSERT_GT(boxWidth, 10);
     desk.projectManager({[](QWidget* w) {
                              TFrmProject& pm = manager(w);
                              ASSERT_TRUE(userinput::ClickItem(pm.TreeView, jointNode(pm, "E1")));
@@ -564,6 +612,10 @@ TEST(CurrentJoint, RenamedOpenJointStaysOpenUnderItsNewId)
     EXPECT_TRUE(main.DoPrint->isEnabled());
     ASSERT_TRUE(DM().Joint.Active());
     EXPECT_EQ(DM().Joint.FieldByName("Joint_ID").AsString(), "E9");
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(main.Results1->isEnabled());
+    EXPECT_EQ(main.PBoxResult->width(), boxWidth);
+    EXPECT_NE(main.PBoxCurves->findChild<QChartView*>(), nullptr);
 
     EXPECT_EQ(desk.jointOfTheForm(), "E9");
     // The settings name it when the program ends.
