@@ -334,8 +334,10 @@ bool TMember::Check(TCheckData& data)
 {
     if (!Present)
         return true;
-    const std::string name = LangText("MainInput", IsBeam ? "Beam" : "Column");
     const TJointData* joint = data.Joint;
+    // Named as the members page names it: a supporting beam is the main beam.
+    const std::string name =
+        LangText("MainInput", IsBeam ? "Beam" : joint && SupportIsBeam(joint->Cod_Cfg) ? "Beam1" : "Column");
     if (data.BeginSheet("TabSheetMembers")) {
         if (Userdef) {
             if (GetH() <= 0) data.AddNotComplete("h");

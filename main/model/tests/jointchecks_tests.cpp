@@ -867,6 +867,10 @@ TEST_F(JointChecks, BeamOnBeamThatCannotBeBuiltFails)
         }
         // The page of the notch switch shows them.
         EXPECT_EQ(RunCheck(j, 1, "TabSheetConnection").errors, 2);
+        // The supporting beam is named as the members page names it, never a column.
+        const Report members = RunCheck(j, 1, "TabSheetMembers");
+        EXPECT_TRUE(members.has(Text("MainInput", "Beam1") + "... OK."));
+        EXPECT_FALSE(members.has(Text("MainInput", "Column") + "..."));
     }
     {
         SCOPED_TRACE("notched as advised: 34 mm of web left");
