@@ -260,11 +260,11 @@ std::string ScaleBound(double value, const TScaleBounds& b, bool lower)
     return WithScreenSeparator(text);
 }
 
-/// The entry `field` (0..5) as the window labels it: "Rotation [rad], Step".
+/// The entry `field` (0..5) as the window labels it: "phi [rad], Step".
 std::string ScaleFieldName(int field)
 {
     static const char* const columns[3] = {"Min", "Max", "Step"};
-    return LangText("Curves", field < 3 ? "Rotation" : "Moment") + ", " +
+    return (field < 3 ? RotationAxisTitle() : LangText("Curves", "Moment")) + ", " +
            LangText("Curves", columns[field % 3]);
 }
 

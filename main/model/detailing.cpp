@@ -1231,7 +1231,10 @@ private:
                 missing("l");
             if (needsDistance(code) && j_.d_s <= 0) {
                 missing("d");
-                required("d " + GE + " " + Up(leastDistance(code) - 1e-9) + withThickness());
+                // A least beyond "more than nothing" is worth asking; that alone the
+                // missing value says already.
+                if (const double least = leastDistance(code); least > 1.0)
+                    required("d " + GE + " " + Up(least - 1e-9) + withThickness());
             }
         }
         using Q = zub::bounds::Quantity;

@@ -193,14 +193,20 @@ void CheckHeaderWithinBeam(const TJointData& joint, TCheckData& data, const std:
 /// the web's top where it reaches into the top, at most the lowest top the length fits
 /// at where into the bottom) and the length the web leaves, together, as the simple
 /// library gives them.
-void RequirePlaceAndLength(TCheckData& data, const zub::simpledetailing::TPartOnWeb& on, bool placeAtLeast,
-                           const std::string& lengthLabel)
+std::string PlaceAndLengthNeed(const TCheckData& data, const zub::simpledetailing::TPartOnWeb& on, bool placeAtLeast,
+                               const std::string& lengthLabel)
 {
     const zub::simpledetailing::TPartFit fit = zub::simpledetailing::FitOnWeb(data.DesignCode, on);
     const std::string le = " " + Symbol(LessEqual) + " ", ge = " " + Symbol(GreaterEqual) + " ";
     // One requirement: neither alone clears it.
-    data.AddRequired("e" + (placeAtLeast ? ge : le) + Dec1(placeAtLeast ? fit.top : fit.lowest) + " mm, " + lengthLabel + le + Dec1(fit.length) +
-                     " mm");
+    return "e" + (placeAtLeast ? ge : le) + Dec1(placeAtLeast ? fit.top : fit.lowest) + " mm, " + lengthLabel + le +
+           Dec1(fit.length) + " mm";
+}
+
+void RequirePlaceAndLength(TCheckData& data, const zub::simpledetailing::TPartOnWeb& on, bool placeAtLeast,
+                           const std::string& lengthLabel)
+{
+    data.AddRequired(PlaceAndLengthNeed(data, on, placeAtLeast, lengthLabel));
 }
 
 void CheckPartOnFlanges(const TJointData& joint, TCheckData& data, const std::string& lengthLabel)
@@ -346,8 +352,10 @@ bool TMember::Check(TCheckData& data)
 {
     if (!Present)
         return true;
-    const std::string name = LangText("MainInput", IsBeam ? "Beam" : "Column");
     const TJointData* joint = data.Joint;
+    // Named as the members page names it: a supporting beam is the main beam.
+    const std::string name =
+        LangText("MainInput", IsBeam ? "Beam" : joint && SupportIsBeam(joint->Cod_Cfg) ? "Beam1" : "Column");
     if (data.BeginSheet("TabSheetMembers")) {
         if (Userdef) {
             if (GetH() <= 0) data.AddNotComplete("h");
@@ -574,17 +582,24 @@ bool TNotch::Check(TCheckData& data)
             // plate's or cleat's place e below the beam's top (whole mm, away from the cut).
             const double hole = typ == 2 || typ == 4 || typ == 6 ? r : 0.0;
             const std::string le = " " + Symbol(LessEqual) + " ", ge = " " + Symbol(GreaterEqual) + " ";
-            const auto requireDepth = [&](double deepest) {
-                if (deepest > 0)
-                    data.AddRequired("H" + le + Floor(deepest) + " mm");
+            const auto depthNeed = [&](double deepest) {
+                return deepest > 0 ? "H" + le + Floor(deepest) + " mm" : std::string();
             };
             // The part (and its rows) moved by `shift` [mm], down when positive.
-            const auto requirePlace = [&](double shift) {
+            const auto placeNeed = [&](double shift) {
                 const double e = w->top + shift;
                 if (shift > 0)
-                    data.AddRequired("e" + ge + Ceil(e) + " mm");
-                else if (std::floor(e) >= 0)
-                    data.AddRequired("e" + le + Floor(e) + " mm");
+                    return "e" + ge + Ceil(e) + " mm";
+                if (std::floor(e) >= 0)
+                    return "e" + le + Floor(e) + " mm";
+                return std::string();
+            };
+            // Either clears the finding: one requirement, the two joined by "or".
+            const auto requireEither = [&](const std::string& one, const std::string& other) {
+                if (!one.empty() && !other.empty())
+                    data.AddRequired(one + "   " + LangText("CheckData", "Or") + "   " + other);
+                else if (!one.empty() || !other.empty())
+                    data.AddRequired(one.empty() ? other : one);
             };
             bool partTold = false, rowTold = false;
             // The part against the web left: a part longer than the web between a cut
@@ -600,11 +615,11 @@ bool TNotch::Check(TCheckData& data)
                         continue;
                     if (!std::exchange(partTold, true)) {
                         data.AddError(LangText("Checkdata", "Notch3"));
-                        requireDepth(std::floor(f.bottom ? b->GetH() - (w->top + w->length) - hole : w->top - hole));
-                        if (on.tooLong)
-                            RequirePlaceAndLength(data, on, !f.bottom, lengthLabel);
-                        else
-                            requirePlace(f.bottom ? -on.intoBottom : on.intoTop);
+                        const double deepest =
+                            std::floor(f.bottom ? b->GetH() - (w->top + w->length) - hole : w->top - hole);
+                        requireEither(depthNeed(deepest),
+                                      on.tooLong ? PlaceAndLengthNeed(data, on, !f.bottom, lengthLabel)
+                                                 : placeNeed(f.bottom ? -on.intoBottom : on.intoTop));
                     }
                     continue;
                 }
@@ -622,8 +637,8 @@ bool TNotch::Check(TCheckData& data)
                     data.AddError(LangFormat("Checkdata", f.bottom ? "Notch6" : "Notch5",
                                              {static_cast<long long>(f.row), f.distance, f.least}));
                 }
-                requireDepth(sd::DeepestNotch(typ, r, fromFace, f.least));
-                requirePlace(f.bottom ? f.distance - f.least : f.least - f.distance);
+                requireEither(depthNeed(sd::DeepestNotch(typ, r, fromFace, f.least)),
+                              placeNeed(f.bottom ? f.distance - f.least : f.least - f.distance));
             }
         }
     }

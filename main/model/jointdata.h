@@ -16,6 +16,10 @@ class TMetal;
 class TPlate;
 class TTable;
 
+/// The supporting member of configuration `cfg` is a beam (a beam framing into a main
+/// beam's web, configurations 6 and 7): the pages and the check call it the main beam.
+inline bool SupportIsBeam(int cfg) { return cfg == 6 || cfg == 7; }
+
 class TJointData : public TJointComponent {
 public:
     /// Bits of `WeldFlags`.

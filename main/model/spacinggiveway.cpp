@@ -89,5 +89,41 @@ TGiveWay GiveWay(std::array<double, 12>& s, std::array<unsigned, 12>& t, int n, 
             refused.wouldGiveWay = u.k;
         }
     }
-    return refused;
+    // A shorter extent with the holes known: the entries give way in turn, each to its
+    // least, the last taking what is left. (Entries of no least have no floor to give
+    // way to but nothing, which none may reach.)
+    bool known = !order.empty();
+    for (const TUnit& u : order)
+        known = known && leastOf(u) > 0;
+    if (!known || !(sum > E))
+        return refused;
+    double room = 0.0;
+    for (const TUnit& u : order)
+        room += u.mult * std::max(0.0, at(u.k) - leastOf(u));
+    if (sum - room > E + kSame) {
+        refused.least = sum - room;
+        refused.every = std::count_if(order.begin(), order.end(),
+                                      [&](const TUnit& u) { return at(u.k) > leastOf(u) + kSame; }) > 1;
+        return refused;
+    }
+    TGiveWay done;
+    double rest = sum - E;
+    for (const TUnit& u : order) {
+        const double give = std::min(rest, u.mult * std::max(0.0, at(u.k) - leastOf(u)));
+        if (!(give > kSame))
+            continue;
+        const bool typed = typedAt(u) > 0;
+        const int entry = typed && stamp(mirror(u)) > stamp(u.k) ? mirror(u) : u.k;
+        const TGiveWay::TFurther said{entry, typed ? entry : -1, at(u.k)};
+        if (done.entry < 0)
+            done.entry = said.entry, done.typedEntry = said.typedEntry, done.before = said.before;
+        else
+            done.further.push_back(said);
+        at(u.k) = at(mirror(u)) = at(u.k) - give / u.mult;
+        t[static_cast<size_t>(u.k)] = t[static_cast<size_t>(mirror(u))] = 0;
+        rest -= give;
+        if (rest <= kSame)
+            break;
+    }
+    return done;
 }

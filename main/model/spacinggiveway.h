@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 /// The least an entry may be given when it gives way [mm]: the holes it moves stay
 /// wholly on the plate (an edge distance at least the hole's radius) and apart (a pitch
@@ -32,11 +33,22 @@ struct TGiveWay {
     int entry = -1;
     int typedEntry = -1;
     double before = 0.0;
+    /// Where no one entry could take the difference: the entries that gave way after
+    /// `entry`, in turn, each as `entry` is said (entry, typed entry, value before).
+    struct TFurther {
+        int entry = -1;
+        int typedEntry = -1;
+        double before = 0.0;
+    };
+    std::vector<TFurther> further;
     /// Without room: the entry that would have to give way (the first of a pair), the one
     /// that leaves most room, -1 where no entry may; and what the entries take with it at
-    /// its least (everything, where none may) [mm].
+    /// its least (everything, where none may) [mm]. With the holes known, every entry
+    /// that may give way would have to, each to its least (`every`), and `least` is what
+    /// the entries then take: the least extent the list can be given.
     int wouldGiveWay = -1;
     double least = 0.0;
+    bool every = false;
 };
 
 /// The spacing list s (n + 1 entries, typed as the numbers t say) made to add up to E
@@ -46,7 +58,10 @@ struct TGiveWay {
 /// (paired: the pair of edge distances, then the pitches from the middle out). The entry
 /// `typedIndex` (just typed; -1 none) never gives way; after a count change only the
 /// last edge distance of a free list does. The entry that gives way is no longer typed.
-/// No entry is made zero or negative, nor less than its least: where none can take the
-/// difference, nothing changes and the figures that decide are returned.
+/// No entry is made zero or negative, nor less than its least. Where no one entry can
+/// take a shorter extent but the holes are known, the entries give way in that order,
+/// each down to its least, until the difference is taken: as they would one after the
+/// other were the extent typed in steps. Where even that leaves no room, nothing changes
+/// and the figures that decide are returned.
 TGiveWay GiveWay(std::array<double, 12>& s, std::array<unsigned, 12>& t, int n, double E, bool paired,
                  int typedIndex, bool countChanged, const TSpacingLeast& least = {});

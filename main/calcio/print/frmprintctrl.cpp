@@ -156,6 +156,14 @@ void TFrmPrintCtrl::setVisible(bool visible)
     if (visible && !isVisible()) {
         // The content is the report the caller prints: the note, or the check report.
         ChkBoxCalcnote->setText(Lang(ReportSection, ReportKey));
+        // A simple joint has no summary sheet: the dialog does not speak of one.
+        const bool summary = Framing != 1;
+        ChkBoxSummary->setVisible(summary);
+        if (auto* why = findChild<QLabel*>(QStringLiteral("LbNotOffered"))) {
+            why->setText(Lang("Print", summary ? "NotOffered" : "NotOfferedSimple"));
+            ChkBoxSummary->setToolTip(why->text());
+            ChkBoxPage->setToolTip(why->text());
+        }
         // The levels are the printed report's own: the note's, or the check report's.
         // Set before the dialog is laid out for the show: the box is as wide as they are.
         for (int level = 1; level <= 4; ++level)

@@ -90,7 +90,8 @@ void TfrmCurScale::applyTexts()
     LbMin->setText(ScreenText("Curves", "Min"));
     LbMax->setText(ScreenText("Curves", "Max"));
     LbStep->setText(ScreenText("Curves", "Step"));
-    LbRotation->setText(ScreenText("Curves", "Rotation"));
+    // The rotation's fields are labelled as the chart's axis is titled.
+    LbRotation->setText(FromWin1252(RotationAxisTitle()));
     LbMoment->setText(ScreenText("Curves", "Moment"));
     LbBack->setText(ScreenText("Curves", "BackToGiven"));
     ButtonOk1->setText(ScreenCaption("Button", "OK"));

@@ -62,7 +62,8 @@ TFrmJointDrw::TFrmJointDrw(QWidget* parent) : QMainWindow(parent)
     File1->setToolTipsVisible(true);
     File1->addSeparator();
     Exit1 = File1->addAction(QString());
-    Exit1->setShortcut(QKeySequence::Close);
+    // Escape closes it too, as it closes the results and curves windows.
+    Exit1->setShortcuts({QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)});
     connect(Exit1, &QAction::triggered, this, &TFrmJointDrw::Exit1Click);
     MmView = menuBar()->addMenu(QString());
     auto* viewGroup = new QActionGroup(this);

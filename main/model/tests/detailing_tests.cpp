@@ -1045,6 +1045,14 @@ TEST_F(Detailing, StiffenerDistanceIsAskedWhereTheCalculationNeedsIt)
         EXPECT_EQ(Detail(j).has(missing), reader);
         const bool tensionOrDiagonal = (code >= 2 && code <= 11) || code == 13 || code == 14 || code >= 17;
         EXPECT_EQ(reader, tensionOrDiagonal);
+        // The missing d is not asked to be at least 1 mm (more than nothing, which its
+        // being missing says), with the thickness given or missing as well.
+        for (const double t : {j.t_s, 0.0}) {
+            j.t_s = t;
+            const auto report = Detail(j);
+            EXPECT_FALSE(report.has("d " + GE + " 1#b0&")) << t;
+            EXPECT_FALSE(report.has("d " + GE + " 1  (t")) << t;
+        }
     }
 }
 

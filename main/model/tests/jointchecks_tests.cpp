@@ -875,6 +875,10 @@ TEST_F(JointChecks, BeamOnBeamThatCannotBeBuiltFails)
         }
         // The page of the notch switch shows them.
         EXPECT_EQ(RunCheck(j, 1, "TabSheetConnection").errors, 2);
+        // The supporting beam is named as the members page names it, never a column.
+        const Report members = RunCheck(j, 1, "TabSheetMembers");
+        EXPECT_TRUE(members.has(Text("MainInput", "Beam1") + "... OK."));
+        EXPECT_FALSE(members.has(Text("MainInput", "Column") + "..."));
     }
     {
         SCOPED_TRACE("notched as advised: 34 mm of web left");
@@ -891,9 +895,11 @@ TEST_F(JointChecks, BeamOnBeamThatCannotBeBuiltFails)
         // The notch no deeper than the plate's top, or the plate at the web's top and no
         // longer than the 34 mm of web the cuts leave, both together (a tenth left for its
         // place by its centre): below the top cut alone it would reach into the bottom one.
-        EXPECT_TRUE(r.has(AtMostText("H", "50")));
-        EXPECT_TRUE(r.has(AtLeastText("e", "133.0") + ", " + AtMostText(Text("Plate", "Height"), "33.9")));
+        // Either clears it: one requirement, the two alternatives joined by "or".
+        EXPECT_TRUE(r.has(AtMostText("H", "50") + "   " + Text("CheckData", "Or") + "   " + AtLeastText("e", "133.0") +
+                          ", " + AtMostText(Text("Plate", "Height"), "33.9")));
         EXPECT_FALSE(r.has(AtLeastText("e", "133")));
+        EXPECT_FALSE(r.has("#b1&" + AtMostText("H", "50") + "#b0&")) << "the depth alone, as if both were asked";
         for (const auto& l : r.lines)
             EXPECT_EQ(l.find(Text("CheckData", "Notch1")), std::string::npos) << l;
     }

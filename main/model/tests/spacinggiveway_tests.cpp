@@ -1,7 +1,8 @@
 // Which entry of a spacing list gives way when the list no longer adds up to its extent,
 // as a table of lists worked by hand: the entries of n bolts (the first edge distance,
 // the pitches, the last edge distance) add up to the extent E once one entry (with
-// paired bolts, one pair) has taken up the difference.
+// paired bolts, one pair) has taken up the difference, or, where none can alone and the
+// holes are known, the entries in turn, each down to its least.
 #include "model/spacinggiveway.h"
 
 #include <gtest/gtest.h>
@@ -69,18 +70,23 @@ const GiveWayCase cases[] = {
     // with the one that leaves most room at its least.
     {"a pitch no entry can make room for: p1 at nothing, 50 + 400 + 250 of the 490", 3, 490, false,
      {50, 100, 400, 250}, {0, 0, 1, 0}, 2, false, 0, {50, 100, 400, 250}, 3, false, 550},
-    {"the same with holes of 22: the last edge at 11, 50 + 100 + 400 + 11", 3, 490, false,
-     {50, 100, 400, 250}, {0, 0, 1, 0}, 2, false, 22, {50, 100, 400, 250}, 3, false, 561},
-    {"holes of 22, the edges typed: p1 at 22, 40 + 22 + 90 + 440 of the 460", 3, 460, false,
-     {40, 100, 90, 440}, {1, 0, 0, 2}, 3, false, 22, {40, 100, 90, 440}, 1, false, 592},
+    {"the same with holes of 22: no one entry can, in turn they can: e1n 250 -> 11 and e1 50 -> 11 give "
+     "239 + 39 of the 310, p1 the other 32: 100 -> 68",
+     3, 490, false, {50, 100, 400, 250}, {0, 0, 1, 0}, 2, false, 22, {11, 68, 400, 11}, 3, false, 0},
+    {"holes of 22, e1n typed: even p2, p1 and e1 each at its least, 11 + 22 + 22 + 440 = 495 of the 460 "
+     "(p1 leaves most room alone)",
+     3, 460, false, {40, 100, 90, 440}, {1, 0, 0, 2}, 3, false, 22, {40, 100, 90, 440}, 1, false, 495},
     {"a count the extent cannot hold: 50 + 3 x 100 of the 300", 4, 300, false,
      {50, 100, 100, 100, 50}, {}, -1, true, 0, {50, 100, 100, 100, 50}, 4, false, 350},
     {"a count whose last edge would be 300 - 295 = 5 < 11 with holes of 22: 295 + 11", 4, 300, false,
      {25, 90, 90, 90, 40}, {}, -1, true, 22, {25, 90, 90, 90, 40}, 4, false, 306},
     {"paired: edges of nothing still leave the gauge too wide: 300 of the 200", 2, 200, true,
      {45, 300, 45}, {0, 1, 0}, 1, false, 0, {45, 300, 45}, 0, false, 300},
-    {"paired, holes of 22, a plate 120 wide: the edges -10, the gauge 20 < 22; with it at 22, 50 + 22 + 50",
-     2, 120, true, {50, 140, 50}, {}, -1, false, 22, {50, 140, 50}, 1, false, 122},
+    {"paired, holes of 22, a plate 120 wide: the edges -10, the gauge 20 < 22; in turn the edges to 11 "
+     "(78 of the 120), the gauge the other 42: 98",
+     2, 120, true, {50, 140, 50}, {}, -1, false, 22, {11, 98, 11}, 0, false, 0},
+    {"paired, holes of 22, a plate 40 wide: each at its least, 11 + 22 + 11 = 44 of the 40", 2, 40, true,
+     {50, 140, 50}, {}, -1, false, 22, {50, 140, 50}, 1, false, 44},
 };
 
 TEST(SpacingGiveWay, OneEntryTakesUpTheDifference)

@@ -179,6 +179,9 @@ void TBoltGrid::noteGaveWay(int grid, const TCompletion& c)
             return;
         note(LangFormat("Endplate", g.typedEntry >= 0 ? "TypedGaveWay" : "GaveWay",
                         {GridEntryName(grid, g.entry, n), FrameNumberText(Entry(grid, g.entry))}));
+        for (const TGiveWay::TFurther& f : g.further)
+            note(LangFormat("Endplate", f.typedEntry >= 0 ? "TypedGaveWay" : "GaveWay",
+                            {GridEntryName(grid, f.entry, n), FrameNumberText(Entry(grid, f.entry))}));
         return;
     }
     // The entries stand as they were: said once for the extent they do not fit.
@@ -207,6 +210,12 @@ std::string TBoltGrid::noRoom(int grid, const std::string& what, const TCompleti
     std::string why;
     if (g.wouldGiveWay < 0) {
         why = LangFormat("Endplate", "NotTakenNoEntry", {what, FrameNumberText(g.least), FrameNumberText(E)});
+    } else if (g.every) {
+        // Every entry that may give way would have to, each to its least.
+        why = dimension.empty()
+                  ? LangFormat("Endplate", "NotTakenEveryHere", {what, FrameNumberText(g.least), FrameNumberText(E)})
+                  : LangFormat("Endplate", "NotTakenEvery",
+                               {what, FrameNumberText(g.least), dimension, FrameNumberText(E)});
     } else {
         // The entry that would give way at its least (at nothing, where the holes are not
         // known yet), and what the entries then take of the owner's dimension.
@@ -267,7 +276,12 @@ void TBoltGrid::finishEntry(int grid, int row, const TCompletion& c, const std::
     const int n = std::clamp(Count(grid), 1, TBoltData::MaxBolts);
     for (int k = 0; k <= n; ++k) {
         const double was = before[static_cast<size_t>(k)];
-        if (k == row - 1 || k == c.giveWay.entry || !(was > 0) || std::fabs(Entry(grid, k) - was) <= kSame)
+        const auto gave = [&c](int e) {
+            return e == c.giveWay.entry ||
+                   std::any_of(c.giveWay.further.begin(), c.giveWay.further.end(),
+                               [e](const TGiveWay::TFurther& f) { return f.entry == e; });
+        };
+        if (k == row - 1 || gave(k) || !(was > 0) || std::fabs(Entry(grid, k) - was) <= kSame)
             continue;
         note(LangFormat("Endplate", "ChangedWith", {GridEntryName(grid, k, n), FrameNumberText(Entry(grid, k))}));
     }
@@ -419,8 +433,10 @@ std::optional<std::string> TBoltGrid::ExtentRefusal(int grid, double extent, con
         }
     }
     // Entries of no least must stay above nothing: then the extent must exceed the take.
+    // With the holes known every entry gives way in turn, typed or not, and the least
+    // extent is what they take each at its least.
     const bool strict = !anyLeast && static_cast<int>(kept.size()) <= n;
-    if (kept.empty() || (strict ? take < extent - kSame : take <= extent + kSame))
+    if (kept.empty() || anyLeast || (strict ? take < extent - kSame : take <= extent + kSame))
         return noRoom(grid, field + " = " + FrameNumberText(extent) + " mm", {false, std::nullopt, g}, -1,
                       std::nullopt, extent, field);
     const double atLeast = strict ? std::floor(take) + 1 : std::ceil(take - kSame);

@@ -26,17 +26,16 @@
 
 namespace {
 
-TRealEditQon* weldEdit(QWidget* parent, const char* name, bool limited)
+// A throat, or a leg length, typed beyond what a weld can have is refused in a box
+// naming the range, and the field shows again the value the joint holds; nothing is
+// raised or lowered behind the user's back, so what is shown is what is stored.
+TRealEditQon* weldEdit(QWidget* parent, const char* name, double least, double most)
 {
     auto* edit = new TRealEditQon(parent);
     edit->setObjectName(name);
     edit->SetFormat(TFloatFormat::ffFixed);
     edit->SetDigits(1);
-    if (limited) {
-        edit->SetMinValue(kMinThroat);
-        edit->SetMaxValue(kMaxThroat);
-        edit->SetAsReal(kMinThroat);
-    }
+    edit->SetTypedRange(least, most, " mm");
     return edit;
 }
 
@@ -57,12 +56,12 @@ TSheetWelds::TSheetWelds(TInputContext& context, QWidget* parent)
     LbLegLength->setObjectName("LbLegLength");
     LbAf = new QLabel("af =", GBoxWelds2);
     LbAf->setObjectName("LbAf");
-    EdAf = weldEdit(GBoxWelds2, "EdAf", true);
+    EdAf = weldEdit(GBoxWelds2, "EdAf", kMinThroat, kMaxThroat);
     LbAfUnit = new QLabel("mm", GBoxWelds2);
     LbAfUnit->setObjectName("LbAfUnit");
     LbWelds5 = new QLabel("aw =", GBoxWelds2);
     LbWelds5->setObjectName("LbWelds5");
-    EdAw = weldEdit(GBoxWelds2, "EdAw", true);
+    EdAw = weldEdit(GBoxWelds2, "EdAw", kMinThroat, kMaxThroat);
     LbWelds6 = new QLabel("mm", GBoxWelds2);
     LbWelds6->setObjectName("LbWelds6");
     LbAf->setBuddy(EdAf);
@@ -82,12 +81,12 @@ TSheetWelds::TSheetWelds(TInputContext& context, QWidget* parent)
     legs->setContentsMargins(0, 0, 0, 0);
     LbSf = new QLabel("sf =", PanLegLength);
     LbSf->setObjectName("LbSf");
-    EdSf = weldEdit(PanLegLength, "EdSf", false);
+    EdSf = weldEdit(PanLegLength, "EdSf", LegLength(kMinThroat), LegLength(kMaxThroat));
     LbSfUnit = new QLabel("mm", PanLegLength);
     LbSfUnit->setObjectName("LbSfUnit");
     auto* lbSw = new QLabel("sw =", PanLegLength);
     lbSw->setObjectName("LbSw");
-    EdSw = weldEdit(PanLegLength, "EdSw", false);
+    EdSw = weldEdit(PanLegLength, "EdSw", LegLength(kMinThroat), LegLength(kMaxThroat));
     LbSwUnit = new QLabel("mm", PanLegLength);
     LbSwUnit->setObjectName("LbSwUnit");
     LbSf->setBuddy(EdSf);
@@ -277,8 +276,7 @@ void TSheetWelds::legTyped(bool flange)
     (flange ? SetFlangeThroat : SetWebThroat)(*ctx_.joint, ThroatFromLegInRange(leg));
     const double throat = flange ? ctx_.joint->ep->afb_w : ctx_.joint->ep->awb_w;
     a->SetAsReal(throat);
-    // A leg length whose throat was held in range shows the throat's own leg length.
-    s->SetAsReal(throat == ThroatFromLeg(leg) ? RoundToMultiple(leg, 0.1) : LegLength(throat));
+    s->SetAsReal(RoundToMultiple(leg, 0.1));
     redraw();
 }
 

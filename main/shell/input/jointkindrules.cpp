@@ -106,7 +106,7 @@ TJointKindRules JointKindRules(const TJointKind& k)
     r.membersPage = chosen;
     r.columnEnabled = !k.splice();
     r.columnPresent = oneOf(cfg, {0, 1, 2, 3, 4, 6, 7});
-    r.supportIsBeam = cfg == 6 || cfg == 7;
+    r.supportIsBeam = SupportIsBeam(cfg);
     r.columnTab = (r.columnPresent && !k.splice()) || cfg == 0;
 
     r.connectionPage = chosen;

@@ -574,6 +574,26 @@ TEST(PrintCtrl, GreyedChoicesSayWhy)
     EXPECT_EQ(why->text().indexOf("ERROR"), -1);
     for (QCheckBox* box : {dialog.ChkBoxSummary, dialog.ChkBoxPage})
         EXPECT_FALSE(box->toolTip().isEmpty()) << box->objectName().toStdString();
+    dialog.hide();
+
+    // A simple joint has no summary sheet: the dialog neither offers one nor says why
+    // it does not; the page numbering still says why it is greyed.
+    for (const char* language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        SetProgramLanguage(language);
+        TFrmPrintCtrl simple;
+        simple.Framing = 1;
+        simple.show();
+        EXPECT_FALSE(simple.ChkBoxSummary->isVisible());
+        auto* said = simple.findChild<QLabel*>(QStringLiteral("LbNotOffered"));
+        ASSERT_NE(said, nullptr);
+        EXPECT_TRUE(said->isVisible());
+        EXPECT_EQ(said->text().indexOf("ERROR"), -1);
+        EXPECT_EQ(said->text().indexOf(FromWin1252(LangText("Print", "Summary")), 0, Qt::CaseInsensitive), -1)
+            << said->text().toStdString();
+        EXPECT_EQ(simple.ChkBoxPage->toolTip(), said->text());
+    }
+    SetProgramLanguage("UK");
 }
 
 // The dialog's commands are reached by their letters in either language: each button

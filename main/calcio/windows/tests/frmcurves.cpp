@@ -451,7 +451,7 @@ TEST_F(CurvesFixture, ScaleWindowSetsTheAxes)
     QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
     ASSERT_EQ(user.messages.size(), 2u);
     EXPECT_EQ(user.messages[1].message,
-              "Rotation [rad], Step: the step must be at least 0.000001 rad: the labels show no finer one.");
+              "phi [rad], Step: the step must be at least 0.000001 rad: the labels show no finer one.");
     EXPECT_EQ(s.focusWidget(), s.StepXEdit);
     EXPECT_EQ(told, 0);
 
@@ -869,6 +869,8 @@ TEST_F(CurvesFixture, GermanScreenReadsGermanWithDecimalCommas)
 
     w.Scale1->trigger();
     TfrmCurScale& s = *w.CurScale;
+    // The rotation's fields are labelled as the axis is titled.
+    EXPECT_EQ(s.LbRotation->text().remove(QLatin1Char('&')).toStdString(), "Verdrehung phi [rad]");
     for (QLineEdit* e : {s.MinValXEdit, s.MaxValXEdit, s.StepXEdit, s.MinValYEdit, s.MaxValYEdit, s.StepYEdit})
         EXPECT_FALSE(ShowsDecimalPoint(e->text())) << e->objectName().toStdString() << " " << e->text().toStdString();
     EXPECT_TRUE(s.StepXEdit->text().contains(QLatin1Char(','))) << s.StepXEdit->text().toStdString();
@@ -881,11 +883,11 @@ TEST_F(CurvesFixture, GermanScreenReadsGermanWithDecimalCommas)
     QTest::mouseClick(s.ButtonOk1, Qt::LeftButton);
     ASSERT_EQ(user.messages.size(), 3u);
     EXPECT_EQ(FromWin1252(user.messages[0].message).toStdString(),
-              "Rotation [rad], Schritt: der Schritt muss mindestens 0,000001 rad betragen: feinere zeigen die "
+              "Verdrehung phi [rad], Schritt: der Schritt muss mindestens 0,000001 rad betragen: feinere zeigen die "
               "Beschriftungen nicht.");
-    EXPECT_EQ(FromWin1252(user.messages[1].message).toStdString(), "Rotation [rad], Schritt: 'fünf' ist keine Zahl.");
+    EXPECT_EQ(FromWin1252(user.messages[1].message).toStdString(), "Verdrehung phi [rad], Schritt: 'fünf' ist keine Zahl.");
     EXPECT_EQ(FromWin1252(user.messages[2].message).toStdString(),
-              "Rotation [rad], Maximum: das Maximum muss größer als das Minimum sein.");
+              "Verdrehung phi [rad], Maximum: das Maximum muss größer als das Minimum sein.");
 
     for (QWidget* window : {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.CurData),
                             static_cast<QWidget*>(w.CurScale)})

@@ -147,6 +147,15 @@ TEST_F(DrawWindowTest, ShowStartsFromTheCurrentViewAndKeepsItsOwn)
     EXPECT_EQ(closed.count(), 2);
     EXPECT_EQ(ViewSettings[0], mainView);
 
+    // Escape closes it, as it closes the results and curves windows.
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    keywalk::Press(Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(closed.count(), 3);
+    EXPECT_EQ(CurrentDrawSlot, 0);
+
     // Never smaller than 400 x 340.
     w.show();
     w.resize(100, 100);

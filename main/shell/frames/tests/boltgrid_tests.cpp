@@ -341,13 +341,13 @@ TEST(BoltGrid, RefusalGivesTheFigureThatDecides)
 
 // An extended end plate 460 high with three rows of M20 bolts (holes of 22: an edge
 // distance at least 11, a pitch at least 22, the holes on the plate and apart). The
-// engineer typed e1 40 and then e1n 440; p1 100 and p2 90 were not typed. No entry can
-// give way: p2 would be 460 - 40 - 100 - 440 = -120, p1 -110, e1 -170. The entry that
-// leaves most room at its least is p1: 40 + 22 + 90 + 440 = 592 (p2 at 22 takes 602,
-// e1 at 11 takes 641). The refusal names p1 and the plate's Height, and what clears it:
-// e1n at most 440 - (592 - 460) = 308, or a Height of at least 592. Either typed is
-// taken: e1n 308 leaves p1 460 - 40 - 90 - 308 = 22 (p2 could give way only to 12);
-// a Height of 592 then e1n 440 again leaves p1 592 - 40 - 90 - 440 = 22.
+// engineer typed e1 40 and then e1n 440; p1 100 and p2 90 were not typed. No one entry
+// can give way: p2 would be 460 - 40 - 100 - 440 = -120, p1 -110, e1 -170. In turn they
+// can give p2 90 - 22 = 68, p1 100 - 22 = 78 and e1, typed longest ago, 40 - 11 = 29:
+// 175 of the 670 they would take, which leaves 495 > 460. The refusal says so and what
+// clears it: e1n at most 440 - (495 - 460) = 405, or a Height of at least 495. Either
+// typed is taken, and takes all 175 the others can give: p2 22, p1 22 and e1 11, each
+// said; e1n 404 leaves e1 a millimetre more, 12.
 TEST(BoltGrid, RefusalNamesTheEntryThatWouldGiveWayAndWhatClearsIt)
 {
     const framestest::Environment texts;  // the messages as the program words them
@@ -368,19 +368,29 @@ TEST(BoltGrid, RefusalNamesTheEntryThatWouldGiveWayAndWhatClearsIt)
         const std::string height = LangText("Plate", "Height");
         ASSERT_TRUE(rules.Refusal());
         EXPECT_EQ(*rules.Refusal(),
-                  LangFormat("Endplate", "NotTaken", {down(3) + " = 440 mm", down(1), "22", "592", height, "460"}) + " " +
-                      LangFormat("Endplate", "TypeAtMostOrExtent", {"308", down(3), height, "592"}));
+                  LangFormat("Endplate", "NotTakenEvery", {down(3) + " = 440 mm", "495", height, "460"}) + " " +
+                      LangFormat("Endplate", "TypeAtMostOrExtent", {"405", down(3), height, "495"}));
         EXPECT_EQ(entries(g, 3), (std::vector<double>{40, 100, 90, 230}));
+        const auto gave = [&down](int k, const char* now) {
+            return LangFormat("Endplate", "GaveWay", {down(k), now});
+        };
         if (higher) {
-            plate.SetH(592);
-            rules.Complete();  // e1n, not typed, takes the rest: 592 - 230 = 362
+            plate.SetH(495);
+            rules.Complete();  // e1n, not typed, takes the rest: 495 - 230 = 265
             ASSERT_TRUE(rules.TypeEntry(gridVertical, 4, 440));
-            EXPECT_EQ(entries(g, 3), (std::vector<double>{40, 22, 90, 440}));
+            EXPECT_EQ(entries(g, 3), (std::vector<double>{11, 22, 22, 440}));
+            EXPECT_EQ(rules.GaveWay().value_or(""),
+                      gave(2, "22") + " " + gave(1, "22") + " " +
+                          LangFormat("Endplate", "TypedGaveWay", {down(0), "11"}));
         } else {
-            ASSERT_TRUE(rules.TypeEntry(gridVertical, 4, 308));
-            EXPECT_EQ(entries(g, 3), (std::vector<double>{40, 22, 90, 308}));
+            ASSERT_TRUE(rules.TypeEntry(gridVertical, 4, 404));
+            EXPECT_EQ(entries(g, 3), (std::vector<double>{12, 22, 22, 404}));
+            EXPECT_EQ(rules.GaveWay().value_or(""),
+                      gave(2, "22") + " " + gave(1, "22") + " " +
+                          LangFormat("Endplate", "TypedGaveWay", {down(0), "12"}));
+            ASSERT_TRUE(rules.TypeEntry(gridVertical, 4, 405));
+            EXPECT_EQ(entries(g, 3), (std::vector<double>{11, 22, 22, 405}));
         }
-        EXPECT_EQ(rules.GaveWay().value_or(""), LangFormat("Endplate", "GaveWay", {down(1), "22"}));
     }
 }
 
@@ -452,12 +462,12 @@ TEST(BoltGrid, AnExtentNoEntryCanTakeIsRefused)
     EXPECT_EQ(entries(read, 2), (std::vector<double>{35, 170, 35}));
 }
 
-// An end plate 240 wide as read, e2 50 and a gauge of 140, its M20 holes of 22. Typed
-// 120 wide, no entry can give way without its holes meeting or leaving the plate (the
-// edges (120 - 140) / 2 < 0, the gauge 120 - 100 = 20 < 22): refused, naming the gauge
-// at its least and the width that holds it, 100 + 22. Made 120 wide another way, the
-// entries stand, and that is said once for that width. Made 130 wide, the gauge can give
-// way: 130 - 100 = 30, said.
+// An end plate 240 wide as read, e2 50 and a gauge of 140, its M20 holes of 22. No one
+// entry can give way to 120 (the edges (120 - 140) / 2 < 0, the gauge 120 - 100 = 20 <
+// 22), but in turn they can: the pair of edges first, to its least of 11 (2 x 39 = 78
+// of the 120 taken), then the gauge the rest, 140 - 42 = 98; both said. Each at its
+// least the entries take 11 + 22 + 11 = 44: a width of 40 is refused naming 44, and
+// made 40 wide another way the entries stand, said once for that width.
 TEST(BoltGrid, NarrowerPlateMovesNoHoleOntoAnotherAndSaysWhatStood)
 {
     const framestest::Environment texts;  // the messages as the program words them
@@ -474,22 +484,81 @@ TEST(BoltGrid, NarrowerPlateMovesNoHoleOntoAnotherAndSaysWhatStood)
     TBoltGrid rules;
     rules.Attach(&g);
     const std::string width = LangText("Plate", "Width");
-    EXPECT_EQ(rules.ExtentRefusal(gridHorizontal, 120, width).value_or("taken"),
-              LangFormat("Endplate", "NotTaken",
-                         {width + " = 120 mm", GridEntryName(gridHorizontal, 1, 2), "22", "122", width, "120"}) +
-                  " " + LangFormat("Endplate", "TypeExtentAtLeast", {width, "122"}));
-    plate.SetB(120);
+    EXPECT_FALSE(rules.ExtentRefusal(gridHorizontal, 120, width));
+    EXPECT_EQ(rules.ExtentRefusal(gridHorizontal, 40, width).value_or("taken"),
+              LangFormat("Endplate", "NotTakenEvery", {width + " = 40 mm", "44", width, "40"}) + " " +
+                  LangFormat("Endplate", "TypeExtentAtLeast", {width, "44"}));
+    plate.SetB(40);
     rules.Complete();
     EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{50, 140, 50}));
     EXPECT_EQ(rules.GaveWay().value_or(""),
-              LangFormat("Endplate", "Stood", {GridHeading(gridHorizontal), width, "120", "240"}));
+              LangFormat("Endplate", "Stood", {GridHeading(gridHorizontal), width, "40", "240"}));
     rules.Complete();
     EXPECT_FALSE(rules.GaveWay());
-    plate.SetB(130);
+    plate.SetB(120);
     rules.Complete();
-    EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{50, 30, 50}));
+    EXPECT_EQ(std::vector<double>(g.p2.begin(), g.p2.begin() + 3), (std::vector<double>{11, 98, 11}));
     EXPECT_EQ(rules.GaveWay().value_or(""),
-              LangFormat("Endplate", "GaveWay", {GridEntryName(gridHorizontal, 1, 2), "30"}));
+              LangFormat("Endplate", "GaveWay", {GridEntryName(gridHorizontal, 0, 2), "11"}) + " " +
+                  LangFormat("Endplate", "GaveWay", {GridEntryName(gridHorizontal, 1, 2), "98"}));
+}
+
+// The least size a grid is refused below is the least it holds: every entry, typed or
+// not, at its least (an edge distance the hole's radius, a pitch its diameter). A size
+// one millimetre below is refused naming it; the size itself is taken, each entry then
+// at its least.
+TEST(BoltGrid, TheLeastSizeNamedIsTheLeastTheGridHolds)
+{
+    const framestest::Environment texts;  // the messages as the program words them
+    struct Case {
+        const char* name;
+        bool paired;
+        std::vector<double> list;  // s[0] .. s[n], adding up to the extent
+        int typedRow;              // a row typed before (1 = s[0]), 0 none
+        double d0;
+        double least;  // worked by hand
+    };
+    const Case cases[] = {
+        {"two columns paired, M20: 11 + 22 + 11", true, {50, 140, 50}, 0, 22, 44},
+        {"three bolts, M20: 11 + 2 x 22 + 11", false, {40, 85, 85, 90}, 0, 22, 66},
+        {"three bolts, a pitch typed, M20: the typed pitch gives way too, 66", false, {40, 85, 85, 90}, 3, 22, 66},
+        {"four rows paired, M16: 9 + 3 x 18 + 9", true, {40, 70, 80, 70, 40}, 0, 18, 72},
+        {"one bolt, M20: 11 + 11", false, {50, 50}, 0, 22, 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int n = static_cast<int>(c.list.size()) - 1;
+        double E = 0;
+        for (double v : c.list)
+            E += v;
+        TBoltData g;
+        LayOut(g, E, n, c.paired);
+        g.Bolt.d0 = c.d0;
+        for (int k = 0; k <= n; ++k)
+            g.p1[static_cast<size_t>(k)] = c.list[static_cast<size_t>(k)];
+        TBoltGrid rules;
+        rules.Attach(&g);
+        if (c.typedRow > 0) {
+            ASSERT_TRUE(rules.TypeEntry(gridHorizontal, c.typedRow, c.list[static_cast<size_t>(c.typedRow - 1)]));
+            rules.ClearEdited();
+            ASSERT_TRUE(rules.Typed(gridHorizontal, c.typedRow - 1));
+        }
+        const std::string least = FrameNumberText(c.least);
+        const auto refused = rules.ExtentRefusal(gridHorizontal, c.least - 1, "Width");
+        ASSERT_TRUE(refused);
+        EXPECT_NE(refused->find(LangFormat("Endplate", "TypeExtentAtLeast", {"Width", least})), std::string::npos)
+            << *refused;
+        EXPECT_FALSE(rules.ExtentRefusal(gridHorizontal, c.least, "Width"));
+        g.Extent1 = c.least;
+        rules.Complete();
+        double sum = 0;
+        for (int k = 0; k <= n; ++k) {
+            const double at = rules.Entry(gridHorizontal, k);
+            sum += at;
+            EXPECT_NEAR(at, k == 0 || k == n ? c.d0 / 2 : c.d0, 1e-6) << k;
+        }
+        EXPECT_NEAR(sum, c.least, 1e-6);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "shell/frames/frameedit.h"
 #include "model/member.h"
 #include "model/notch.h"
+#include "model/wintext.h"
+#include "ui/screenlanguage.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -182,8 +184,17 @@ TEST_F(NotchFixture, TypeButtonsShowTheirPicturesAndTheBoxNamesTheChoice)
     for (std::size_t i = 0; i < pictures.size(); ++i)
         for (std::size_t k = i + 1; k < pictures.size(); ++k)
             EXPECT_NE(pictures[i], pictures[k]) << i + 1 << " and " << k + 1;
-    // Once a type is picked nothing on the page says that none is.
+    // Once a type is picked nothing on the page says that none is, in either language.
     QTest::mouseClick(frame.SpeedButtons[1], Qt::LeftButton);
     EXPECT_EQ(notch.typ, 2);
-    EXPECT_FALSE(frame.GBoxType->title().contains("not selected")) << frame.GBoxType->title().toStdString();
+    for (const char* language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        SetProgramLanguage(language);
+        ApplyScreenLanguage(ProgramLanguageFilePath());
+        const QString notSelected = FromWin1252(LangText("CheckData", "NotSelected"));
+        ASSERT_FALSE(notSelected.isEmpty());
+        EXPECT_FALSE(frame.GBoxType->title().contains(notSelected)) << frame.GBoxType->title().toStdString();
+    }
+    SetProgramLanguage("UK");
+    ApplyScreenLanguage(ProgramLanguageFilePath());
 }

@@ -253,10 +253,12 @@ TEST_F(BoltEntry, FinPlateAndWebCleatGridsKeepTheirEntries)
 // Counts typed as whole numbers: "10" rows on the extended end plate 1000 mm high are
 // ten rows at once, the typed pitches of 85 kept and the last copied down (the last edge
 // 1000 - 50 - 9 x 85 = 185); "20" is more than a spacing list holds and is refused with
-// a message naming the most (11), the ten rows left as they were. The plate then typed
-// 660 high is refused as well, the field back at 1000: no edge distance or pitch can
-// give way to it, the last edge distance at its least of 13 leaving 828 mm (the rows
-// stood past the plate's edge, taken, and only the check found them).
+// a message naming the most (11), the ten rows left as they were. The holes of 26 mm
+// hold an edge distance of at least 13 and a pitch of at least 26: the ten rows take at
+// least 13 + 9 x 26 + 13 = 260 mm, and a plate typed 250 high is refused naming 260, the
+// field back at 1000. Typed 660 high it is taken though no one entry can give way
+// (e1n 185 - 340 < 13): in turn e1n gives 172 (to 13), p9 and p8 59 each (to 26) and
+// p7 the other 50 (to 35), the typed ones kept; each said.
 TEST_F(BoltEntry, TypedCountIsTakenWholeOrRefusedNamingItsMaximum)
 {
     NewRecord();
@@ -287,17 +289,26 @@ TEST_F(BoltEntry, TypedCountIsTakenWholeOrRefusedNamingItsMaximum)
     EXPECT_EQ(bolts->EditRows->value(), 10);
 
     asked.clear();
-    TypeNumber(plate->EditH, 660);
+    TypeNumber(plate->EditH, 250);
     EXPECT_EQ(Entries(bolts, gridVertical),
               (std::vector<double>{50, 85, 85, 85, 85, 85, 85, 85, 85, 85, 185}));
     EXPECT_EQ(plate->EditH->text(), "1000");
     EXPECT_EQ(joint.ep->h, 1000.0);
     const std::string height = LangText("Plate", "Height");
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].message, LangFormat("Endplate", "NotTaken",
-                                           {height + " = 660 mm", GridEntryName(gridVertical, 10, 10), "13", "828",
-                                            height, "660"}) +
-                                    " " + LangFormat("Endplate", "TypeExtentAtLeast", {height, "828"}));
+    EXPECT_EQ(asked[0].message, LangFormat("Endplate", "NotTakenEvery", {height + " = 250 mm", "260", height, "250"}) +
+                                    " " + LangFormat("Endplate", "TypeExtentAtLeast", {height, "260"}));
+
+    asked.clear();
+    TypeNumber(plate->EditH, 660);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(joint.ep->h, 660.0);
+    EXPECT_EQ(Entries(bolts, gridVertical), (std::vector<double>{50, 85, 85, 85, 85, 85, 85, 35, 26, 26, 13}));
+    const QString said = F().StatusBar->currentMessage();
+    for (const auto& [k, now] : {std::pair{10, "13"}, {9, "26"}, {8, "26"}, {7, "35"}})
+        EXPECT_TRUE(said.contains(
+            FromWin1252(LangFormat("Endplate", "GaveWay", {GridEntryName(gridVertical, k, 10), now}))))
+            << k << " " << said.toStdString();
 }
 
 // A narrower plate than the gauge typed with its edges: the edges, not typed, cannot

@@ -82,12 +82,79 @@ TEST_F(WeldsPage, ThroatsAndLegLengths)
     EXPECT_EQ(page.EdAw->text(), "7.1");
     EXPECT_EQ(page.EdSw->text(), "10.0");
 
-    // A leg length beyond the largest throat: the throat is held at 20 mm and the leg
-    // length shown is its own (28.3), so edit and joint agree.
-    type(page.EdSw, "50");
+    // The largest leg length, 20 * 1.41421 = 28.28 -> 28.3, gives the largest throat.
+    type(page.EdSw, "28.3");  // 28.3 / 1.41421 = 20.01 -> 20.0
     EXPECT_DOUBLE_EQ(joint.ep->awb_w, 20.0);
     EXPECT_EQ(page.EdAw->text(), "20.0");
     EXPECT_EQ(page.EdSw->text(), "28.3");
+}
+
+// A throat or leg length beyond what the page takes (throats 3..20 mm, leg lengths
+// 3 * 1.41421 = 4.24 -> 4.2 .. 28.3 mm) is refused in a box that names the field, the
+// value and the range; the field shows again what the joint holds, and the joint, its
+// fin plate and the table keep it. One value after another, each on the page as left by
+// the one before.
+TEST_F(WeldsPage, AThroatOrLegBeyondTheRangeIsRefusedInABox)
+{
+    ctx.designCode = 3;
+    joint.ep->afb_w = 6, joint.ep->awb_w = 4;
+    joint.fp->afb_w = 6, joint.fp->awb_w = 4;
+    TSheetWelds page(ctx);
+    page.Load();
+    page.show();
+    struct Case {
+        TRealEditQon* edit;
+        const char* typed;
+        const char* field;
+        const char* range;  // "least mm and most mm" as the box says them
+    };
+    const Case cases[] = {
+        {page.EdAf, "1", "af:", "3 mm to 20 mm"},
+        {page.EdAf, "50", "af:", "3 mm to 20 mm"},
+        {page.EdAw, "0", "aw:", "3 mm to 20 mm"},
+        {page.EdAw, "2.9", "aw:", "3 mm to 20 mm"},
+        {page.EdSf, "4.1", "sf:", "4.2 mm to 28.3 mm"},
+        {page.EdSw, "50", "sw:", "4.2 mm to 28.3 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        folders.messages.clear();
+        type(c.edit, c.typed);
+        ASSERT_EQ(folders.messages.size(), 1u);
+        const std::string& box = folders.messages[0].message;
+        EXPECT_NE(box.find(c.field), std::string::npos) << box;
+        EXPECT_NE(box.find(std::string(c.typed) + " mm"), std::string::npos) << box;
+        EXPECT_NE(box.find(c.range), std::string::npos) << box;
+        EXPECT_DOUBLE_EQ(joint.ep->afb_w, 6.0);
+        EXPECT_DOUBLE_EQ(joint.ep->awb_w, 4.0);
+        EXPECT_DOUBLE_EQ(joint.fp->afb_w, 6.0);
+        EXPECT_DOUBLE_EQ(joint.fp->awb_w, 4.0);
+        EXPECT_EQ(page.EdAf->text(), "6.0");
+        EXPECT_EQ(page.EdAw->text(), "4.0");
+        EXPECT_EQ(page.EdSf->text(), "8.5");  // 6 * 1.41421 = 8.49
+        EXPECT_EQ(page.EdSw->text(), "5.7");  // 4 * 1.41421 = 5.66
+    }
+    // The least and the most are taken as they stand.
+    folders.messages.clear();
+    type(page.EdAf, "3");
+    type(page.EdAw, "20");
+    EXPECT_TRUE(folders.messages.empty());
+    EXPECT_DOUBLE_EQ(joint.ep->afb_w, 3.0);
+    EXPECT_DOUBLE_EQ(joint.ep->awb_w, 20.0);
+}
+
+// A joint that holds a throat below the least (an older file) shows it as it stands,
+// not the least in its place: what the page shows is what the joint holds.
+TEST_F(WeldsPage, AStoredThroatIsShownAsItStands)
+{
+    joint.ep->afb_w = 2, joint.ep->awb_w = 25;
+    TSheetWelds page(ctx);
+    page.Load();
+    page.show();
+    EXPECT_EQ(page.EdAf->text(), "2.0");
+    EXPECT_EQ(page.EdAw->text(), "25.0");
+    EXPECT_DOUBLE_EQ(joint.ep->afb_w, 2.0);
+    EXPECT_DOUBLE_EQ(joint.ep->awb_w, 25.0);
 }
 
 TEST_F(WeldsPage, AThroatThatIsNoNumberIsRefusedInPlace)
