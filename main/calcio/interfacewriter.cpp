@@ -36,7 +36,10 @@ std::vector<double> pitchValues(int n, const std::array<double, 12>& distances, 
         values.push_back(distances[k]);
     for (int k = 0; k < n; ++k)
         used += distances[k];
-    values.push_back(total - used);
+    // A part too small for the distances before the last leaves none: written as not
+    // given (0), which the library refuses naming the list, never as a distance below
+    // nothing that would put the bolts outside the part.
+    values.push_back(std::max(total - used, 0.0));
     return values;
 }
 

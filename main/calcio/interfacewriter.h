@@ -48,7 +48,8 @@ extern std::string CallerName;
 
 /// `PitchList`: the first n distances (the first one always, also for n = 0), then the
 /// rest of `total`, the distance from the last bolt to the far edge; joined by ",".
-/// With 2 rows at 50 and 70 in a plate 200 deep: "50,70,80".
+/// With 2 rows at 50 and 70 in a plate 200 deep: "50,70,80"; in one 100 deep, which
+/// leaves nothing for the last, "50,70,0".
 std::string PitchList(int n, const std::array<double, 12>& distances, double total);
 /// The same values in reverse order: the rest first ("80,70,50").
 std::string PitchListReversed(int n, const std::array<double, 12>& distances, double total);

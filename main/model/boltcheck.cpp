@@ -22,6 +22,7 @@
 #include "plate.h"
 
 #include "common/boltholes.h"
+#include "common/numtext.h"
 #include "common/rounding.h"
 #include "common/simpledetailing.h"
 
@@ -215,9 +216,15 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             return;
         const int grid = DirectionShown(gridHorizontal) == direction ? gridHorizontal : gridVertical;
         data.AddFinding(LangFormat("BoltGroup", "ListNotExtent", {GridHeading(grid), zub::simpledetailing::ListSum(list), extent}));
-        const double last = extent - (zub::simpledetailing::ListSum(list) - list.back());
+        const double sum = zub::simpledetailing::ListSum(list);
+        const double last = extent - (sum - list.back());
         if (last > 0)
             data.AddRequired(GridEntryName(grid, n, n) + " = " + Dec1(last) + " mm");
+        // The others alone reach past the part: no last distance fits, and what the part
+        // leaves would go into the data file as a distance below nothing. The part as long
+        // as the list runs takes it as typed.
+        else if (const auto& extentName = OwnerExtentName[static_cast<size_t>(direction - 1)])
+            data.AddRequired(extentName() + " = " + zub::formatListed(sum) + " mm");
     };
     if (data.ErrorCount == errorsBeforeBounds) {
         holesApart(pA, nA, gridVertical);

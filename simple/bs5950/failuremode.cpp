@@ -539,10 +539,13 @@ void TFailureMode::WriteNoteHeading(TBStNote& note) const
 void TFailureMode::OtherSideShareEntry(double alpha)
 {
     constexpr const char* formula = "#Sa = F#Dv#d' / F#Dv#d";
+    // Alpha with the digits that give back the shear beside it: 1.0 kN / 150.0 kN is
+    // 0.0067, which three decimals (0.007, 1.05 kN) would not give.
     if (Joint && Joint->IsForces)
-        Entry("alpha", formula, "%0.1f kN / %0.1f kN = %0.3f", {alpha * Joint->VSd, Joint->VSd, alpha});
+        Entry("alpha", formula, "%0.1f kN / %0.1f kN = " + zub::formatFactor(alpha, Joint->VSd, 1, 1),
+              {alpha * Joint->VSd, Joint->VSd});
     else
-        Entry("alpha", formula, "%0.3f", {alpha});
+        Entry("alpha", formula, zub::formatFactor(alpha), {});
 }
 
 void TFailureMode::WriteStoredLines(TBStNote& note,

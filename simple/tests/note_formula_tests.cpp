@@ -1213,7 +1213,7 @@ TEST(SimpleNoteFormulas, ATwoSidedFinPlateSaysWhereTheOtherBeamIsChecked)
 TEST(SimpleNoteFormulas, ATwoSidedJointsNoteNamesBothShears)
 {
     const std::string ec3Line = "1#TBeam on the other side: #tV#D1Sd#d = #Sa V#DSd#d = 0.80 * 100.0 kN = 80.0 kN\n";
-    const std::string bsLine = "#Sa = F#Dv#d' / F#Dv#d = 80.0 kN / 100.0 kN = 0.800\n";
+    const std::string bsLine = "#Sa = F#Dv#d' / F#Dv#d = 80.0 kN / 100.0 kN = 0.80\n";
     const std::string bs = bs5950Cases().front().file;
     const struct {
         const char* what;
@@ -1253,6 +1253,16 @@ TEST(SimpleNoteFormulas, TheOtherSidesFactorHasTheDigitsItsProductNeeds)
     ASSERT_TRUE(library().run(dir, file)) << dir.read("protocol.out");
     const std::string note = dir.read("calcnote1.out");
     EXPECT_NE(note.find("#tV#D1Sd#d = #Sa V#DSd#d = 0.0067 * 150.0 kN = 1.0 kN\n"), std::string::npos) << note;
+
+    // The BS 5950-1 note writes it as the quotient of the two shears: 1.0 / 150.0.
+    const std::string bs = withValues(bs5950Cases().front().file, {{"Joints", "1", "JointB,-4,13"},
+                                                                   {"JointB", "Alpha_BS", "0.00666667"},
+                                                                   {"Forces", "IsForces", "1"},
+                                                                   {"Forces", "VSd1", "150"}});
+    TempDir bsDir;
+    ASSERT_TRUE(library().run(bsDir, bs)) << bsDir.read("protocol.out");
+    const std::string bsNote = bsDir.read("calcnote1.out");
+    EXPECT_NE(bsNote.find("#Sa = F#Dv#d' / F#Dv#d = 1.0 kN / 150.0 kN = 0.0067\n"), std::string::npos) << bsNote;
 }
 
 namespace {

@@ -136,3 +136,26 @@ TEST(EdgeLeasts, TheCheckAsksTheLeastTheLibraryRefusesByAndTypedItCalculates)
     }
     Project().SetName(projectName), JointTableName = tableName;
 }
+
+// The shipped fin plate made 25 wide under its line 50 from the free edge (the caller's
+// list 50, 50 kept): no last distance fills the -25 that is left. The check asks the
+// width the list runs over, 50 + 50 = 100; the data file written of the joint says no
+// distance below nothing, and the library refuses it; the width typed, it calculates.
+TEST(EdgeLeasts, APartNarrowerThanItsListIsAskedItsWidthAndNothingNegativeIsWritten)
+{
+    CalcEnv env;
+    const std::string projectName = Project().Name(), tableName = JointTableName;
+    Project().SetName("Edge hall");
+    Project().SetDesignCode(1);
+    const Verdict refused = checkAndCalculate(env, callerFile(env, "finplate-ec3.ini", {"FinPlate", {{"b", "25"}}}), 1);
+    EXPECT_GT(refused.errors, 0);
+    EXPECT_NE(refused.check.find("Width = 100 mm"), std::string::npos) << refused.check;
+    EXPECT_FALSE(refused.calculated);
+    for (const std::string& line : fileLines(InterfaceFilePath()))
+        EXPECT_EQ(line.find("=-"), std::string::npos) << line;
+
+    const Verdict typed = checkAndCalculate(env, callerFile(env, "finplate-ec3.ini", {"FinPlate", {{"b", "100"}}}), 1);
+    EXPECT_EQ(typed.errors, 0) << typed.check;
+    EXPECT_TRUE(typed.calculated) << ::testing::PrintToString(typed.protocol);
+    Project().SetName(projectName), JointTableName = tableName;
+}

@@ -275,6 +275,22 @@ TEST(SimpleWriter, FinPlateSwapsItsBoltDirections)
     EXPECT_EQ(j.IfConfig, 2);
 }
 
+// The fin plate made 25 wide under its line 50 from the free edge (the grid keeps its
+// list where the width leaves no room for it): the data file says no distance below
+// nothing, the weld's side as not given, which the library refuses naming the list.
+TEST(SimpleWriter, FinPlateNarrowerThanItsBoltLineWritesNoNegativeDistance)
+{
+    CalcEnv env;
+    TJointData j;
+    jointsamples::fill(j, Kind::FinPlate);
+    j.fp->SetB(25.0);
+    env.store(j);
+    const auto plate = section(env.write(j), "Plate1");
+    EXPECT_THAT(plate, ::testing::Contains("p2=0,50"));
+    for (const std::string& line : plate)
+        EXPECT_EQ(line.find("=-"), std::string::npos) << line;
+}
+
 TEST(SimpleWriter, DoubleWebCleatsAndNotch)
 {
     CalcEnv env;
@@ -337,6 +353,10 @@ TEST(SimpleWriter, PitchLists)
     EXPECT_EQ(PitchListReversed(2, d, 200), "80,70,50");
     EXPECT_EQ(PitchList(0, d, 200), "50,200");
     EXPECT_EQ(PitchList(1, d, 200), "50,150");
+    // A part too small for the distances before the last: what it leaves is no distance,
+    // written as not given (0) for the library to refuse, never below nothing.
+    EXPECT_EQ(PitchList(2, d, 100), "50,70,0");
+    EXPECT_EQ(PitchListReversed(1, d, 25), "0,50");
 }
 
 TEST(SimpleWriter, ConfigurationsOfTheJointLine)

@@ -341,6 +341,25 @@ TEST_F(JointChecks, CleanJointsReportNothing)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// A fin plate made narrower than the line of bolts in it: 50 from its free edge and 50
+// to the weld, a plate 40 wide leaves -10 for the weld's side, which no last distance
+// fills. Besides the holes outside it, the check asks the width the list runs over,
+// 50 + 50 = 100, and typed, the joint is clean again.
+TEST_F(JointChecks, PartNarrowerThanItsListAsksTheExtentOfTheList)
+{
+    TJointData j;
+    FinPlateBS(j);
+    j.fp->SetB(40);
+    const Report refused = RunCheck(j, 3);
+    EXPECT_TRUE(refused.has(LangFormat("BoltGroup", "ListNotExtent", {Text("Endplate", "Horiz"), 100.0, 40.0})))
+        << ::testing::PrintToString(refused.lines);
+    EXPECT_TRUE(refused.has("Required:#black&#t#b1&" + Text("Plate", "Width") + " = 100 mm"))
+        << ::testing::PrintToString(refused.lines);
+    j.fp->SetB(100);
+    const Report typed = RunCheck(j, 3);
+    EXPECT_EQ(typed.errors, 0) << ::testing::PrintToString(typed.lines);
+}
+
 TEST_F(JointChecks, EachBrokenRuleGivesExactlyItsLine)
 {
     const std::string lessEq = std::string(" #S") + '\xA3' + " 0)";
