@@ -29,6 +29,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <vector>
 
@@ -200,61 +201,60 @@ INSTANTIATE_TEST_SUITE_P(Entries, BoltEntryTyped, ::testing::ValuesIn(typedCases
                          [](const auto& info) { return std::string(info.param.testName); });
 
 // The fin plate's and the web cleats' grids: each typed entry kept in its direction.
-TEST_F(BoltEntry, FinPlateAndWebCleatGridsKeepTheirEntries)
+TEST_F(BoltEntry, FinPlateGridsKeepTheirEntries)
 {
-    {
-        SCOPED_TRACE("fin plate 100 wide, 230 high");
-        NewRecordOfKind(1, 6, 13);
-        Open();
-        ShowSheet(F().SheetFinPlate);
-        TFramePlate* plate = F().FrameFinPlate;
-        TypeNumber(plate->EditH, 230);
-        TypeNumber(plate->EditB, 100);
-        TFrameBoltData* bolts = plate->FrameBoltData1;
-        TypeEntry(bolts, gridHorizontal, 1, 45);  // across: 100 - 45 = 55
-        ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 3));
-        TypeEntry(bolts, gridVertical, 1, 40);
-        TypeEntry(bolts, gridVertical, 2, 75);
-        TypeEntry(bolts, gridVertical, 3, 70);  // down: 230 - 40 - 75 - 70 = 45
-        EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{45, 55}));
-        EXPECT_EQ(Entries(bolts, gridVertical), (std::vector<double>{40, 75, 70, 45}));
-        EXPECT_EQ(joint.fp->Bolts->p1[0], 45.0);
-        EXPECT_EQ(joint.fp->Bolts->p2[2], 70.0);
+    // A fin plate 100 wide, 230 high.
+    NewRecordOfKind(1, 6, 13);
+    Open();
+    ShowSheet(F().SheetFinPlate);
+    TFramePlate* plate = F().FrameFinPlate;
+    TypeNumber(plate->EditH, 230);
+    TypeNumber(plate->EditB, 100);
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    TypeEntry(bolts, gridHorizontal, 1, 45);  // across: 100 - 45 = 55
+    ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 3));
+    TypeEntry(bolts, gridVertical, 1, 40);
+    TypeEntry(bolts, gridVertical, 2, 75);
+    TypeEntry(bolts, gridVertical, 3, 70);  // down: 230 - 40 - 75 - 70 = 45
+    EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{45, 55}));
+    EXPECT_EQ(Entries(bolts, gridVertical), (std::vector<double>{40, 75, 70, 45}));
+    EXPECT_EQ(joint.fp->Bolts->p1[0], 45.0);
+    EXPECT_EQ(joint.fp->Bolts->p2[2], 70.0);
+}
+
+TEST_F(BoltEntry, WebCleatGridsKeepTheirEntries)
+{
+    // Web cleats 90 x 90 x 10, 200 long.
+    NewRecord();
+    Open();
+    ChooseKind(1, 1, 12);
+    ShowSheet(F().SheetCleat2);
+    TFrameCleat* cleat = F().FrameCleat2;
+    ASSERT_TRUE(userinput::Choose(cleat->CoBoxSizeCl, "90x90x10"));
+    TypeNumber(cleat->EditLCl, 200);
+    for (int leg : {0, 1}) {
+        SCOPED_TRACE(leg);
+        ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, leg));
+        TFrameBoltData* bolts = cleat->FrameBoltData1;
+        TypeEntry(bolts, gridHorizontal, 1, 50);  // across the leg: 90 - 50 = 40
+        ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 2));
+        TypeEntry(bolts, gridVertical, 1, 45);
+        TypeEntry(bolts, gridVertical, 2, 100);  // along: 200 - 45 - 100 = 55
+        EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{50, 40}));
+        EXPECT_EQ(Entries(bolts, gridVertical), (std::vector<double>{45, 100, 55}));
     }
-    {
-        SCOPED_TRACE("web cleats 90 x 90 x 10, 200 long");
-        Fresh();
-        NewRecord();
-        Open();
-        ChooseKind(1, 1, 12);
-        ShowSheet(F().SheetCleat2);
-        TFrameCleat* cleat = F().FrameCleat2;
-        ASSERT_TRUE(userinput::Choose(cleat->CoBoxSizeCl, "90x90x10"));
-        TypeNumber(cleat->EditLCl, 200);
-        for (int leg : {0, 1}) {
-            SCOPED_TRACE(leg);
-            ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, leg));
-            TFrameBoltData* bolts = cleat->FrameBoltData1;
-            TypeEntry(bolts, gridHorizontal, 1, 50);  // across the leg: 90 - 50 = 40
-            ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 2));
-            TypeEntry(bolts, gridVertical, 1, 45);
-            TypeEntry(bolts, gridVertical, 2, 100);  // along: 200 - 45 - 100 = 55
-            EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{50, 40}));
-            EXPECT_EQ(Entries(bolts, gridVertical), (std::vector<double>{45, 100, 55}));
-        }
-        EXPECT_EQ(joint.cl2->ColumnBolts->p1[0], 50.0);
-        EXPECT_EQ(joint.cl2->BeamBolts->p2[1], 100.0);
-        // A length that no entry along the legs can give way to (with the pitch of 100
-        // at nothing, the edges 45 + 55 still take 100) is refused as an entry is,
-        // naming the leg: the cleat keeps its length.
-        asked.clear();
-        TypeNumber(cleat->EditLCl, 100);
-        ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(asked[0].message.rfind(LangText("Cleat", "Leg1") + ": ", 0), 0u) << asked[0].message;
-        EXPECT_EQ(joint.cl2->Angle->L, 200.0);
-        EXPECT_EQ(cleat->EditLCl->text(), "200");
-        EXPECT_EQ(joint.cl2->BeamBolts->p2[1], 100.0);
-    }
+    EXPECT_EQ(joint.cl2->ColumnBolts->p1[0], 50.0);
+    EXPECT_EQ(joint.cl2->BeamBolts->p2[1], 100.0);
+    // A length that no entry along the legs can give way to (with the pitch of 100
+    // at nothing, the edges 45 + 55 still take 100) is refused as an entry is,
+    // naming the leg: the cleat keeps its length.
+    asked.clear();
+    TypeNumber(cleat->EditLCl, 100);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].message.rfind(LangText("Cleat", "Leg1") + ": ", 0), 0u) << asked[0].message;
+    EXPECT_EQ(joint.cl2->Angle->L, 200.0);
+    EXPECT_EQ(cleat->EditLCl->text(), "200");
+    EXPECT_EQ(joint.cl2->BeamBolts->p2[1], 100.0);
 }
 
 // Counts typed as whole numbers: "10" rows on the extended end plate 1000 mm high are
@@ -679,17 +679,23 @@ protected:
     }
 };
 
-TEST_F(PitchGrid, TypedValuesStayInEitherOrder)
+struct OrderCase {
+    const char* name;
+    std::vector<std::function<void(TFramePlate*, TFrameBoltData*)>> steps;
+    int grid;
+    std::vector<double> expected;  // the grid's entries, top down or left to right
+    double b, h;                   // the plate's width and height
+    bool refused;                  // the last step was refused with a message
+};
+
+class PitchGridOrder : public PitchGrid, public ::testing::WithParamInterface<OrderCase> {
+public:
+    static std::vector<OrderCase> Cases();
+};
+
+std::vector<OrderCase> PitchGridOrder::Cases()
 {
-    struct Case {
-        const char* name;
-        std::vector<Step> steps;
-        int grid;
-        std::vector<double> expected;  // the grid's entries, top down or left to right
-        double b, h;                   // the plate's width and height
-        bool refused;                  // the last step was refused with a message
-    };
-    const Case cases[] = {
+    return {
         {"pitches before the width: the width follows, 35 + 170 + 35", {Across(1, 35), Across(2, 170)},
          gridHorizontal, {35, 170, 35}, 240, 0, false},
         {"the width typed as it follows: nothing moves",
@@ -725,37 +731,53 @@ TEST_F(PitchGrid, TypedValuesStayInEitherOrder)
          {Height(300), Rows(3), Down(1, 50), Down(2, 100), Down(3, 100), Rows(4)}, gridVertical,
          {50, 100, 100, 50}, 0, 300, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Fresh();
-        asked.clear();
-        NewRecord();
-        Open();
-        ChooseKind(2, 1, 2);
-        ShowSheet(F().SheetEndPlate);
-        TFramePlate* plate = F().FrameEndPlate;
-        TFrameBoltData* bolts = plate->FrameBoltData1;
-        for (size_t i = 0; i < c.steps.size(); ++i) {
-            c.steps[i](plate, bolts);
-            QApplication::processEvents();  // what the cell's commit left to the event loop
-            // Every step but a refused last one is taken without a word.
-            if (!(c.refused && i + 1 == c.steps.size())) {
-                ASSERT_TRUE(asked.empty()) << "step " << i << ": " << asked.front().message;
-            }
-        }
-        EXPECT_EQ(asked.size(), c.refused ? 1u : 0u);
-        EXPECT_EQ(Entries(bolts, c.grid), c.expected);
-        EXPECT_EQ(Shown(bolts, c.grid), c.expected);
-        for (double entry : Entries(bolts, gridHorizontal))
-            EXPECT_GE(entry, 0.0);
-        for (double entry : Entries(bolts, gridVertical))
-            EXPECT_GE(entry, 0.0);
-        EXPECT_EQ(joint.ep->b, c.b);
-        EXPECT_EQ(plate->EditB->text().toDouble(), c.b);
-        EXPECT_EQ(joint.ep->h, c.h);
-        EXPECT_EQ(plate->EditH->text().toDouble(), c.h);
-    }
 }
+
+TEST_P(PitchGridOrder, TypedValuesStayInEitherOrder)
+{
+    const OrderCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    asked.clear();
+    NewRecord();
+    Open();
+    ChooseKind(2, 1, 2);
+    ShowSheet(F().SheetEndPlate);
+    TFramePlate* plate = F().FrameEndPlate;
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+        c.steps[i](plate, bolts);
+        QApplication::processEvents();  // what the cell's commit left to the event loop
+        // Every step but a refused last one is taken without a word.
+        if (!(c.refused && i + 1 == c.steps.size())) {
+            ASSERT_TRUE(asked.empty()) << "step " << i << ": " << asked.front().message;
+        }
+    }
+    EXPECT_EQ(asked.size(), c.refused ? 1u : 0u);
+    EXPECT_EQ(Entries(bolts, c.grid), c.expected);
+    EXPECT_EQ(Shown(bolts, c.grid), c.expected);
+    for (double entry : Entries(bolts, gridHorizontal))
+        EXPECT_GE(entry, 0.0);
+    for (double entry : Entries(bolts, gridVertical))
+        EXPECT_GE(entry, 0.0);
+    EXPECT_EQ(joint.ep->b, c.b);
+    EXPECT_EQ(plate->EditB->text().toDouble(), c.b);
+    EXPECT_EQ(joint.ep->h, c.h);
+    EXPECT_EQ(plate->EditH->text().toDouble(), c.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PitchGridOrder, ::testing::ValuesIn(PitchGridOrder::Cases()),
+                         [](const auto& info) {
+                             // The case's words run together, each capitalised.
+                             std::string name;
+                             bool wordStart = true;
+                             for (const char ch : std::string(info.param.name)) {
+                                 const auto u = static_cast<unsigned char>(ch);
+                                 if (std::isalnum(u))
+                                     name += wordStart ? static_cast<char>(std::toupper(u)) : ch;
+                                 wordStart = !std::isalnum(u);
+                             }
+                             return name;
+                         });
 
 // A narrower (lower) plate after the entries were typed, in every order of typing them
 // and the plate's size: e2 35 and a gauge of 170 on a plate 240 wide (the edges equal),
