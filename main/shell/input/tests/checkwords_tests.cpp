@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cctype>
 #include <functional>
 #include <set>
 #include <string>
@@ -178,80 +179,103 @@ protected:
     }
 };
 
-TEST_F(CheckWords, EveryIncompleteFieldIsNamedAsItsPageLabelsIt)
+class CheckWordsIncomplete;
+
+struct IncompleteCase {
+    const char* name;
+    std::function<void(CheckWordsIncomplete&)> open;  // the joint, up to its page in front
+    std::function<QWidget*(CheckWordsIncomplete&)> page;
+    std::vector<QString> named;  // findings the case must give ("part: field")
+};
+
+class CheckWordsIncomplete : public CheckWords, public ::testing::WithParamInterface<IncompleteCase> {
+public:
+    static std::vector<IncompleteCase> Cases();
+};
+
+std::vector<IncompleteCase> CheckWordsIncomplete::Cases()
 {
-    struct Case {
-        const char* name;
-        std::function<void()> open;  // the joint, up to its page in front
-        std::function<QWidget*()> page;
-        std::vector<QString> named;  // findings the case must give ("part: field")
-    };
-    const Case cases[] = {
+    return {
         {"a new extended end plate with three rows",
-         [this] {
-             NewRecord();
-             Open();
-             ChooseKind(2, 1, 2);
-             ShowSheet(F().SheetEndPlate);
-             ASSERT_TRUE(userinput::TypeInto(F().FrameEndPlate->FrameBoltData1->EditRows, "3"));
+         [](CheckWordsIncomplete& t) {
+             t.NewRecord();
+             t.Open();
+             t.ChooseKind(2, 1, 2);
+             t.ShowSheet(t.F().SheetEndPlate);
+             ASSERT_TRUE(userinput::TypeInto(t.F().FrameEndPlate->FrameBoltData1->EditRows, "3"));
          },
-         [this]() -> QWidget* { return F().SheetEndPlate; },
+         [](CheckWordsIncomplete& t) -> QWidget* { return t.F().SheetEndPlate; },
          {"Height", "Width", "Thickness", "Vertical e1", "Horizontal e2", "Horizontal p1", "Vertical p1", "Vertical p2"}},
         {"a new fin plate with two rows",
-         [this] {
-             NewRecordOfKind(1, 6, 13);
-             Open();
-             ShowSheet(F().SheetFinPlate);
-             ASSERT_TRUE(userinput::StepTo(F().FrameFinPlate->FrameBoltData1->EditRows, 2));
+         [](CheckWordsIncomplete& t) {
+             t.NewRecordOfKind(1, 6, 13);
+             t.Open();
+             t.ShowSheet(t.F().SheetFinPlate);
+             ASSERT_TRUE(userinput::StepTo(t.F().FrameFinPlate->FrameBoltData1->EditRows, 2));
          },
-         [this]() -> QWidget* { return F().SheetFinPlate; },
+         [](CheckWordsIncomplete& t) -> QWidget* { return t.F().SheetFinPlate; },
          {"Height", "Width", "Thickness", "Vertical e1", "Horizontal e2", "Vertical p1"}},
         {"new web cleats, two rows on the leg on the beam",
-         [this] {
-             NewRecord();
-             Open();
-             ChooseKind(1, 1, 12);
-             ShowSheet(F().SheetCleat2);
-             TFrameCleat* cleat = F().FrameCleat2;
+         [](CheckWordsIncomplete& t) {
+             t.NewRecord();
+             t.Open();
+             t.ChooseKind(1, 1, 12);
+             t.ShowSheet(t.F().SheetCleat2);
+             TFrameCleat* cleat = t.F().FrameCleat2;
              ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, 1));
              ASSERT_TRUE(userinput::StepTo(cleat->FrameBoltData1->EditRows, 2));
          },
-         [this]() -> QWidget* { return F().SheetCleat2; },
+         [](CheckWordsIncomplete& t) -> QWidget* { return t.F().SheetCleat2; },
          {"Length", "Leg on the supporting member: Vertical e1", "Leg on the supporting member: Horizontal e2",
           "Leg on the beam: Vertical e1", "Leg on the beam: Horizontal e2", "Leg on the beam: Vertical p1"}},
         {"a notch with a round corner and no size",
-         [this] {
-             NewRecord();
-             Open();
-             ChooseKind(1, 6, 12);
-             ASSERT_TRUE(userinput::Click(F().ChkBoxNotchedBeam));
-             ShowSheet(F().SheetNotch);
-             ASSERT_TRUE(userinput::Click(F().FrameNotch1->SpeedButtons[1]));
+         [](CheckWordsIncomplete& t) {
+             t.NewRecord();
+             t.Open();
+             t.ChooseKind(1, 6, 12);
+             ASSERT_TRUE(userinput::Click(t.F().ChkBoxNotchedBeam));
+             t.ShowSheet(t.F().SheetNotch);
+             ASSERT_TRUE(userinput::Click(t.F().FrameNotch1->SpeedButtons[1]));
          },
-         [this]() -> QWidget* { return F().SheetNotch; },
+         [](CheckWordsIncomplete& t) -> QWidget* { return t.F().SheetNotch; },
          {"L", "H", "R"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Fresh();
-        c.open();
-        if (HasFatalFailure())
-            return;
-        QWidget* page = c.page();
-        const std::set<QString> words = PageWords(page), legs = LegWords(page);
-        const QString report = CheckThePage();
-        const std::vector<Finding> found = NotComplete(report);
-        std::set<QString> said;
-        for (const Finding& f : found) {
-            said.insert(f.part.isEmpty() ? f.field : f.part + ": " + f.field);
-            EXPECT_TRUE(words.count(f.field)) << "\"" << f.field.toStdString() << "\" is no label of the page";
-            EXPECT_TRUE(f.part.isEmpty() || legs.count(f.part))
-                << "\"" << f.part.toStdString() << "\" is no part the page shows";
-        }
-        for (const QString& n : c.named)
-            EXPECT_TRUE(said.count(n)) << n.toStdString() << " not found in\n" << report.toStdString();
-    }
 }
+
+TEST_P(CheckWordsIncomplete, EveryIncompleteFieldIsNamedAsItsPageLabelsIt)
+{
+    const IncompleteCase& c = GetParam();
+    c.open(*this);
+    if (HasFatalFailure())
+        return;
+    QWidget* page = c.page(*this);
+    const std::set<QString> words = PageWords(page), legs = LegWords(page);
+    const QString report = CheckThePage();
+    const std::vector<Finding> found = NotComplete(report);
+    std::set<QString> said;
+    for (const Finding& f : found) {
+        said.insert(f.part.isEmpty() ? f.field : f.part + ": " + f.field);
+        EXPECT_TRUE(words.count(f.field)) << "\"" << f.field.toStdString() << "\" is no label of the page";
+        EXPECT_TRUE(f.part.isEmpty() || legs.count(f.part))
+            << "\"" << f.part.toStdString() << "\" is no part the page shows";
+    }
+    for (const QString& n : c.named)
+        EXPECT_TRUE(said.count(n)) << n.toStdString() << " not found in\n" << report.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CheckWordsIncomplete, ::testing::ValuesIn(CheckWordsIncomplete::Cases()),
+                         [](const auto& info) {
+                             // The case's words run together, each capitalised.
+                             std::string name;
+                             bool wordStart = true;
+                             for (const char ch : std::string(info.param.name)) {
+                                 const auto u = static_cast<unsigned char>(ch);
+                                 if (std::isalnum(u))
+                                     name += wordStart ? static_cast<char>(std::toupper(u)) : ch;
+                                 wordStart = !std::isalnum(u);
+                             }
+                             return name;
+                         });
 
 /// The findings of a check report: its error and required lines, as plain text.
 std::vector<QString> Findings(const QString& report)
