@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -114,6 +115,21 @@ constexpr double Mc = 235.0 * 1037250.0 / 1.1;
 constexpr double Lb = 6000.0;
 constexpr double EIL = 210000.0 * Ib / Lb * 1e-6;  // E Ib / Lb [kNm/rad]
 
+/// A case's description as a test's name: its words run together, each capitalised
+/// ("end plate too thick" gives "EndPlateTooThick").
+std::string resultsCaseName(const std::string& description)
+{
+    std::string name;
+    bool wordStart = true;
+    for (const char ch : description) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (std::isalnum(u))
+            name += wordStart ? static_cast<char>(std::toupper(u)) : ch;
+        wordStart = !std::isalnum(u);
+    }
+    return name;
+}
+
 class ResultsPass : public ::testing::Test {
 protected:
     ScratchDir work{"results"};
@@ -201,19 +217,22 @@ TEST_F(ResultsPass, StiffnessClassAtBothSidesOfEachBoundary)
     }
 }
 
-TEST_F(ResultsPass, NoStiffnessClassWithoutBeamLength)
+class ResultsBeamLength : public ResultsPass, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ResultsBeamLength, NoStiffnessClassWithoutBeamLength)
 {
-    for (double L : {0.0, -100.0}) {
-        SetUp();
-        general(87) = L;
-        std::int32_t flag = 0, cls = 0;
-        classification(cls, flag);
-        const auto recs = written();
-        ASSERT_EQ(tags(recs), "BA");
-        EXPECT_EQ(recs[0].number, 489);
-        EXPECT_EQ(sorties(2661), 0.0);
-    }
+    const double L = GetParam();
+    general(87) = L;
+    std::int32_t flag = 0, cls = 0;
+    classification(cls, flag);
+    const auto recs = written();
+    ASSERT_EQ(tags(recs), "BA");
+    EXPECT_EQ(recs[0].number, 489);
+    EXPECT_EQ(sorties(2661), 0.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ResultsBeamLength, ::testing::Values(0.0, -100.0),
+                         [](const auto& info) { return std::string(info.param == 0.0 ? "Zero" : "Negative"); });
 
 TEST_F(ResultsPass, StrengthClassByConfiguration)
 {
@@ -331,53 +350,64 @@ const CapacityCase capacityCases[] = {
     {"flange cleat", [] { capacityBase(); general[gen::boltsTension] = 1; codes(4) = 1; codes(5) = 1; boulons(3) = 20.0; general(177) = 1000.0; general(124) = 250.0; corn_s(4) = Tlimit; general(95) = 250.0; colonne(3) = 30.0; }, 9, "C   495", 1000.0, 1000.0, 0.0},
 };
 
-TEST_F(ResultsPass, RotationCapacity)
+class ResultsCapacity : public ResultsPass, public ::testing::WithParamInterface<CapacityCase> {};
+
+TEST_P(ResultsCapacity, RotationCapacity)
 {
-    for (const auto& c : capacityCases) {
-        SetUp();
-        c.setup();
-        std::int32_t m = c.m, cls = 0, flag = 0;
-        double phiCd = -1.0;
-        rotationcapacity(m, cls, phiCd, flag);
-        std::string lines;
-        for (const auto& r : written())
-            lines += (lines.empty() ? "" : "|") + r.text;
-        EXPECT_EQ(lines, c.records) << c.what;
-        EXPECT_DOUBLE_EQ(phiCd, c.phiCd) << c.what;
-        EXPECT_DOUBLE_EQ(sorties(1450), c.report1450) << c.what;
-        EXPECT_EQ(sorties(1461), c.report1461) << c.what;
-    }
+    const CapacityCase& c = GetParam();
+    c.setup();
+    std::int32_t m = c.m, cls = 0, flag = 0;
+    double phiCd = -1.0;
+    rotationcapacity(m, cls, phiCd, flag);
+    std::string lines;
+    for (const auto& r : written())
+        lines += (lines.empty() ? "" : "|") + r.text;
+    EXPECT_EQ(lines, c.records) << c.what;
+    EXPECT_DOUBLE_EQ(phiCd, c.phiCd) << c.what;
+    EXPECT_DOUBLE_EQ(sorties(1450), c.report1450) << c.what;
+    EXPECT_EQ(sorties(1461), c.report1461) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Joints, ResultsCapacity, ::testing::ValuesIn(capacityCases),
+                         [](const auto& info) { return resultsCaseName(info.param.what); });
 
 // --- Failure mode.
 
-TEST_F(ResultsPass, FailureModeOfAJointWithoutEndPlate)
+struct LeastComponentCase {
+    int slot;        // component whose resistance is least
+    double FRd;      // [N]
+    double BtRd;     // [N]
+    int m;
+};
+const LeastComponentCase leastComponentCases[] = {
+    {2, 300e3, 100e3, 2},
+    {4, 300e3, 100e3, 4},
+    {4, 300e3, 150e3, 6},  // F_Rd = 2 Bt,Rd: the bolts
+    {9, 300e3, 150e3, 9},
+    {0, 300e3, 150e3, 0},  // nothing matches
+};
+
+class ResultsLeastComponent : public ResultsPass, public ::testing::WithParamInterface<LeastComponentCase> {};
+
+TEST_P(ResultsLeastComponent, FailureModeOfAJointWithoutEndPlate)
 {
-    struct Case {
-        int slot;        // component whose resistance is least
-        double FRd;      // [N]
-        double BtRd;     // [N]
-        int m;
-    } cases[] = {
-        {2, 300e3, 100e3, 2},
-        {4, 300e3, 100e3, 4},
-        {4, 300e3, 150e3, 6},  // F_Rd = 2 Bt,Rd: the bolts
-        {9, 300e3, 150e3, 9},
-        {0, 300e3, 150e3, 0},  // nothing matches
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        sprint.fill(22, 42, kResistanceUnset);
-        if (c.slot)
-            sprint(21 + c.slot) = c.FRd;
-        sprint(43) = c.BtRd;
-        general.FRd = c.FRd;
-        std::int32_t m = -1;
-        rec_mode(m);
-        EXPECT_EQ(m, c.m);
-        EXPECT_EQ(sorties(1451), c.m);
-    }
+    const LeastComponentCase& c = GetParam();
+    sprint.fill(22, 42, kResistanceUnset);
+    if (c.slot)
+        sprint(21 + c.slot) = c.FRd;
+    sprint(43) = c.BtRd;
+    general.FRd = c.FRd;
+    std::int32_t m = -1;
+    rec_mode(m);
+    EXPECT_EQ(m, c.m);
+    EXPECT_EQ(sorties(1451), c.m);
 }
+
+INSTANTIATE_TEST_SUITE_P(Components, ResultsLeastComponent, ::testing::ValuesIn(leastComponentCases),
+                         [](const auto& info) {
+                             return "Slot" + std::to_string(info.param.slot) + "BtRd" +
+                                    std::to_string(static_cast<int>(info.param.BtRd / 1000)) + "kN";
+                         });
 
 TEST_F(ResultsPass, FailureModeOfAnEndPlateJoint)
 {
