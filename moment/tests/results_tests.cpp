@@ -180,42 +180,51 @@ TEST_F(ResultsPass, BoundariesOfTheBeam)
     EXPECT_NEAR(sorties(2282), 2 * 200 * 15 + 270 * 10, 1e-9);
 }
 
-TEST_F(ResultsPass, StiffnessClassAtBothSidesOfEachBoundary)
+// Boundaries are taken from the routine's own report values, so that the cases lie
+// exactly on them or a hair beside them.
+struct StiffnessBoundaryCase {
+    int bracing;
+    double factor;  // Sj,ini as a multiple of ...
+    bool ofRigid;   // ... Sj,rig (else Sj,pin)
+    int text, stiffnessClass;
+};
+const StiffnessBoundaryCase stiffnessBoundaryCases[] = {
+    {1, 1.0, true, 490, 0},          {1, 1.0 - 1e-9, true, 491, 1},
+    {1, 1.0, false, 492, 2},         {1, 1.0 + 1e-9, false, 491, 1},
+    {2, 1.0, true, 490, 0},          {2, 1.0 - 1e-9, true, 491, 1},
+    {2, 1.0, false, 492, 2},         {2, 0.5, false, 492, 2},
+};
+
+class ResultsStiffnessBoundary : public ResultsPass, public ::testing::WithParamInterface<StiffnessBoundaryCase> {};
+
+TEST_P(ResultsStiffnessBoundary, StiffnessClassAtBothSidesOfEachBoundary)
 {
-    // Boundaries are taken from the routine's own report values, so that the cases
-    // lie exactly on them or a hair beside them.
-    struct Case {
-        int bracing;
-        double factor;  // Sj,ini as a multiple of ...
-        bool ofRigid;   // ... Sj,rig (else Sj,pin)
-        int text, stiffnessClass;
-    } cases[] = {
-        {1, 1.0, true, 490, 0},          {1, 1.0 - 1e-9, true, 491, 1},
-        {1, 1.0, false, 492, 2},         {1, 1.0 + 1e-9, false, 491, 1},
-        {2, 1.0, true, 490, 0},          {2, 1.0 - 1e-9, true, 491, 1},
-        {2, 1.0, false, 492, 2},         {2, 0.5, false, 492, 2},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        general[gen::bracing] = c.bracing;
-        const double k = c.bracing == 1 ? 8.0 : 25.0;  // Sj,rig = k E Ib / Lb
-        const double boundary = c.ofRigid ? k * EIL : 0.5 * EIL;
-        std::int32_t flag = 0, cls = 0;
-        courbes(1) = 1.0;
-        classification(cls, flag);  // the routine's boundary value, to hit it exactly
-        const double exact = c.ofRigid ? sorties(2661) : sorties(2662);
-        EXPECT_NEAR(exact, boundary, 1e-6 * boundary);
-        SetUp();
-        general[gen::bracing] = c.bracing;
-        courbes(1) = exact * c.factor;
-        classification(cls, flag);
-        const auto recs = written();
-        ASSERT_GE(recs.size(), 1u);
-        EXPECT_EQ(recs[0].tag, 'B');
-        EXPECT_EQ(recs[0].number, c.text) << "bracing " << c.bracing << " factor " << c.factor;
-        EXPECT_EQ(sorties(2663), c.stiffnessClass);
-    }
+    const StiffnessBoundaryCase& c = GetParam();
+    general[gen::bracing] = c.bracing;
+    const double k = c.bracing == 1 ? 8.0 : 25.0;  // Sj,rig = k E Ib / Lb
+    const double boundary = c.ofRigid ? k * EIL : 0.5 * EIL;
+    std::int32_t flag = 0, cls = 0;
+    courbes(1) = 1.0;
+    classification(cls, flag);  // the routine's boundary value, to hit it exactly
+    const double exact = c.ofRigid ? sorties(2661) : sorties(2662);
+    EXPECT_NEAR(exact, boundary, 1e-6 * boundary);
+    SetUp();
+    general[gen::bracing] = c.bracing;
+    courbes(1) = exact * c.factor;
+    classification(cls, flag);
+    const auto recs = written();
+    ASSERT_GE(recs.size(), 1u);
+    EXPECT_EQ(recs[0].tag, 'B');
+    EXPECT_EQ(recs[0].number, c.text) << "bracing " << c.bracing << " factor " << c.factor;
+    EXPECT_EQ(sorties(2663), c.stiffnessClass);
 }
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, ResultsStiffnessBoundary, ::testing::ValuesIn(stiffnessBoundaryCases),
+                         [](const auto& info) {
+                             const StiffnessBoundaryCase& c = info.param;
+                             return "Bracing" + std::to_string(c.bracing) + (c.ofRigid ? "Rigid" : "Pinned") +
+                                    (c.factor == 1.0 ? "On" : c.factor < 1.0 ? "Below" : "Above");
+                         });
 
 class ResultsBeamLength : public ResultsPass, public ::testing::WithParamInterface<double> {};
 
@@ -234,41 +243,50 @@ TEST_P(ResultsBeamLength, NoStiffnessClassWithoutBeamLength)
 INSTANTIATE_TEST_SUITE_P(Lengths, ResultsBeamLength, ::testing::Values(0.0, -100.0),
                          [](const auto& info) { return std::string(info.param == 0.0 ? "Zero" : "Negative"); });
 
-TEST_F(ResultsPass, StrengthClassByConfiguration)
+struct StrengthBoundaryCase {
+    int configuration;
+    double Mfs;     // full-strength boundary [N mm]
+    double factor;  // M10 = factor Mfs
+    int text, result;
+};
+const StrengthBoundaryCase strengthBoundaryCases[] = {
+    {1, Mb, 1.0, 493, 1},                 // min(2 Mc, Mb) = Mb, on the boundary
+    {1, Mb, 1.0 - 1e-9, 494, 0},
+    {3, Mc, 1.0, 493, 1},                 // min(Mc, Mb) = Mc
+    {-2, Mc, 1.0 - 1e-9, 494, 0},
+    {-4, 0.5 * Mc, 1.0, 493, 1},          // min(0.5 Mc, Mb)
+    {-4, 0.5 * Mc, 1.0 - 1e-9, 494, 0},
+    {2, Mb, 1.0 - 1e-9, 494, 0},          // Mb
+    {5, Mb, 1.0, 493, 1},
+};
+
+class ResultsStrengthBoundary : public ResultsPass, public ::testing::WithParamInterface<StrengthBoundaryCase> {};
+
+TEST_P(ResultsStrengthBoundary, StrengthClassByConfiguration)
 {
-    struct Case {
-        int configuration;
-        double Mfs;     // full-strength boundary [N mm]
-        double factor;  // M10 = factor Mfs
-        int text, result;
-    } cases[] = {
-        {1, Mb, 1.0, 493, 1},                 // min(2 Mc, Mb) = Mb, on the boundary
-        {1, Mb, 1.0 - 1e-9, 494, 0},
-        {3, Mc, 1.0, 493, 1},                 // min(Mc, Mb) = Mc
-        {-2, Mc, 1.0 - 1e-9, 494, 0},
-        {-4, 0.5 * Mc, 1.0, 493, 1},          // min(0.5 Mc, Mb)
-        {-4, 0.5 * Mc, 1.0 - 1e-9, 494, 0},
-        {2, Mb, 1.0 - 1e-9, 494, 0},          // Mb
-        {5, Mb, 1.0, 493, 1},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        param(1) = c.configuration;
-        std::int32_t flag = 0, cls = 0;
-        classification(cls, flag);
-        EXPECT_NEAR(classif(1), c.Mfs, 1e-6 * c.Mfs) << "configuration " << c.configuration;
-        const double Mfs = classif(1);
-        SetUp();
-        param(1) = c.configuration;
-        courbes(10) = c.factor * Mfs;
-        classification(cls, flag);
-        const auto recs = written();
-        ASSERT_EQ(tags(recs), "BA");
-        EXPECT_EQ(recs[1].number, c.text) << "configuration " << c.configuration;
-        EXPECT_EQ(cls, c.result);
-        EXPECT_EQ(sorties(2664), c.result ? 0.0 : 1.0);
-    }
+    const StrengthBoundaryCase& c = GetParam();
+    param(1) = c.configuration;
+    std::int32_t flag = 0, cls = 0;
+    classification(cls, flag);
+    EXPECT_NEAR(classif(1), c.Mfs, 1e-6 * c.Mfs) << "configuration " << c.configuration;
+    const double Mfs = classif(1);
+    SetUp();
+    param(1) = c.configuration;
+    courbes(10) = c.factor * Mfs;
+    classification(cls, flag);
+    const auto recs = written();
+    ASSERT_EQ(tags(recs), "BA");
+    EXPECT_EQ(recs[1].number, c.text) << "configuration " << c.configuration;
+    EXPECT_EQ(cls, c.result);
+    EXPECT_EQ(sorties(2664), c.result ? 0.0 : 1.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Configurations, ResultsStrengthBoundary, ::testing::ValuesIn(strengthBoundaryCases),
+                         [](const auto& info) {
+                             const StrengthBoundaryCase& c = info.param;
+                             return "Configuration" + std::string(c.configuration < 0 ? "Minus" : "") +
+                                    std::to_string(std::abs(c.configuration)) + (c.factor == 1.0 ? "On" : "Below");
+                         });
 
 TEST_F(ResultsPass, StrengthClassEdges)
 {
