@@ -427,46 +427,51 @@ INSTANTIATE_TEST_SUITE_P(Components, ResultsLeastComponent, ::testing::ValuesIn(
                                     std::to_string(static_cast<int>(info.param.BtRd / 1000)) + "kN";
                          });
 
-TEST_F(ResultsPass, FailureModeOfAnEndPlateJoint)
+struct EndPlateModeCase {
+    int rows;
+    std::vector<std::pair<int, double>> row2;  // candidates of the last row (r = 2)
+    double F2, BtRd;
+    int code2;
+};
+const EndPlateModeCase endPlateModeCases[] = {
+    {2, {{1, 500e3}, {3, 200e3}}, 200e3, 90e3, 3},
+    {2, {{5, 180e3}, {14, 180e3}}, 180e3, 50e3, 5},      // tie: the lower candidate
+    {2, {{5, 180e3}}, 180e3, 90e3, 6},                    // 2 Bt,Rd: the bolts
+    {2, {{13, 170e3}}, 170e3, 50e3, 4},                   // group 1..2, column flange
+    {2, {{15, 160e3}}, 160e3, 50e3, 8},                   // group 1..2, beam web
+    {2, {{10, 160e3}}, 160e3, 50e3, 56},
+    {2, {{5, 180e3}}, 150e3, 50e3, 20},                   // reduced: no candidate
+    {0, {{5, 180e3}}, 180e3, 50e3, 0},
+};
+
+class ResultsEndPlateMode : public ResultsPass, public ::testing::WithParamInterface<EndPlateModeCase> {};
+
+TEST_P(ResultsEndPlateMode, FailureModeOfAnEndPlateJoint)
 {
+    const EndPlateModeCase& c = GetParam();
     // Candidate c of row r at results(19 (c - 1) + r), the row's force at results(1520 + r).
     auto candidate = [](int c, int r) -> double& { return results(19 * (c - 1) + r); };
-    struct Case {
-        int rows;
-        std::vector<std::pair<int, double>> row2;  // candidates of the last row (r = 2)
-        double F2, BtRd;
-        int code2;
-    } cases[] = {
-        {2, {{1, 500e3}, {3, 200e3}}, 200e3, 90e3, 3},
-        {2, {{5, 180e3}, {14, 180e3}}, 180e3, 50e3, 5},      // tie: the lower candidate
-        {2, {{5, 180e3}}, 180e3, 90e3, 6},                    // 2 Bt,Rd: the bolts
-        {2, {{13, 170e3}}, 170e3, 50e3, 4},                   // group 1..2, column flange
-        {2, {{15, 160e3}}, 160e3, 50e3, 8},                   // group 1..2, beam web
-        {2, {{10, 160e3}}, 160e3, 50e3, 56},
-        {2, {{5, 180e3}}, 150e3, 50e3, 20},                   // reduced: no candidate
-        {0, {{5, 180e3}}, 180e3, 50e3, 0},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        codes(3) = 1;
-        param(3) = c.rows;
-        for (int k = 1; k <= 1520; ++k)
-            results(k) = kResistanceUnset;
-        candidate(6, 1) = 250e3;  // row 1: beam flange in compression, code 7
-        results(1521) = 250e3;
-        for (const auto& [k, v] : c.row2)
-            candidate(k, 2) = v;
-        results(1522) = c.F2;
-        sprint(43) = c.BtRd;
-        std::int32_t m = -1;
-        rec_mode(m);
-        EXPECT_EQ(m, c.code2);
-        if (c.rows) {
-            EXPECT_EQ(sorties(1451), 7);
-            EXPECT_EQ(sorties(1452), c.code2);
-        }
+    codes(3) = 1;
+    param(3) = c.rows;
+    for (int k = 1; k <= 1520; ++k)
+        results(k) = kResistanceUnset;
+    candidate(6, 1) = 250e3;  // row 1: beam flange in compression, code 7
+    results(1521) = 250e3;
+    for (const auto& [k, v] : c.row2)
+        candidate(k, 2) = v;
+    results(1522) = c.F2;
+    sprint(43) = c.BtRd;
+    std::int32_t m = -1;
+    rec_mode(m);
+    EXPECT_EQ(m, c.code2);
+    if (c.rows) {
+        EXPECT_EQ(sorties(1451), 7);
+        EXPECT_EQ(sorties(1452), c.code2);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ResultsEndPlateMode, ::testing::ValuesIn(endPlateModeCases),
+                         [](const auto& info) { return "Mode" + std::to_string(info.param.code2); });
 
 TEST_F(ResultsPass, FlangeWeldsGovernEveryJoint)
 {
@@ -767,32 +772,40 @@ TEST_F(ResultsPass, BoundaryLinesOfABeamWithoutLength)
     }
 }
 
-TEST_F(ResultsPass, DesignedThroatsInThePassesThatEndAWeldDesign)
+struct ThroatPassCase {
+    int state, sign;
+    bool written;
+};
+const ThroatPassCase throatPassCases[] = {{0, 1, false}, {1, 1, true}, {2, 2, true},
+                                          {1, 2, true},  {1, 3, true}, {3, 2, false}};
+
+class ResultsThroatPass : public ResultsPass, public ::testing::WithParamInterface<ThroatPassCase> {};
+
+TEST_P(ResultsThroatPass, DesignedThroatsInThePassesThatEndAWeldDesign)
 {
-    struct Case {
-        int state, sign;
-        bool written;
-    } cases[] = {{0, 1, false}, {1, 1, true}, {2, 2, true}, {1, 2, true}, {1, 3, true}, {3, 2, false}};
-    for (const auto& c : cases) {
-        SetUp();
-        codes(1) = 0;
-        Joint{20000.0, 200.0}.store();
-        general[gen::weldSignState] = c.state;
-        general[gen::momentSign] = c.sign;
-        soudure(2) = 4.25;
-        soudure(4) = 3.04;
-        double psi = 2.7, phiCd = 1000.0;
-        std::int32_t flag = 0;
-        curves(psi, phiCd, flag);
-        const auto recs = written();
-        const std::string t = tags(recs);
-        EXPECT_EQ(t.ends_with("WV"), c.written) << c.state << " " << c.sign;
-        if (c.written) {
-            EXPECT_EQ(recs[recs.size() - 2].text, "W   4.30");
-            EXPECT_EQ(recs.back().text, "V   3.00");
-        }
+    const ThroatPassCase& c = GetParam();
+    codes(1) = 0;
+    Joint{20000.0, 200.0}.store();
+    general[gen::weldSignState] = c.state;
+    general[gen::momentSign] = c.sign;
+    soudure(2) = 4.25;
+    soudure(4) = 3.04;
+    double psi = 2.7, phiCd = 1000.0;
+    std::int32_t flag = 0;
+    curves(psi, phiCd, flag);
+    const auto recs = written();
+    const std::string t = tags(recs);
+    EXPECT_EQ(t.ends_with("WV"), c.written) << c.state << " " << c.sign;
+    if (c.written) {
+        EXPECT_EQ(recs[recs.size() - 2].text, "W   4.30");
+        EXPECT_EQ(recs.back().text, "V   3.00");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StatesAndSigns, ResultsThroatPass, ::testing::ValuesIn(throatPassCases),
+                         [](const auto& info) {
+                             return "State" + std::to_string(info.param.state) + "Sign" + std::to_string(info.param.sign);
+                         });
 
 TEST(BackingPlates, LengthOverThePitches)
 {
