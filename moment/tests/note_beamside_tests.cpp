@@ -670,53 +670,55 @@ protected:
     }
 };
 
-TEST_F(BeamSideLayout, RowsOfTheEndPlateByKindOfPlate)
+struct PlateRowsCase {
+    const char* what;
+    int plateCode, variant, rows;
+    std::vector<std::string> rowHeadings;  // the headings of the effective lengths, in order
+    bool twoPartTStub;
+};
+const PlateRowsCase plateRowsCases[] = {
+    {"flush, one row", 2, 0, 1, {"3      T260 1 T289"}, false},
+    {"flush, three rows", 2, 0, 3, {"3      T260 1 T289", "3      T260 2 T290", "3      T260 3 T291"}, false},
+    {"flush, five rows", 3, 0, 5,
+     {"3      T260 1 T289", "3      T260 2 T263 4 T290", "3      T260 5 T291"}, false},
+    {"extended, two rows", 1, 0, 2, {"3      T260 1", "3      T260 2 T289"}, false},
+    {"extended, ten rows", 1, 0, 10,
+     {"3      T260 1", "3      T260 2 T289", "3      T260 3 T263 9 T290", "3      T260 10 T291"}, false},
+    {"extended, stiffened extension", 1, 1, 3, {"3      T260 2 T289", "3      T260 3 T291"}, true},
+    {"extended, variant 2", 1, 2, 3, {"3      T260 1", "3      T260 2 T289", "3      T260 3 T291"}, false},
+};
+
+class BeamSidePlateRows : public BeamSideLayout, public ::testing::WithParamInterface<PlateRowsCase> {};
+
+TEST_P(BeamSidePlateRows, RowsOfTheEndPlateByKindOfPlate)
 {
-    struct Case {
-        const char* what;
-        int plateCode, variant, rows;
-        std::vector<std::string> rowHeadings;  // the headings of the effective lengths, in order
-        bool twoPartTStub;
-    };
-    const Case cases[] = {
-        {"flush, one row", 2, 0, 1, {"3      T260 1 T289"}, false},
-        {"flush, three rows", 2, 0, 3, {"3      T260 1 T289", "3      T260 2 T290", "3      T260 3 T291"}, false},
-        {"flush, five rows", 3, 0, 5,
-         {"3      T260 1 T289", "3      T260 2 T263 4 T290", "3      T260 5 T291"}, false},
-        {"extended, two rows", 1, 0, 2, {"3      T260 1", "3      T260 2 T289"}, false},
-        {"extended, ten rows", 1, 0, 10,
-         {"3      T260 1", "3      T260 2 T289", "3      T260 3 T263 9 T290", "3      T260 10 T291"}, false},
-        {"extended, stiffened extension", 1, 1, 3, {"3      T260 2 T289", "3      T260 3 T291"}, true},
-        {"extended, variant 2", 1, 2, 3, {"3      T260 1", "3      T260 2 T289", "3      T260 3 T291"}, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        logique(5) = 1;
-        codes(3) = c.plateCode;
-        general[gen::rowVariant] = c.variant;
-        param(2) = c.rows;
-        param(3) = c.rows;
-        const auto lines = chapter();
-        expectLineRules(lines);
-        std::vector<std::string> headings;
-        for (const auto& l : lines)
-            if (!l.texts.empty() && l.texts[0] == 260 && l.raw.find('=') == std::string::npos && l.level == 3
-                && l.raw.rfind("3      T260", 0) == 0)
-                headings.push_back(l.raw);
-        EXPECT_EQ(headings, c.rowHeadings);
-        // Row 10 in a heading of two-digit field follows the word at once.
-        if (c.rows == 10) {
-            EXPECT_EQ(count(lines, "4      T26010 T288 "), 1u);
-        }
-        EXPECT_EQ(count(lines, "4      T260 1 T286 "), c.twoPartTStub ? 1u : 0u);
-        EXPECT_EQ(find(lines, "4         T330") < lines.size(), c.twoPartTStub);
-        EXPECT_EQ(find(lines, "3   *  T260 1") < lines.size(), true);
-        // Geometry of the extension only for an extended plate.
-        EXPECT_EQ(count(lines, "4" + std::string(57, ' ') + "ex "), c.plateCode == 1 ? 1u : 0u);
+    const PlateRowsCase& c = GetParam();
+    logique(5) = 1;
+    codes(3) = c.plateCode;
+    general[gen::rowVariant] = c.variant;
+    param(2) = c.rows;
+    param(3) = c.rows;
+    const auto lines = chapter();
+    expectLineRules(lines);
+    std::vector<std::string> headings;
+    for (const auto& l : lines)
+        if (!l.texts.empty() && l.texts[0] == 260 && l.raw.find('=') == std::string::npos && l.level == 3
+            && l.raw.rfind("3      T260", 0) == 0)
+            headings.push_back(l.raw);
+    EXPECT_EQ(headings, c.rowHeadings);
+    // Row 10 in a heading of two-digit field follows the word at once.
+    if (c.rows == 10) {
+        EXPECT_EQ(count(lines, "4      T26010 T288 "), 1u);
     }
+    EXPECT_EQ(count(lines, "4      T260 1 T286 "), c.twoPartTStub ? 1u : 0u);
+    EXPECT_EQ(find(lines, "4         T330") < lines.size(), c.twoPartTStub);
+    EXPECT_EQ(find(lines, "3   *  T260 1") < lines.size(), true);
+    // Geometry of the extension only for an extended plate.
+    EXPECT_EQ(count(lines, "4" + std::string(57, ' ') + "ex "), c.plateCode == 1 ? 1u : 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Plates, BeamSidePlateRows, ::testing::ValuesIn(plateRowsCases),
+                         [](const auto& info) { return caseTestName(info.param.what); });
 
 TEST_F(BeamSideLayout, GroupsWithLengthAndFlagOnlyAndTheirValuesWhole)
 {
@@ -774,28 +776,29 @@ TEST_F(BeamSideLayout, NoGroupsNoSubheadings)
     EXPECT_EQ(lines[h + 2].raw, "3   *  T260 1");
 }
 
-TEST_F(BeamSideLayout, AlternativeTStubFormulasAndTheirMarkers)
+class BeamSideAlternative : public BeamSideLayout, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BeamSideAlternative, AlternativeTStubFormulasAndTheirMarkers)
 {
-    for (int alternative : {0, 1}) {
-        SCOPED_TRACE(alternative);
-        TearDown();
-        SetUp();
-        logique(5) = 1;
-        logique(9) = 1;
-        logique(22) = alternative;
-        codes(3) = 1;
-        param(2) = 2;
-        param(3) = 2;
-        const auto lines = chapter();
-        const std::string formula = alternative ? "( Form. J.11 - J.5 - J.6 )" : "( Form. J.4 - J.5 - J.6 )";
-        size_t formulas = 0;
-        for (const auto& l : lines)
-            formulas += l.raw.find(formula) != std::string::npos;
-        EXPECT_EQ(formulas, 2u);  // row 1 of the end plate, the flange cleat
-        EXPECT_EQ(find(lines, " 9******* OUTPUT3 5 (NON TESTE) ******") < lines.size(), alternative == 1);
-        EXPECT_EQ(find(lines, " 9******* OUTPUT3 10 (NON TESTE) ******") < lines.size(), alternative == 1);
-    }
+    const int alternative = GetParam();
+    logique(5) = 1;
+    logique(9) = 1;
+    logique(22) = alternative;
+    codes(3) = 1;
+    param(2) = 2;
+    param(3) = 2;
+    const auto lines = chapter();
+    const std::string formula = alternative ? "( Form. J.11 - J.5 - J.6 )" : "( Form. J.4 - J.5 - J.6 )";
+    size_t formulas = 0;
+    for (const auto& l : lines)
+        formulas += l.raw.find(formula) != std::string::npos;
+    EXPECT_EQ(formulas, 2u);  // row 1 of the end plate, the flange cleat
+    EXPECT_EQ(find(lines, " 9******* OUTPUT3 5 (NON TESTE) ******") < lines.size(), alternative == 1);
+    EXPECT_EQ(find(lines, " 9******* OUTPUT3 10 (NON TESTE) ******") < lines.size(), alternative == 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(TStubs, BeamSideAlternative, ::testing::Values(0, 1),
+                         [](const auto& info) { return std::string(info.param ? "Alternative" : "Usual"); });
 
 TEST_F(BeamSideLayout, BoltsBeamAndWeakAxis)
 {
@@ -861,70 +864,79 @@ TEST_F(BeamSideLayout, BeamWebRowThatSetsNoLimitShowsADash)
     EXPECT_TRUE(rows[1].ends_with(" 456.97")) << rows[1];
 }
 
-TEST_F(BeamSideLayout, BoltResistanceByModel)
-{
-    // The simplified model states no bolt resistance; the others cite their rule.
-    const std::pair<int, const char*> models[] = {{1, "( Table 6.5.3 ) : BtRd"}, {2, nullptr},
+// The simplified model states no bolt resistance; the others cite their rule.
+const std::pair<int, const char*> boltModels[] = {{1, "( Table 6.5.3 ) : BtRd"}, {2, nullptr},
                                                   {3, "( DIN 18800-1 (809)) : BtRd"}};
-    for (const auto& [model, reference] : models) {
-        SCOPED_TRACE(model);
-        TearDown();
-        SetUp();
-        logique(6) = 1;
-        param(5) = model;
-        sorties(22) = 176400.0;  // N
-        const auto lines = chapter();
-        const auto it = std::find_if(lines.begin(), lines.end(),
-                                     [](const ParsedLine& l) { return l.raw.find("BtRd") != std::string::npos; });
-        ASSERT_EQ(it != lines.end(), reference != nullptr);
-        if (reference) {
-            EXPECT_NE(it->raw.find(reference), std::string::npos) << it->raw;
-            EXPECT_EQ(valueOf(lines, "BtRd"), 176.40);
-            EXPECT_EQ(it->level, 3);
-        }
+
+class BeamSideBoltModel : public BeamSideLayout,
+                          public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(BeamSideBoltModel, BoltResistanceByModel)
+{
+    const auto& [model, reference] = GetParam();
+    logique(6) = 1;
+    param(5) = model;
+    sorties(22) = 176400.0;  // N
+    const auto lines = chapter();
+    const auto it = std::find_if(lines.begin(), lines.end(),
+                                 [](const ParsedLine& l) { return l.raw.find("BtRd") != std::string::npos; });
+    ASSERT_EQ(it != lines.end(), reference != nullptr);
+    if (reference) {
+        EXPECT_NE(it->raw.find(reference), std::string::npos) << it->raw;
+        EXPECT_EQ(valueOf(lines, "BtRd"), 176.40);
+        EXPECT_EQ(it->level, 3);
     }
 }
 
-TEST_F(BeamSideLayout, CleatBoltsByRowsAndCode)
+INSTANTIATE_TEST_SUITE_P(Models, BeamSideBoltModel, ::testing::ValuesIn(boltModels),
+                         [](const auto& info) { return "Model" + std::to_string(info.param.first); });
+
+struct CleatBoltsCase {
+    int topCode, bottomCode, topRows, bottomRows;
+    std::vector<std::string> titles;
+    std::vector<int> eLevels;  // levels of the mean-pitch lines, top then bottom cleat
+};
+const CleatBoltsCase cleatBoltsCases[] = {
+    {1, 1, 2, 2, {"3#h3 T20", "3#h3 T21", "3#h3 T22", "3#h3 T23", "3#h3 T24", "3#h3 T25"}, {}},
+    {1, 2, 3, 3, {"3#h3 T20", "3#h3 T21", "3#h3 T22", "3#h3 T23", "3#h3 T24", "3#h3 T25"}, {3, 4}},
+    {3, 3, 3, 2, {"3#h3 T28", "3#h3 T21", "3#h3 T22", "3#h3 T29", "3#h3 T24", "3#h3 T25"}, {3}},
+};
+
+class BeamSideCleatBolts : public BeamSideLayout, public ::testing::WithParamInterface<CleatBoltsCase> {};
+
+TEST_P(BeamSideCleatBolts, CleatBoltsByRowsAndCode)
 {
-    struct Case {
-        int topCode, bottomCode, topRows, bottomRows;
-        std::vector<std::string> titles;
-        std::vector<int> eLevels;  // levels of the mean-pitch lines, top then bottom cleat
-    };
-    const Case cases[] = {
-        {1, 1, 2, 2, {"3#h3 T20", "3#h3 T21", "3#h3 T22", "3#h3 T23", "3#h3 T24", "3#h3 T25"}, {}},
-        {1, 2, 3, 3, {"3#h3 T20", "3#h3 T21", "3#h3 T22", "3#h3 T23", "3#h3 T24", "3#h3 T25"}, {3, 4}},
-        {3, 3, 3, 2, {"3#h3 T28", "3#h3 T21", "3#h3 T22", "3#h3 T29", "3#h3 T24", "3#h3 T25"}, {3}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.titles.front() + " rows " + std::to_string(c.topRows));
-        TearDown();
-        SetUp();
-        for (int n = 10; n <= 15; ++n)
-            logique(n) = 1;
-        codes(4) = c.topCode;
-        codes(5) = c.bottomCode;
-        param(6) = c.topRows;
-        param(7) = c.bottomRows;
-        const auto lines = chapter();
-        expectLineRules(lines);
-        std::vector<std::string> titles;
-        std::vector<int> levels;
-        for (const auto& l : lines) {
-            if (l.raw.rfind("3#h3 ", 0) == 0)
-                titles.push_back(l.raw);
-            if (l.texts == std::vector<int>{335})
-                levels.push_back(l.level);
-        }
-        EXPECT_EQ(titles, c.titles);
-        EXPECT_EQ(levels, c.eLevels);
-        // The e1 term only where the bolts bear towards an end: on the top cleat and at
-        // the beam's tension flange.
-        EXPECT_EQ(count(lines, "4" + std::string(40, ' ') + "e1 / ( 3 do )"), 2u);
-        EXPECT_EQ(count(lines, "4" + std::string(40, ' ') + "p1 / ( 3 do ) - 0.25"), 4u);
+    const CleatBoltsCase& c = GetParam();
+    for (int n = 10; n <= 15; ++n)
+        logique(n) = 1;
+    codes(4) = c.topCode;
+    codes(5) = c.bottomCode;
+    param(6) = c.topRows;
+    param(7) = c.bottomRows;
+    const auto lines = chapter();
+    expectLineRules(lines);
+    std::vector<std::string> titles;
+    std::vector<int> levels;
+    for (const auto& l : lines) {
+        if (l.raw.rfind("3#h3 ", 0) == 0)
+            titles.push_back(l.raw);
+        if (l.texts == std::vector<int>{335})
+            levels.push_back(l.level);
     }
+    EXPECT_EQ(titles, c.titles);
+    EXPECT_EQ(levels, c.eLevels);
+    // The e1 term only where the bolts bear towards an end: on the top cleat and at
+    // the beam's tension flange.
+    EXPECT_EQ(count(lines, "4" + std::string(40, ' ') + "e1 / ( 3 do )"), 2u);
+    EXPECT_EQ(count(lines, "4" + std::string(40, ' ') + "p1 / ( 3 do ) - 0.25"), 4u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cleats, BeamSideCleatBolts, ::testing::ValuesIn(cleatBoltsCases),
+                         [](const auto& info) {
+                             const CleatBoltsCase& c = info.param;
+                             return "Codes" + std::to_string(c.topCode) + std::to_string(c.bottomCode) + "Rows" +
+                                    std::to_string(c.topRows) + std::to_string(c.bottomRows);
+                         });
 
 TEST_F(BeamSideLayout, CleatTStubSymbolsInOneColumn)
 {

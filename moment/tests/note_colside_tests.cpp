@@ -233,25 +233,26 @@ const SectionCase kSectionCases[] = {
      {}, true, {"3#h2 T7"}, {"3#h3 T11", "3#h3 T12", "3#h3 T14", "3#h3 T13"}},
 };
 
-TEST_F(ColumnSideFixture, SectionsAndValuesByConnection)
+class ColumnSideSections : public ColumnSideFixture, public ::testing::WithParamInterface<SectionCase> {};
+
+TEST_P(ColumnSideSections, SectionsAndValuesByConnection)
 {
-    for (const auto& c : kSectionCases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        c.setup(*this);
-        const auto lines = chapter();
-        EXPECT_EQ(flag, 0);
-        auto values = valuesOf(lines);
-        if (!c.complete && values.size() > c.values.size())
-            values.resize(c.values.size());
-        EXPECT_EQ(values, c.values);
-        for (const auto& s : c.present)
-            EXPECT_TRUE(has(lines, s)) << s;
-        for (const auto& s : c.absent)
-            EXPECT_FALSE(has(lines, s)) << s;
-    }
+    const SectionCase& c = GetParam();
+    c.setup(*this);
+    const auto lines = chapter();
+    EXPECT_EQ(flag, 0);
+    auto values = valuesOf(lines);
+    if (!c.complete && values.size() > c.values.size())
+        values.resize(c.values.size());
+    EXPECT_EQ(values, c.values);
+    for (const auto& s : c.present)
+        EXPECT_TRUE(has(lines, s)) << s;
+    for (const auto& s : c.absent)
+        EXPECT_FALSE(has(lines, s)) << s;
 }
+
+INSTANTIATE_TEST_SUITE_P(Connections, ColumnSideSections, ::testing::ValuesIn(kSectionCases),
+                         [](const auto& info) { return caseTestName(info.param.name); });
 
 TEST_F(ColumnSideFixture, EndPlateRowsGroupsAndStiffness)
 {
@@ -296,14 +297,15 @@ TEST_F(ColumnSideFixture, EndPlateRowsGroupsAndStiffness)
     EXPECT_EQ(lines[table + 4].raw.substr(lines[table + 4].raw.size() - 6), "361.25");
 }
 
-TEST_F(ColumnSideFixture, EndPlateWithoutGroupsAndItsVariants)
+struct WithoutGroupsCase {
+    const char* name;
+    int configuration, model, backing, alternative;
+    std::vector<std::string> present, absent;
+};
+
+std::vector<WithoutGroupsCase> withoutGroupsCases()
 {
-    struct Case {
-        const char* name;
-        int configuration, model, backing, alternative;
-        std::vector<std::string> present, absent;
-    };
-    const Case cases[] = {
+    return {
         {"column end: e1 patterns, rows 1 and 2 headed by texts 296 and 297", 3, 1, 0, 0,
          {"4" + std::string(11, ' ') + "T294 " + textdot(": Pi m + 2 e1", 40),
           "4" + std::string(11, ' ') + "T294 " + textdot(": 2 m + 0.625 e + e1", 40), "3      T296 :",
@@ -317,72 +319,79 @@ TEST_F(ColumnSideFixture, EndPlateWithoutGroupsAndItsVariants)
          {noteLine(3, {ltext("( Form. J.12 - J.5 - J.6 )", 40, 15)})}, {}},
         {"alternative T-stub: ( Form. J.11 )", 1, 1, 0, 1, {noteLine(3, {ltext("( Form. J.11 - J.5 - J.6 )", 40, 15)})}, {}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        param(1) = c.configuration;
-        param(5) = c.model;
-        codes(7) = c.backing;
-        logique(22) = c.alternative;
-        for (int p = 11; p <= 57; ++p)
-            overrides.push_back({180 + p, -1.0});  // no group has a flange resistance
-        const auto lines = chapter();
-        for (const auto& s : c.present)
-            EXPECT_TRUE(has(lines, s)) << s;
-        for (const auto& s : c.absent)
-            EXPECT_FALSE(has(lines, s)) << s;
-        overrides.clear();
-    }
 }
 
-TEST_F(ColumnSideFixture, WeakWeldedColumnFlangeStopsTheNote)
+class ColumnSideWithoutGroups : public ColumnSideFixture, public ::testing::WithParamInterface<WithoutGroupsCase> {};
+
+TEST_P(ColumnSideWithoutGroups, EndPlateWithoutGroupsAndItsVariants)
 {
-    struct Case {
-        const char* name;
-        double FtfcRd, least;  // [N]
-        bool stops;
-    };
-    const Case cases[] = {
-        {"150 kN against a least resistance of 180 kN", 150000.0, 180000.0, true},
-        {"equal values pass", 180000.0, 180000.0, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        codes(3) = 0;
-        codes(9) = 15;  // the flange is written as not stiffened on the compression side
-        raid2(1) = 1;
-        overrides = {{196, c.FtfcRd}, {197, c.least}};
-        const auto lines = chapter();
-        EXPECT_EQ(raid2(1), 1) << "the compression stiffener flag is given back";
-        EXPECT_EQ(flag, c.stops ? 1 : 0);
-        EXPECT_EQ(has(lines, "3#h3 T13"), !c.stops);
-        protocol::close();
-        std::string protocolText;
-        readFileBytes(findFileNoCase(dir.string(), "PROTOCOL.OUT"), protocolText);
-        if (!c.stops) {
-            EXPECT_EQ(protocolText.find("P30"), std::string::npos);
-            continue;
-        }
-        // FtfcRd 150.00 and the least resistance 180.00 kN, the consequence, the stop.
-        ASSERT_GE(lines.size(), 5u);
-        const size_t n = lines.size();
-        EXPECT_EQ(lines[n - 4].raw, " 9******* OUTPUT2 30 (NON TESTE) ******");
-        EXPECT_EQ(lines[n - 5].raw, "3" + textdottext("T36", "( Form. J.28 )", 53, 3) + " " + textequ("FtfcRd", 8)
-                                        + " " + realtotext(150.0, 11, 2) + " kN");
-        EXPECT_EQ(lines[n - 3].raw, "3" + textdot("T310", 53, 3) + " " + textequ("FtfcRd", 8) + " "
-                                        + realtotext(180.0, 11, 2) + " kN");
-        EXPECT_EQ(lines[n - 2].raw, "3      => T311");
-        EXPECT_EQ(lines[n - 1].raw, "1      T8");
-        std::vector<std::string> protocolLines;
-        for (const auto& l : splitLines(protocolText))
-            protocolLines.emplace_back(trim(l));
-        // The reasons, then the line of the inputs they come from.
-        EXPECT_EQ(protocolLines, (std::vector<std::string>{"1P302", "1P303", "1P304", "1   P842"}));
-    }
+    const WithoutGroupsCase& c = GetParam();
+    param(1) = c.configuration;
+    param(5) = c.model;
+    codes(7) = c.backing;
+    logique(22) = c.alternative;
+    for (int p = 11; p <= 57; ++p)
+        overrides.push_back({180 + p, -1.0});  // no group has a flange resistance
+    const auto lines = chapter();
+    for (const auto& s : c.present)
+        EXPECT_TRUE(has(lines, s)) << s;
+    for (const auto& s : c.absent)
+        EXPECT_FALSE(has(lines, s)) << s;
+    overrides.clear();
 }
+
+INSTANTIATE_TEST_SUITE_P(Variants, ColumnSideWithoutGroups, ::testing::ValuesIn(withoutGroupsCases()),
+                         [](const auto& info) { return caseTestName(info.param.name); });
+
+struct WeakFlangeCase {
+    const char* name;
+    double FtfcRd, least;  // [N]
+    bool stops;
+};
+const WeakFlangeCase weakFlangeCases[] = {
+    {"150 kN against a least resistance of 180 kN", 150000.0, 180000.0, true},
+    {"equal values pass", 180000.0, 180000.0, false},
+};
+
+class ColumnSideWeakFlange : public ColumnSideFixture, public ::testing::WithParamInterface<WeakFlangeCase> {};
+
+TEST_P(ColumnSideWeakFlange, WeakWeldedColumnFlangeStopsTheNote)
+{
+    const WeakFlangeCase& c = GetParam();
+    codes(3) = 0;
+    codes(9) = 15;  // the flange is written as not stiffened on the compression side
+    raid2(1) = 1;
+    overrides = {{196, c.FtfcRd}, {197, c.least}};
+    const auto lines = chapter();
+    EXPECT_EQ(raid2(1), 1) << "the compression stiffener flag is given back";
+    EXPECT_EQ(flag, c.stops ? 1 : 0);
+    EXPECT_EQ(has(lines, "3#h3 T13"), !c.stops);
+    protocol::close();
+    std::string protocolText;
+    readFileBytes(findFileNoCase(dir.string(), "PROTOCOL.OUT"), protocolText);
+    if (!c.stops) {
+        EXPECT_EQ(protocolText.find("P30"), std::string::npos);
+        return;
+    }
+    // FtfcRd 150.00 and the least resistance 180.00 kN, the consequence, the stop.
+    ASSERT_GE(lines.size(), 5u);
+    const size_t n = lines.size();
+    EXPECT_EQ(lines[n - 4].raw, " 9******* OUTPUT2 30 (NON TESTE) ******");
+    EXPECT_EQ(lines[n - 5].raw, "3" + textdottext("T36", "( Form. J.28 )", 53, 3) + " " + textequ("FtfcRd", 8)
+                                    + " " + realtotext(150.0, 11, 2) + " kN");
+    EXPECT_EQ(lines[n - 3].raw, "3" + textdot("T310", 53, 3) + " " + textequ("FtfcRd", 8) + " "
+                                    + realtotext(180.0, 11, 2) + " kN");
+    EXPECT_EQ(lines[n - 2].raw, "3      => T311");
+    EXPECT_EQ(lines[n - 1].raw, "1      T8");
+    std::vector<std::string> protocolLines;
+    for (const auto& l : splitLines(protocolText))
+        protocolLines.emplace_back(trim(l));
+    // The reasons, then the line of the inputs they come from.
+    EXPECT_EQ(protocolLines, (std::vector<std::string>{"1P302", "1P303", "1P304", "1   P842"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resistances, ColumnSideWeakFlange, ::testing::ValuesIn(weakFlangeCases),
+                         [](const auto& info) { return caseTestName(info.param.name); });
 
 // ---------------------------------------------------------------------------------
 // Column flange stiffened on the tension side: the rows from the top of the column down.
@@ -412,41 +421,42 @@ const StiffenedCase kStiffenedCases[] = {
               130, 246, 256, 247, 257})},
 };
 
-TEST_F(ColumnSideFixture, StiffenedColumnFlangeRows)
+class ColumnSideStiffened : public ColumnSideFixture, public ::testing::WithParamInterface<StiffenedCase> {};
+
+TEST_P(ColumnSideStiffened, StiffenedColumnFlangeRows)
 {
-    for (const auto& c : kStiffenedCases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        param(1) = c.configuration;
-        param(2) = c.n;
-        param(3) = c.n;
-        raid1.rowsAbove = c.rs;
-        raid2(2) = 1;
-        raid2(1) = c.compressionStiffener ? 1 : 0;
-        codes(9) = c.compressionStiffener ? 5 : 2;
-        const auto lines = chapter();
-        const size_t from = find(lines, "3#h4 T256");
-        const size_t to = find(lines, "3   2) T258", from);
-        ASSERT_LT(to, lines.size());
-        std::vector<int> labels;
-        std::vector<ParsedLine> part(lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(to));
-        for (const auto& l : part)
-            if (l.raw.rfind("3   *  T260 ", 0) == 0)
-                labels.push_back(std::stoi(l.raw.substr(12)));
-        EXPECT_EQ(labels, c.rowLabels);
-        EXPECT_EQ(valuesOf(part), c.lengths);
-        // The alpha factors of the rows next to the stiffeners head the row groups.
-        std::vector<double> alphas;
-        for (size_t i = to; i < lines.size() && lines[i].raw.find("T262") == std::string::npos; ++i)
-            for (double x : numbersOf(lines[i].raw))
-                alphas.push_back(x);
-        auto expected = c.rs > 0 ? entries({125, 130}) : entries({130});
-        if (c.compressionStiffener)
-            expected.push_back(printed(135));
-        EXPECT_EQ(alphas, expected);
-    }
+    const StiffenedCase& c = GetParam();
+    param(1) = c.configuration;
+    param(2) = c.n;
+    param(3) = c.n;
+    raid1.rowsAbove = c.rs;
+    raid2(2) = 1;
+    raid2(1) = c.compressionStiffener ? 1 : 0;
+    codes(9) = c.compressionStiffener ? 5 : 2;
+    const auto lines = chapter();
+    const size_t from = find(lines, "3#h4 T256");
+    const size_t to = find(lines, "3   2) T258", from);
+    ASSERT_LT(to, lines.size());
+    std::vector<int> labels;
+    std::vector<ParsedLine> part(lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(to));
+    for (const auto& l : part)
+        if (l.raw.rfind("3   *  T260 ", 0) == 0)
+            labels.push_back(std::stoi(l.raw.substr(12)));
+    EXPECT_EQ(labels, c.rowLabels);
+    EXPECT_EQ(valuesOf(part), c.lengths);
+    // The alpha factors of the rows next to the stiffeners head the row groups.
+    std::vector<double> alphas;
+    for (size_t i = to; i < lines.size() && lines[i].raw.find("T262") == std::string::npos; ++i)
+        for (double x : numbersOf(lines[i].raw))
+            alphas.push_back(x);
+    auto expected = c.rs > 0 ? entries({125, 130}) : entries({130});
+    if (c.compressionStiffener)
+        expected.push_back(printed(135));
+    EXPECT_EQ(alphas, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stiffeners, ColumnSideStiffened, ::testing::ValuesIn(kStiffenedCases),
+                         [](const auto& info) { return caseTestName(info.param.name); });
 
 TEST_F(ColumnSideFixture, FirstRowAtTheColumnEndHeldByTheStiffenerResistsAsTwoTStubs)
 {

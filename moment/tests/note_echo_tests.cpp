@@ -354,47 +354,50 @@ void setCleats(int top, int bottom)
     soudure(2) = 7.0;
 }
 
-TEST_F(EchoFixture, OptionalPartsOnlyWhenTheJointHasThem)
+struct OptionalPartsCase {
+    const char* what;
+    int top, bottom;
+    double bottomLegChange;  // added to record 94
+    int column;
+    std::vector<std::string> headings;
+    std::vector<int> cleatRows;  // first texts of the materials rows after the column's
+};
+const OptionalPartsCase optionalPartsCases[] = {
+    {"no optional parts", 0, 0, 0.0, 2, {}, {47, 16}},
+    {"identical cleats echoed once", 1, 1, 0.0, 2, {"T48"}, {47, 48, 16}},
+    {"one bottom leg 0.1 mm longer", 1, 1, 0.1, 2, {"T49", "T50"}, {47, 48, 16}},
+    {"top cleat alone", 1, 0, 0.0, 2, {"T49"}, {47, 16}},
+    {"cleats of code 3", 3, 3, 0.0, 2, {"T358", "T359"}, {47, 68, 69, 16}},
+    {"bottom cleat of code 3 after a top cleat of code 1", 1, 3, 0.0, 2, {"T49"}, {47, 69, 16}},
+};
+
+class EchoOptionalParts : public EchoFixture, public ::testing::WithParamInterface<OptionalPartsCase> {};
+
+TEST_P(EchoOptionalParts, OptionalPartsOnlyWhenTheJointHasThem)
 {
-    struct Case {
-        const char* what;
-        int top, bottom;
-        double bottomLegChange;  // added to record 94
-        int column;
-        std::vector<std::string> headings;
-        std::vector<int> cleatRows;  // first texts of the materials rows after the column's
-    };
-    const Case cases[] = {
-        {"no optional parts", 0, 0, 0.0, 2, {}, {47, 16}},
-        {"identical cleats echoed once", 1, 1, 0.0, 2, {"T48"}, {47, 48, 16}},
-        {"one bottom leg 0.1 mm longer", 1, 1, 0.1, 2, {"T49", "T50"}, {47, 48, 16}},
-        {"top cleat alone", 1, 0, 0.0, 2, {"T49"}, {47, 16}},
-        {"cleats of code 3", 3, 3, 0.0, 2, {"T358", "T359"}, {47, 68, 69, 16}},
-        {"bottom cleat of code 3 after a top cleat of code 1", 1, 3, 0.0, 2, {"T49"}, {47, 69, 16}},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        setCleats(c.top, c.bottom);
-        corn_i(1) += c.bottomLegChange;
-        codes(2) = c.column;
-        std::int32_t flag = 0;
-        outdata("", dir.string(), flag);
-        const auto lines = finishedNote();
-        expectLineRules(lines);
-        EXPECT_EQ(optionalHeadings(lines), c.headings) << c.what;
-        const size_t columnFlange = onlyLine(lines, "3" + textdot("T65", 23, 3));
-        EXPECT_EQ(firstTexts(lines, columnFlange + 1, columnFlange + 1 + c.cleatRows.size()), c.cleatRows)
+    const OptionalPartsCase& c = GetParam();
+    setCleats(c.top, c.bottom);
+    corn_i(1) += c.bottomLegChange;
+    codes(2) = c.column;
+    std::int32_t flag = 0;
+    outdata("", dir.string(), flag);
+    const auto lines = finishedNote();
+    expectLineRules(lines);
+    EXPECT_EQ(optionalHeadings(lines), c.headings) << c.what;
+    const size_t columnFlange = onlyLine(lines, "3" + textdot("T65", 23, 3));
+    EXPECT_EQ(firstTexts(lines, columnFlange + 1, columnFlange + 1 + c.cleatRows.size()), c.cleatRows)
+        << c.what;
+    if (c.top == 3) {
+        // With a column the beam-flange weld follows each cleat of code 3.
+        EXPECT_EQ(block(lines, "3#h3 T358"),
+                  (std::vector<Entry>{value(155, 120), value(156, 10), value(91, 190), label(158),
+                                      value(159, 7.0)}))
             << c.what;
-        if (c.top == 3) {
-            // With a column the beam-flange weld follows each cleat of code 3.
-            EXPECT_EQ(block(lines, "3#h3 T358"),
-                      (std::vector<Entry>{value(155, 120), value(156, 10), value(91, 190), label(158),
-                                          value(159, 7.0)}))
-                << c.what;
-        }
-        TearDown();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Joints, EchoOptionalParts, ::testing::ValuesIn(optionalPartsCases),
+                         [](const auto& info) { return caseTestName(info.param.what); });
 
 TEST_F(EchoFixture, CleatLegsOfDifferentSteelsListedLegByLeg)
 {
@@ -481,15 +484,16 @@ TEST_F(EchoFixture, DinPrintsItsMaterialNotesAndEachFactorByName)
     EXPECT_FALSE(hasLine(lines, "3#h2 T58"));
 }
 
-TEST_F(EchoFixture, DesignForcesByConfigurationAndMomentSign)
+struct ForcesCase {
+    const char* what;
+    int given, configuration, sign;
+    double Nc1, nNc1;
+    std::vector<int> texts;  // first texts from the forces heading to the end
+    double Nc2 = 3.0;        // [kN] of the positive case
+};
+
+std::vector<ForcesCase> forcesCases()
 {
-    struct Case {
-        const char* what;
-        int given, configuration, sign;
-        double Nc1, nNc1;
-        std::vector<int> texts;  // first texts from the forces heading to the end
-        double Nc2 = 3.0;        // [kN] of the positive case
-    };
     const std::vector<int> group = {502, 503, 504};
     auto groups = [&](std::initializer_list<int> labels) {
         std::vector<int> v;
@@ -505,7 +509,7 @@ TEST_F(EchoFixture, DesignForcesByConfigurationAndMomentSign)
             v.insert(v.end(), p.begin(), p.end());
         return v;
     };
-    const Case cases[] = {
+    return {
         {"double-sided, both signs", 2, 2, 3, 0, 0,
          join({{495, 1, 496, 1}, groups({498, 499, 500, 501}), {1, 497, 1}, groups({498, 499, 500, 501}), {1}})},
         // A single-sided joint has no second column end of its own; forces given there
@@ -521,81 +525,89 @@ TEST_F(EchoFixture, DesignForcesByConfigurationAndMomentSign)
         {"axial force of the positive case", 1, 1, 3, 12.5, 0, {495, 1, 1, 496, 1, 500, 504, 1}},
         {"axial forces at both column ends", 1, 2, 2, 0, -8, {495, 1, 1, 497, 1, 500, 504, 501, 504, 1}},
     };
-    for (const auto& c : cases) {
-        SetUp();
-        general[gen::givenForces] = c.given;
-        param(1) = c.configuration;
-        general[gen::momentSign] = c.sign;
-        force(15) = c.Nc1;
-        force(18) = c.Nc2;
-        nforce(3) = c.nNc1;
-        nforce(6) = -4.0;
-        general(179) = 150.0;  // Mb1 [kNm]
-        general(184) = 20.0;   // Vb2, held after Nb2
-        general(189) = -6.0;   // Nb2 of the negative case, held before its Vb2
-        std::int32_t flag = 0;
-        outdata("", dir.string(), flag);
-        const auto lines = finishedNote();
-        expectLineRules(lines);
-        const size_t factorsEnd = onlyLine(lines, "3#h2 T58") + 7;
-        EXPECT_EQ(firstTexts(lines, factorsEnd), c.texts.empty() ? std::vector<int>{1} : c.texts) << c.what;
-        for (size_t i = factorsEnd; i < lines.size(); ++i) {
-            const auto& l = lines[i];
-            if (l.texts.empty() || l.texts.front() < 502 || l.texts.front() > 504)
-                continue;
-            EXPECT_EQ(l.raw.find(':'), 67u) << l.raw;  // colon at column 62 + 5
-            EXPECT_EQ(l.unit, l.texts.front() == 502 ? "kNm" : "kN") << l.raw;
-        }
-        if (c.given == 2 && c.sign != 2) {
-            EXPECT_EQ(lines[factorsEnd + 5].value, 150.0) << c.what;  // Mb1
-        }
-        if (c.configuration == 5) {
-            // Second beam of the negative case: V then N.
-            const size_t beam2 = factorsEnd + 8;
-            EXPECT_EQ(lines[beam2].texts.front(), 499);
-            EXPECT_EQ(lines[beam2 + 3].value, -6.0) << c.what;
-        }
-        if (c.given != 0 && c.Nc1 != 0.0) {
-            EXPECT_EQ(lines[factorsEnd + 6].value, 12.5) << c.what;
-        }
-        if (c.given != 0 && c.nNc1 != 0.0) {
-            EXPECT_EQ(lines[factorsEnd + 6].value, -8.0) << c.what;
-            EXPECT_EQ(lines[factorsEnd + 8].value, -4.0) << c.what;
-        }
-        TearDown();
+}
+
+class EchoForces : public EchoFixture, public ::testing::WithParamInterface<ForcesCase> {};
+
+TEST_P(EchoForces, DesignForcesByConfigurationAndMomentSign)
+{
+    const ForcesCase& c = GetParam();
+    general[gen::givenForces] = c.given;
+    param(1) = c.configuration;
+    general[gen::momentSign] = c.sign;
+    force(15) = c.Nc1;
+    force(18) = c.Nc2;
+    nforce(3) = c.nNc1;
+    nforce(6) = -4.0;
+    general(179) = 150.0;  // Mb1 [kNm]
+    general(184) = 20.0;   // Vb2, held after Nb2
+    general(189) = -6.0;   // Nb2 of the negative case, held before its Vb2
+    std::int32_t flag = 0;
+    outdata("", dir.string(), flag);
+    const auto lines = finishedNote();
+    expectLineRules(lines);
+    const size_t factorsEnd = onlyLine(lines, "3#h2 T58") + 7;
+    EXPECT_EQ(firstTexts(lines, factorsEnd), c.texts.empty() ? std::vector<int>{1} : c.texts) << c.what;
+    for (size_t i = factorsEnd; i < lines.size(); ++i) {
+        const auto& l = lines[i];
+        if (l.texts.empty() || l.texts.front() < 502 || l.texts.front() > 504)
+            continue;
+        EXPECT_EQ(l.raw.find(':'), 67u) << l.raw;  // colon at column 62 + 5
+        EXPECT_EQ(l.unit, l.texts.front() == 502 ? "kNm" : "kN") << l.raw;
+    }
+    if (c.given == 2 && c.sign != 2) {
+        EXPECT_EQ(lines[factorsEnd + 5].value, 150.0) << c.what;  // Mb1
+    }
+    if (c.configuration == 5) {
+        // Second beam of the negative case: V then N.
+        const size_t beam2 = factorsEnd + 8;
+        EXPECT_EQ(lines[beam2].texts.front(), 499);
+        EXPECT_EQ(lines[beam2 + 3].value, -6.0) << c.what;
+    }
+    if (c.given != 0 && c.Nc1 != 0.0) {
+        EXPECT_EQ(lines[factorsEnd + 6].value, 12.5) << c.what;
+    }
+    if (c.given != 0 && c.nNc1 != 0.0) {
+        EXPECT_EQ(lines[factorsEnd + 6].value, -8.0) << c.what;
+        EXPECT_EQ(lines[factorsEnd + 8].value, -4.0) << c.what;
     }
 }
 
-TEST_F(EchoFixture, ColumnWithoutShearAreaStopsTheNote)
+INSTANTIATE_TEST_SUITE_P(Configurations, EchoForces, ::testing::ValuesIn(forcesCases()),
+                         [](const auto& info) { return caseTestName(info.param.what); });
+
+class EchoShearArea : public EchoFixture, public ::testing::WithParamInterface<double> {};
+
+TEST_P(EchoShearArea, ColumnWithoutShearAreaStopsTheNote)
 {
-    for (double Avc : {0.0, -12.0}) {
-        SetUp();
-        param(1) = 3;         // at the column end
-        general(97) = 250.0;  // record 48, distance to the column end
-        pdabout(8) = 80.0;    // record 52, the end plate's projection: not printed here
-        sorties(1) = Avc;
-        std::int32_t flag = 0;
-        outdata("", dir.string(), flag);
-        EXPECT_EQ(flag, 1) << Avc;
-        EXPECT_TRUE(noteFile.isOpen());
-        const auto lines = finishedNote();
-        ASSERT_GE(lines.size(), 3u);
-        // The note ends with the column's area and the column-end lines.
-        EXPECT_EQ(lines[lines.size() - 3].texts.front(), 96);
-        EXPECT_EQ(lines[lines.size() - 2].raw, "3   T99");
-        EXPECT_EQ(lines.back().texts.front(), 100);
-        EXPECT_EQ(lines.back().value, 250.0);
-        EXPECT_FALSE(hasLine(lines, "3#h3 T47"));
-        protocol::close();
-        std::string bytes;
-        ASSERT_TRUE(readFileBytes(findFileNoCase(dir.string(), "PROTOCOL.OUT"), bytes));
-        // The reason, then the line of the inputs it comes from.
-        std::string expected = "1P440";
-        expected.resize(81, ' ');
-        EXPECT_EQ(bytes, expected + "\n 1   P842\n") << Avc;
-        TearDown();
-    }
+    const double Avc = GetParam();
+    param(1) = 3;         // at the column end
+    general(97) = 250.0;  // record 48, distance to the column end
+    pdabout(8) = 80.0;    // record 52, the end plate's projection: not printed here
+    sorties(1) = Avc;
+    std::int32_t flag = 0;
+    outdata("", dir.string(), flag);
+    EXPECT_EQ(flag, 1) << Avc;
+    EXPECT_TRUE(noteFile.isOpen());
+    const auto lines = finishedNote();
+    ASSERT_GE(lines.size(), 3u);
+    // The note ends with the column's area and the column-end lines.
+    EXPECT_EQ(lines[lines.size() - 3].texts.front(), 96);
+    EXPECT_EQ(lines[lines.size() - 2].raw, "3   T99");
+    EXPECT_EQ(lines.back().texts.front(), 100);
+    EXPECT_EQ(lines.back().value, 250.0);
+    EXPECT_FALSE(hasLine(lines, "3#h3 T47"));
+    protocol::close();
+    std::string bytes;
+    ASSERT_TRUE(readFileBytes(findFileNoCase(dir.string(), "PROTOCOL.OUT"), bytes));
+    // The reason, then the line of the inputs it comes from.
+    std::string expected = "1P440";
+    expected.resize(81, ' ');
+    EXPECT_EQ(bytes, expected + "\n 1   P842\n") << Avc;
 }
+
+INSTANTIATE_TEST_SUITE_P(Areas, EchoShearArea, ::testing::Values(0.0, -12.0),
+                         [](const auto& info) { return std::string(info.param == 0.0 ? "Zero" : "Negative"); });
 
 TEST_F(EchoFixture, JointWithoutColumnSkipsTheShearAreaCheck)
 {

@@ -102,54 +102,57 @@ TEST_F(NoteFixture, HeadAndJointDescriptionInOrder)
     EXPECT_EQ(lines[28].raw, "2T1");
 }
 
-TEST_F(NoteFixture, JointDescriptionVariants)
+struct DescriptionCase {
+    const char* what;
+    int beam, column, plate, rowVariant, topCleat, bottomCleat, boltsTension, backing, webPlates;
+    std::vector<int> description;  // first texts after the heading's spacer
+};
+const DescriptionCase descriptionCases[] = {
+    {"welded beam, rolled column, flush plate", 2, 1, 3, 0, 0, 0, 1, 0, 0, {40, 41, 43, 1}},
+    {"plate code 2 is flush", 1, 1, 2, 0, 0, 0, 1, 0, 0, {40, 41, 43, 1}},
+    {"stiffened extension", 1, 1, 1, 1, 0, 0, 1, 0, 0, {40, 41, 42, 1}},
+    {"welded joint", 1, 1, 0, 0, 0, 0, 0, 0, 0, {40, 41, 46, 1}},
+    {"flange cleats with bolts in tension", 1, 1, 0, 0, 1, 1, 1, 0, 0, {40, 41, 45, 1}},
+    {"flange cleats, no bolts in tension", 1, 1, 0, 0, 1, 2, 0, 0, 0, {40, 41, 45, 46, 1}},
+    {"both cleats of code 3", 1, 1, 0, 0, 3, 3, 0, 0, 0, {40, 41, 45, 1}},
+    {"web plates only", 1, 1, 1, 0, 0, 0, 1, 0, 1, {40, 41, 42, 1, 53, 1}},
+    {"no plates, no level-2 spacer", 1, 1, 1, 0, 0, 0, 1, 0, 0, {40, 41, 42, 1}},
+};
+
+class NoteDescription : public NoteFixture, public ::testing::WithParamInterface<DescriptionCase> {};
+
+TEST_P(NoteDescription, JointDescriptionVariants)
 {
-    struct Case {
-        const char* what;
-        int beam, column, plate, rowVariant, topCleat, bottomCleat, boltsTension, backing, webPlates;
-        std::vector<int> description;  // first texts after the heading's spacer
-    };
-    const Case cases[] = {
-        {"welded beam, rolled column, flush plate", 2, 1, 3, 0, 0, 0, 1, 0, 0, {40, 41, 43, 1}},
-        {"plate code 2 is flush", 1, 1, 2, 0, 0, 0, 1, 0, 0, {40, 41, 43, 1}},
-        {"stiffened extension", 1, 1, 1, 1, 0, 0, 1, 0, 0, {40, 41, 42, 1}},
-        {"welded joint", 1, 1, 0, 0, 0, 0, 0, 0, 0, {40, 41, 46, 1}},
-        {"flange cleats with bolts in tension", 1, 1, 0, 0, 1, 1, 1, 0, 0, {40, 41, 45, 1}},
-        {"flange cleats, no bolts in tension", 1, 1, 0, 0, 1, 2, 0, 0, 0, {40, 41, 45, 46, 1}},
-        {"both cleats of code 3", 1, 1, 0, 0, 3, 3, 0, 0, 0, {40, 41, 45, 1}},
-        {"web plates only", 1, 1, 1, 0, 0, 0, 1, 0, 1, {40, 41, 42, 1, 53, 1}},
-        {"no plates, no level-2 spacer", 1, 1, 1, 0, 0, 0, 1, 0, 0, {40, 41, 42, 1}},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        codes(1) = c.beam;
-        codes(2) = c.column;
-        codes(3) = c.plate;
-        general[gen::rowVariant] = c.rowVariant;
-        codes(4) = c.topCleat;
-        codes(5) = c.bottomCleat;
-        general[gen::boltsTension] = c.boltsTension;
-        codes(7) = c.backing;
-        codes(8) = c.webPlates;
-        std::int32_t flag = 0;
-        outdata("", dir.string(), flag);
-        const auto lines = finishedNote();
-        expectLineRules(lines);
-        const size_t end = 23 + c.description.size();  // the echo follows
-        ASSERT_GT(lines.size(), end) << c.what;
-        EXPECT_EQ(firstTexts(lines, 23, end), c.description) << c.what;
-        const bool plates = c.backing != 0 || c.webPlates != 0;
-        EXPECT_EQ(lines[end - 1].level, plates ? 2 : 1) << c.what;
-        EXPECT_EQ(lines[end].raw, "3#h2 T5") << c.what;
-        if (c.rowVariant != 0) {
-            EXPECT_EQ(lines[25].raw, "1   T42                       EP 20 + T51") << c.what;
-        }
-        if (c.beam == 2) {
-            EXPECT_EQ(lines[23].texts, (std::vector<int>{40, 39})) << c.what;
-        }
-        TearDown();
+    const DescriptionCase& c = GetParam();
+    codes(1) = c.beam;
+    codes(2) = c.column;
+    codes(3) = c.plate;
+    general[gen::rowVariant] = c.rowVariant;
+    codes(4) = c.topCleat;
+    codes(5) = c.bottomCleat;
+    general[gen::boltsTension] = c.boltsTension;
+    codes(7) = c.backing;
+    codes(8) = c.webPlates;
+    std::int32_t flag = 0;
+    outdata("", dir.string(), flag);
+    const auto lines = finishedNote();
+    expectLineRules(lines);
+    const size_t end = 23 + c.description.size();  // the echo follows
+    ASSERT_GT(lines.size(), end) << c.what;
+    EXPECT_EQ(firstTexts(lines, 23, end), c.description) << c.what;
+    const bool plates = c.backing != 0 || c.webPlates != 0;
+    EXPECT_EQ(lines[end - 1].level, plates ? 2 : 1) << c.what;
+    EXPECT_EQ(lines[end].raw, "3#h2 T5") << c.what;
+    if (c.rowVariant != 0) {
+        EXPECT_EQ(lines[25].raw, "1   T42                       EP 20 + T51") << c.what;
+    }
+    if (c.beam == 2) {
+        EXPECT_EQ(lines[23].texts, (std::vector<int>{40, 39})) << c.what;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Joints, NoteDescription, ::testing::ValuesIn(descriptionCases),
+                         [](const auto& info) { return caseTestName(info.param.what); });
 
 TEST_F(NoteFixture, TitleFollowsTheModel)
 {
@@ -328,86 +331,94 @@ TEST_F(NoteFixture, ChapterFramePerMomentSignWithWeldBlockOnce)
     EXPECT_EQ(lines[headEnd + 3].raw, "3   T665");
 }
 
-TEST_F(NoteFixture, WeldBlockOnlyInThePassThatDesignedTheWelds)
+struct WeldBlockCase { int state, sign; bool block; };
+const WeldBlockCase weldBlockCases[] = {
+    {0, 1, false}, {0, 3, false}, {1, 1, true}, {2, 2, true}, {2, 1, false}, {1, 2, false},
+    {1, 3, true},
+};
+
+class NoteWeldBlock : public NoteFixture, public ::testing::WithParamInterface<WeldBlockCase> {};
+
+TEST_P(NoteWeldBlock, WeldBlockOnlyInThePassThatDesignedTheWelds)
 {
-    struct Case { int state, sign; bool block; };
-    const Case cases[] = {
-        {0, 1, false}, {0, 3, false}, {1, 1, true}, {2, 2, true}, {2, 1, false}, {1, 2, false},
-        {1, 3, true},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        general[gen::weldSignState] = c.state;
-        general[gen::momentSign] = c.sign;
-        general[gen::givenForces] = 0;
-        noteFile.create(dir.string(), "CALCNOTE1.OUT");
-        std::int32_t flag = 0;
-        out_result1(flag);
-        const auto lines = finishedNote();
-        const auto texts = firstTexts(lines);
-        const bool block = std::find(texts.begin(), texts.end(), 668) != texts.end();
-        EXPECT_EQ(block, c.block) << "state " << c.state << " sign " << c.sign;
-        if (block) {  // no given forces: the resistance wording
-            EXPECT_EQ(lines[4].texts.front(), 666);
-        }
-        TearDown();
+    const WeldBlockCase& c = GetParam();
+    general[gen::weldSignState] = c.state;
+    general[gen::momentSign] = c.sign;
+    general[gen::givenForces] = 0;
+    noteFile.create(dir.string(), "CALCNOTE1.OUT");
+    std::int32_t flag = 0;
+    out_result1(flag);
+    const auto lines = finishedNote();
+    const auto texts = firstTexts(lines);
+    const bool block = std::find(texts.begin(), texts.end(), 668) != texts.end();
+    EXPECT_EQ(block, c.block) << "state " << c.state << " sign " << c.sign;
+    if (block) {  // no given forces: the resistance wording
+        EXPECT_EQ(lines[4].texts.front(), 666);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StatesAndSigns, NoteWeldBlock, ::testing::ValuesIn(weldBlockCases),
+                         [](const auto& info) {
+                             return "State" + std::to_string(info.param.state) + "Sign" + std::to_string(info.param.sign);
+                         });
 
 // ---------------------------------------------------------------------------------
 // References.
 
-TEST_F(NoteFixture, ReferenceNumbersAndBibliography)
+struct ReferenceCase {
+    const char* what;
+    int model, haunch, mninter;
+    int numbers[5];
+    std::vector<int> listed;  // entry numbers as printed, in order
+};
+const ReferenceCase referenceCases[] = {
+    {"EC3 only", 1, 0, 0, {1, 0, 2, 0, 0}, {1, 2}},
+    {"DIN", 3, 0, 0, {0, 1, 2, 0, 0}, {1, 2}},
+    {"EC3 haunch", 1, 2, 0, {1, 0, 2, 3, 0}, {1, 2, 3}},
+    {"EC3 interaction", 1, 0, 1, {1, 0, 2, 0, 3}, {1, 2, 3}},
+    {"DIN haunch and interaction", 3, 1, 1, {0, 1, 2, 3, 4}, {1, 2, 3, 4}},
+};
+
+class NoteReferences : public NoteFixture, public ::testing::WithParamInterface<ReferenceCase> {};
+
+TEST_P(NoteReferences, ReferenceNumbersAndBibliography)
 {
-    struct Case {
-        const char* what;
-        int model, haunch, mninter;
-        int numbers[5];
-        std::vector<int> listed;  // entry numbers as printed, in order
-    };
-    const Case cases[] = {
-        {"EC3 only", 1, 0, 0, {1, 0, 2, 0, 0}, {1, 2}},
-        {"DIN", 3, 0, 0, {0, 1, 2, 0, 0}, {1, 2}},
-        {"EC3 haunch", 1, 2, 0, {1, 0, 2, 3, 0}, {1, 2, 3}},
-        {"EC3 interaction", 1, 0, 1, {1, 0, 2, 0, 3}, {1, 2, 3}},
-        {"DIN haunch and interaction", 3, 1, 1, {0, 1, 2, 3, 4}, {1, 2, 3, 4}},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        param(5) = c.model;
-        general[gen::haunchCode] = c.haunch;
-        general[gen::mnInter] = c.mninter;
-        refvector();
-        for (int k = 1; k <= 5; ++k)
-            EXPECT_EQ(referenceNumber(k), c.numbers[k - 1]) << c.what << " entry " << k;
-        noteFile.create(dir.string(), "CALCNOTE1.OUT");
-        references();
-        const auto lines = finishedNote();
-        expectLineRules(lines);
-        EXPECT_EQ(lines[1].raw, "2#h1 T530") << c.what;
-        std::vector<int> listed;
-        for (const auto& l : lines) {
-            EXPECT_TRUE(l.level == 2 || l.level == 3) << l.raw;
-            if (l.raw.size() > 5 && l.raw.compare(1, 3, "   ") == 0 && std::isdigit(static_cast<unsigned char>(l.raw[4])))
-                listed.push_back(l.raw[4] - '0');
-        }
-        EXPECT_EQ(listed, c.listed) << c.what;
-        const bool din = c.model == 3;
-        EXPECT_EQ(lines[3].raw, din ? "2   1  DIN 18800 (10.90)"
-                                    : "2   1 ENV 1993-1-1 : 1992, Eurocode 3: Design of steel structures.")
-            << c.what;
-        // The introductions of the theses stand at level 3, indented by four blanks.
-        auto has = [&](const char* raw) {
-            for (const auto& l : lines)
-                if (l.raw == raw)
-                    return true;
-            return false;
-        };
-        EXPECT_EQ(has("3    T531"), c.haunch != 0) << c.what;
-        EXPECT_EQ(has("3    T532"), c.mninter != 0) << c.what;
-        TearDown();
+    const ReferenceCase& c = GetParam();
+    param(5) = c.model;
+    general[gen::haunchCode] = c.haunch;
+    general[gen::mnInter] = c.mninter;
+    refvector();
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(referenceNumber(k), c.numbers[k - 1]) << c.what << " entry " << k;
+    noteFile.create(dir.string(), "CALCNOTE1.OUT");
+    references();
+    const auto lines = finishedNote();
+    expectLineRules(lines);
+    EXPECT_EQ(lines[1].raw, "2#h1 T530") << c.what;
+    std::vector<int> listed;
+    for (const auto& l : lines) {
+        EXPECT_TRUE(l.level == 2 || l.level == 3) << l.raw;
+        if (l.raw.size() > 5 && l.raw.compare(1, 3, "   ") == 0 && std::isdigit(static_cast<unsigned char>(l.raw[4])))
+            listed.push_back(l.raw[4] - '0');
     }
+    EXPECT_EQ(listed, c.listed) << c.what;
+    const bool din = c.model == 3;
+    EXPECT_EQ(lines[3].raw, din ? "2   1  DIN 18800 (10.90)"
+                                : "2   1 ENV 1993-1-1 : 1992, Eurocode 3: Design of steel structures.")
+        << c.what;
+    // The introductions of the theses stand at level 3, indented by four blanks.
+    auto has = [&](const char* raw) {
+        for (const auto& l : lines)
+            if (l.raw == raw)
+                return true;
+        return false;
+    };
+    EXPECT_EQ(has("3    T531"), c.haunch != 0) << c.what;
+    EXPECT_EQ(has("3    T532"), c.mninter != 0) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, NoteReferences, ::testing::ValuesIn(referenceCases),
+                         [](const auto& info) { return caseTestName(info.param.what); });
 
 TEST_F(NoteFixture, SimplifiedModelKeepsTheStandardsNumbers)
 {

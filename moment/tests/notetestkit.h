@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +34,23 @@ struct ParsedLine {
     std::optional<double> value;
     std::string unit;
 };
+
+/// A case's description as a test's name: its words run together, each capitalised
+/// ("flange cleats, no bolts in tension" gives "FlangeCleatsNoBoltsInTension").
+inline std::string caseTestName(const std::string& description)
+{
+    std::string name;
+    bool wordStart = true;
+    for (const char ch : description) {
+        if (std::isalnum(static_cast<unsigned char>(ch))) {
+            name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+            wordStart = false;
+        } else {
+            wordStart = true;
+        }
+    }
+    return name;
+}
 
 inline ParsedLine parseLine(const std::string& raw)
 {
@@ -112,9 +130,10 @@ protected:
 
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path()
-              / ("zub-note-" + std::to_string(::getpid()) + "-"
-                 + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A case of a parameterised test is named "Test/Case": one folder all the same.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');
+        dir = std::filesystem::temp_directory_path() / ("zub-note-" + std::to_string(::getpid()) + "-" + test);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         for (int n = 1; n <= TexteRecord::kEntries; ++n) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -114,6 +115,21 @@ constexpr double Mc = 235.0 * 1037250.0 / 1.1;
 constexpr double Lb = 6000.0;
 constexpr double EIL = 210000.0 * Ib / Lb * 1e-6;  // E Ib / Lb [kNm/rad]
 
+/// A case's description as a test's name: its words run together, each capitalised
+/// ("end plate too thick" gives "EndPlateTooThick").
+std::string resultsCaseName(const std::string& description)
+{
+    std::string name;
+    bool wordStart = true;
+    for (const char ch : description) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (std::isalnum(u))
+            name += wordStart ? static_cast<char>(std::toupper(u)) : ch;
+        wordStart = !std::isalnum(u);
+    }
+    return name;
+}
+
 class ResultsPass : public ::testing::Test {
 protected:
     ScratchDir work{"results"};
@@ -164,92 +180,113 @@ TEST_F(ResultsPass, BoundariesOfTheBeam)
     EXPECT_NEAR(sorties(2282), 2 * 200 * 15 + 270 * 10, 1e-9);
 }
 
-TEST_F(ResultsPass, StiffnessClassAtBothSidesOfEachBoundary)
+// Boundaries are taken from the routine's own report values, so that the cases lie
+// exactly on them or a hair beside them.
+struct StiffnessBoundaryCase {
+    int bracing;
+    double factor;  // Sj,ini as a multiple of ...
+    bool ofRigid;   // ... Sj,rig (else Sj,pin)
+    int text, stiffnessClass;
+};
+const StiffnessBoundaryCase stiffnessBoundaryCases[] = {
+    {1, 1.0, true, 490, 0},          {1, 1.0 - 1e-9, true, 491, 1},
+    {1, 1.0, false, 492, 2},         {1, 1.0 + 1e-9, false, 491, 1},
+    {2, 1.0, true, 490, 0},          {2, 1.0 - 1e-9, true, 491, 1},
+    {2, 1.0, false, 492, 2},         {2, 0.5, false, 492, 2},
+};
+
+class ResultsStiffnessBoundary : public ResultsPass, public ::testing::WithParamInterface<StiffnessBoundaryCase> {};
+
+TEST_P(ResultsStiffnessBoundary, StiffnessClassAtBothSidesOfEachBoundary)
 {
-    // Boundaries are taken from the routine's own report values, so that the cases
-    // lie exactly on them or a hair beside them.
-    struct Case {
-        int bracing;
-        double factor;  // Sj,ini as a multiple of ...
-        bool ofRigid;   // ... Sj,rig (else Sj,pin)
-        int text, stiffnessClass;
-    } cases[] = {
-        {1, 1.0, true, 490, 0},          {1, 1.0 - 1e-9, true, 491, 1},
-        {1, 1.0, false, 492, 2},         {1, 1.0 + 1e-9, false, 491, 1},
-        {2, 1.0, true, 490, 0},          {2, 1.0 - 1e-9, true, 491, 1},
-        {2, 1.0, false, 492, 2},         {2, 0.5, false, 492, 2},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        general[gen::bracing] = c.bracing;
-        const double k = c.bracing == 1 ? 8.0 : 25.0;  // Sj,rig = k E Ib / Lb
-        const double boundary = c.ofRigid ? k * EIL : 0.5 * EIL;
-        std::int32_t flag = 0, cls = 0;
-        courbes(1) = 1.0;
-        classification(cls, flag);  // the routine's boundary value, to hit it exactly
-        const double exact = c.ofRigid ? sorties(2661) : sorties(2662);
-        EXPECT_NEAR(exact, boundary, 1e-6 * boundary);
-        SetUp();
-        general[gen::bracing] = c.bracing;
-        courbes(1) = exact * c.factor;
-        classification(cls, flag);
-        const auto recs = written();
-        ASSERT_GE(recs.size(), 1u);
-        EXPECT_EQ(recs[0].tag, 'B');
-        EXPECT_EQ(recs[0].number, c.text) << "bracing " << c.bracing << " factor " << c.factor;
-        EXPECT_EQ(sorties(2663), c.stiffnessClass);
-    }
+    const StiffnessBoundaryCase& c = GetParam();
+    general[gen::bracing] = c.bracing;
+    const double k = c.bracing == 1 ? 8.0 : 25.0;  // Sj,rig = k E Ib / Lb
+    const double boundary = c.ofRigid ? k * EIL : 0.5 * EIL;
+    std::int32_t flag = 0, cls = 0;
+    courbes(1) = 1.0;
+    classification(cls, flag);  // the routine's boundary value, to hit it exactly
+    const double exact = c.ofRigid ? sorties(2661) : sorties(2662);
+    EXPECT_NEAR(exact, boundary, 1e-6 * boundary);
+    SetUp();
+    general[gen::bracing] = c.bracing;
+    courbes(1) = exact * c.factor;
+    classification(cls, flag);
+    const auto recs = written();
+    ASSERT_GE(recs.size(), 1u);
+    EXPECT_EQ(recs[0].tag, 'B');
+    EXPECT_EQ(recs[0].number, c.text) << "bracing " << c.bracing << " factor " << c.factor;
+    EXPECT_EQ(sorties(2663), c.stiffnessClass);
 }
 
-TEST_F(ResultsPass, NoStiffnessClassWithoutBeamLength)
+INSTANTIATE_TEST_SUITE_P(Boundaries, ResultsStiffnessBoundary, ::testing::ValuesIn(stiffnessBoundaryCases),
+                         [](const auto& info) {
+                             const StiffnessBoundaryCase& c = info.param;
+                             return "Bracing" + std::to_string(c.bracing) + (c.ofRigid ? "Rigid" : "Pinned") +
+                                    (c.factor == 1.0 ? "On" : c.factor < 1.0 ? "Below" : "Above");
+                         });
+
+class ResultsBeamLength : public ResultsPass, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ResultsBeamLength, NoStiffnessClassWithoutBeamLength)
 {
-    for (double L : {0.0, -100.0}) {
-        SetUp();
-        general(87) = L;
-        std::int32_t flag = 0, cls = 0;
-        classification(cls, flag);
-        const auto recs = written();
-        ASSERT_EQ(tags(recs), "BA");
-        EXPECT_EQ(recs[0].number, 489);
-        EXPECT_EQ(sorties(2661), 0.0);
-    }
+    const double L = GetParam();
+    general(87) = L;
+    std::int32_t flag = 0, cls = 0;
+    classification(cls, flag);
+    const auto recs = written();
+    ASSERT_EQ(tags(recs), "BA");
+    EXPECT_EQ(recs[0].number, 489);
+    EXPECT_EQ(sorties(2661), 0.0);
 }
 
-TEST_F(ResultsPass, StrengthClassByConfiguration)
+INSTANTIATE_TEST_SUITE_P(Lengths, ResultsBeamLength, ::testing::Values(0.0, -100.0),
+                         [](const auto& info) { return std::string(info.param == 0.0 ? "Zero" : "Negative"); });
+
+struct StrengthBoundaryCase {
+    int configuration;
+    double Mfs;     // full-strength boundary [N mm]
+    double factor;  // M10 = factor Mfs
+    int text, result;
+};
+const StrengthBoundaryCase strengthBoundaryCases[] = {
+    {1, Mb, 1.0, 493, 1},                 // min(2 Mc, Mb) = Mb, on the boundary
+    {1, Mb, 1.0 - 1e-9, 494, 0},
+    {3, Mc, 1.0, 493, 1},                 // min(Mc, Mb) = Mc
+    {-2, Mc, 1.0 - 1e-9, 494, 0},
+    {-4, 0.5 * Mc, 1.0, 493, 1},          // min(0.5 Mc, Mb)
+    {-4, 0.5 * Mc, 1.0 - 1e-9, 494, 0},
+    {2, Mb, 1.0 - 1e-9, 494, 0},          // Mb
+    {5, Mb, 1.0, 493, 1},
+};
+
+class ResultsStrengthBoundary : public ResultsPass, public ::testing::WithParamInterface<StrengthBoundaryCase> {};
+
+TEST_P(ResultsStrengthBoundary, StrengthClassByConfiguration)
 {
-    struct Case {
-        int configuration;
-        double Mfs;     // full-strength boundary [N mm]
-        double factor;  // M10 = factor Mfs
-        int text, result;
-    } cases[] = {
-        {1, Mb, 1.0, 493, 1},                 // min(2 Mc, Mb) = Mb, on the boundary
-        {1, Mb, 1.0 - 1e-9, 494, 0},
-        {3, Mc, 1.0, 493, 1},                 // min(Mc, Mb) = Mc
-        {-2, Mc, 1.0 - 1e-9, 494, 0},
-        {-4, 0.5 * Mc, 1.0, 493, 1},          // min(0.5 Mc, Mb)
-        {-4, 0.5 * Mc, 1.0 - 1e-9, 494, 0},
-        {2, Mb, 1.0 - 1e-9, 494, 0},          // Mb
-        {5, Mb, 1.0, 493, 1},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        param(1) = c.configuration;
-        std::int32_t flag = 0, cls = 0;
-        classification(cls, flag);
-        EXPECT_NEAR(classif(1), c.Mfs, 1e-6 * c.Mfs) << "configuration " << c.configuration;
-        const double Mfs = classif(1);
-        SetUp();
-        param(1) = c.configuration;
-        courbes(10) = c.factor * Mfs;
-        classification(cls, flag);
-        const auto recs = written();
-        ASSERT_EQ(tags(recs), "BA");
-        EXPECT_EQ(recs[1].number, c.text) << "configuration " << c.configuration;
-        EXPECT_EQ(cls, c.result);
-        EXPECT_EQ(sorties(2664), c.result ? 0.0 : 1.0);
-    }
+    const StrengthBoundaryCase& c = GetParam();
+    param(1) = c.configuration;
+    std::int32_t flag = 0, cls = 0;
+    classification(cls, flag);
+    EXPECT_NEAR(classif(1), c.Mfs, 1e-6 * c.Mfs) << "configuration " << c.configuration;
+    const double Mfs = classif(1);
+    SetUp();
+    param(1) = c.configuration;
+    courbes(10) = c.factor * Mfs;
+    classification(cls, flag);
+    const auto recs = written();
+    ASSERT_EQ(tags(recs), "BA");
+    EXPECT_EQ(recs[1].number, c.text) << "configuration " << c.configuration;
+    EXPECT_EQ(cls, c.result);
+    EXPECT_EQ(sorties(2664), c.result ? 0.0 : 1.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Configurations, ResultsStrengthBoundary, ::testing::ValuesIn(strengthBoundaryCases),
+                         [](const auto& info) {
+                             const StrengthBoundaryCase& c = info.param;
+                             return "Configuration" + std::string(c.configuration < 0 ? "Minus" : "") +
+                                    std::to_string(std::abs(c.configuration)) + (c.factor == 1.0 ? "On" : "Below");
+                         });
 
 TEST_F(ResultsPass, StrengthClassEdges)
 {
@@ -331,94 +368,110 @@ const CapacityCase capacityCases[] = {
     {"flange cleat", [] { capacityBase(); general[gen::boltsTension] = 1; codes(4) = 1; codes(5) = 1; boulons(3) = 20.0; general(177) = 1000.0; general(124) = 250.0; corn_s(4) = Tlimit; general(95) = 250.0; colonne(3) = 30.0; }, 9, "C   495", 1000.0, 1000.0, 0.0},
 };
 
-TEST_F(ResultsPass, RotationCapacity)
+class ResultsCapacity : public ResultsPass, public ::testing::WithParamInterface<CapacityCase> {};
+
+TEST_P(ResultsCapacity, RotationCapacity)
 {
-    for (const auto& c : capacityCases) {
-        SetUp();
-        c.setup();
-        std::int32_t m = c.m, cls = 0, flag = 0;
-        double phiCd = -1.0;
-        rotationcapacity(m, cls, phiCd, flag);
-        std::string lines;
-        for (const auto& r : written())
-            lines += (lines.empty() ? "" : "|") + r.text;
-        EXPECT_EQ(lines, c.records) << c.what;
-        EXPECT_DOUBLE_EQ(phiCd, c.phiCd) << c.what;
-        EXPECT_DOUBLE_EQ(sorties(1450), c.report1450) << c.what;
-        EXPECT_EQ(sorties(1461), c.report1461) << c.what;
-    }
+    const CapacityCase& c = GetParam();
+    c.setup();
+    std::int32_t m = c.m, cls = 0, flag = 0;
+    double phiCd = -1.0;
+    rotationcapacity(m, cls, phiCd, flag);
+    std::string lines;
+    for (const auto& r : written())
+        lines += (lines.empty() ? "" : "|") + r.text;
+    EXPECT_EQ(lines, c.records) << c.what;
+    EXPECT_DOUBLE_EQ(phiCd, c.phiCd) << c.what;
+    EXPECT_DOUBLE_EQ(sorties(1450), c.report1450) << c.what;
+    EXPECT_EQ(sorties(1461), c.report1461) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Joints, ResultsCapacity, ::testing::ValuesIn(capacityCases),
+                         [](const auto& info) { return resultsCaseName(info.param.what); });
 
 // --- Failure mode.
 
-TEST_F(ResultsPass, FailureModeOfAJointWithoutEndPlate)
+struct LeastComponentCase {
+    int slot;        // component whose resistance is least
+    double FRd;      // [N]
+    double BtRd;     // [N]
+    int m;
+};
+const LeastComponentCase leastComponentCases[] = {
+    {2, 300e3, 100e3, 2},
+    {4, 300e3, 100e3, 4},
+    {4, 300e3, 150e3, 6},  // F_Rd = 2 Bt,Rd: the bolts
+    {9, 300e3, 150e3, 9},
+    {0, 300e3, 150e3, 0},  // nothing matches
+};
+
+class ResultsLeastComponent : public ResultsPass, public ::testing::WithParamInterface<LeastComponentCase> {};
+
+TEST_P(ResultsLeastComponent, FailureModeOfAJointWithoutEndPlate)
 {
-    struct Case {
-        int slot;        // component whose resistance is least
-        double FRd;      // [N]
-        double BtRd;     // [N]
-        int m;
-    } cases[] = {
-        {2, 300e3, 100e3, 2},
-        {4, 300e3, 100e3, 4},
-        {4, 300e3, 150e3, 6},  // F_Rd = 2 Bt,Rd: the bolts
-        {9, 300e3, 150e3, 9},
-        {0, 300e3, 150e3, 0},  // nothing matches
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        sprint.fill(22, 42, kResistanceUnset);
-        if (c.slot)
-            sprint(21 + c.slot) = c.FRd;
-        sprint(43) = c.BtRd;
-        general.FRd = c.FRd;
-        std::int32_t m = -1;
-        rec_mode(m);
-        EXPECT_EQ(m, c.m);
-        EXPECT_EQ(sorties(1451), c.m);
+    const LeastComponentCase& c = GetParam();
+    sprint.fill(22, 42, kResistanceUnset);
+    if (c.slot)
+        sprint(21 + c.slot) = c.FRd;
+    sprint(43) = c.BtRd;
+    general.FRd = c.FRd;
+    std::int32_t m = -1;
+    rec_mode(m);
+    EXPECT_EQ(m, c.m);
+    EXPECT_EQ(sorties(1451), c.m);
+}
+
+INSTANTIATE_TEST_SUITE_P(Components, ResultsLeastComponent, ::testing::ValuesIn(leastComponentCases),
+                         [](const auto& info) {
+                             return "Slot" + std::to_string(info.param.slot) + "BtRd" +
+                                    std::to_string(static_cast<int>(info.param.BtRd / 1000)) + "kN";
+                         });
+
+struct EndPlateModeCase {
+    int rows;
+    std::vector<std::pair<int, double>> row2;  // candidates of the last row (r = 2)
+    double F2, BtRd;
+    int code2;
+};
+const EndPlateModeCase endPlateModeCases[] = {
+    {2, {{1, 500e3}, {3, 200e3}}, 200e3, 90e3, 3},
+    {2, {{5, 180e3}, {14, 180e3}}, 180e3, 50e3, 5},      // tie: the lower candidate
+    {2, {{5, 180e3}}, 180e3, 90e3, 6},                    // 2 Bt,Rd: the bolts
+    {2, {{13, 170e3}}, 170e3, 50e3, 4},                   // group 1..2, column flange
+    {2, {{15, 160e3}}, 160e3, 50e3, 8},                   // group 1..2, beam web
+    {2, {{10, 160e3}}, 160e3, 50e3, 56},
+    {2, {{5, 180e3}}, 150e3, 50e3, 20},                   // reduced: no candidate
+    {0, {{5, 180e3}}, 180e3, 50e3, 0},
+};
+
+class ResultsEndPlateMode : public ResultsPass, public ::testing::WithParamInterface<EndPlateModeCase> {};
+
+TEST_P(ResultsEndPlateMode, FailureModeOfAnEndPlateJoint)
+{
+    const EndPlateModeCase& c = GetParam();
+    // Candidate c of row r at results(19 (c - 1) + r), the row's force at results(1520 + r).
+    auto candidate = [](int c, int r) -> double& { return results(19 * (c - 1) + r); };
+    codes(3) = 1;
+    param(3) = c.rows;
+    for (int k = 1; k <= 1520; ++k)
+        results(k) = kResistanceUnset;
+    candidate(6, 1) = 250e3;  // row 1: beam flange in compression, code 7
+    results(1521) = 250e3;
+    for (const auto& [k, v] : c.row2)
+        candidate(k, 2) = v;
+    results(1522) = c.F2;
+    sprint(43) = c.BtRd;
+    std::int32_t m = -1;
+    rec_mode(m);
+    EXPECT_EQ(m, c.code2);
+    if (c.rows) {
+        EXPECT_EQ(sorties(1451), 7);
+        EXPECT_EQ(sorties(1452), c.code2);
     }
 }
 
-TEST_F(ResultsPass, FailureModeOfAnEndPlateJoint)
-{
-    // Candidate c of row r at results(19 (c - 1) + r), the row's force at results(1520 + r).
-    auto candidate = [](int c, int r) -> double& { return results(19 * (c - 1) + r); };
-    struct Case {
-        int rows;
-        std::vector<std::pair<int, double>> row2;  // candidates of the last row (r = 2)
-        double F2, BtRd;
-        int code2;
-    } cases[] = {
-        {2, {{1, 500e3}, {3, 200e3}}, 200e3, 90e3, 3},
-        {2, {{5, 180e3}, {14, 180e3}}, 180e3, 50e3, 5},      // tie: the lower candidate
-        {2, {{5, 180e3}}, 180e3, 90e3, 6},                    // 2 Bt,Rd: the bolts
-        {2, {{13, 170e3}}, 170e3, 50e3, 4},                   // group 1..2, column flange
-        {2, {{15, 160e3}}, 160e3, 50e3, 8},                   // group 1..2, beam web
-        {2, {{10, 160e3}}, 160e3, 50e3, 56},
-        {2, {{5, 180e3}}, 150e3, 50e3, 20},                   // reduced: no candidate
-        {0, {{5, 180e3}}, 180e3, 50e3, 0},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        codes(3) = 1;
-        param(3) = c.rows;
-        for (int k = 1; k <= 1520; ++k)
-            results(k) = kResistanceUnset;
-        candidate(6, 1) = 250e3;  // row 1: beam flange in compression, code 7
-        results(1521) = 250e3;
-        for (const auto& [k, v] : c.row2)
-            candidate(k, 2) = v;
-        results(1522) = c.F2;
-        sprint(43) = c.BtRd;
-        std::int32_t m = -1;
-        rec_mode(m);
-        EXPECT_EQ(m, c.code2);
-        if (c.rows) {
-            EXPECT_EQ(sorties(1451), 7);
-            EXPECT_EQ(sorties(1452), c.code2);
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Rows, ResultsEndPlateMode, ::testing::ValuesIn(endPlateModeCases),
+                         [](const auto& info) { return "Mode" + std::to_string(info.param.code2); });
 
 TEST_F(ResultsPass, FlangeWeldsGovernEveryJoint)
 {
@@ -719,32 +772,40 @@ TEST_F(ResultsPass, BoundaryLinesOfABeamWithoutLength)
     }
 }
 
-TEST_F(ResultsPass, DesignedThroatsInThePassesThatEndAWeldDesign)
+struct ThroatPassCase {
+    int state, sign;
+    bool written;
+};
+const ThroatPassCase throatPassCases[] = {{0, 1, false}, {1, 1, true}, {2, 2, true},
+                                          {1, 2, true},  {1, 3, true}, {3, 2, false}};
+
+class ResultsThroatPass : public ResultsPass, public ::testing::WithParamInterface<ThroatPassCase> {};
+
+TEST_P(ResultsThroatPass, DesignedThroatsInThePassesThatEndAWeldDesign)
 {
-    struct Case {
-        int state, sign;
-        bool written;
-    } cases[] = {{0, 1, false}, {1, 1, true}, {2, 2, true}, {1, 2, true}, {1, 3, true}, {3, 2, false}};
-    for (const auto& c : cases) {
-        SetUp();
-        codes(1) = 0;
-        Joint{20000.0, 200.0}.store();
-        general[gen::weldSignState] = c.state;
-        general[gen::momentSign] = c.sign;
-        soudure(2) = 4.25;
-        soudure(4) = 3.04;
-        double psi = 2.7, phiCd = 1000.0;
-        std::int32_t flag = 0;
-        curves(psi, phiCd, flag);
-        const auto recs = written();
-        const std::string t = tags(recs);
-        EXPECT_EQ(t.ends_with("WV"), c.written) << c.state << " " << c.sign;
-        if (c.written) {
-            EXPECT_EQ(recs[recs.size() - 2].text, "W   4.30");
-            EXPECT_EQ(recs.back().text, "V   3.00");
-        }
+    const ThroatPassCase& c = GetParam();
+    codes(1) = 0;
+    Joint{20000.0, 200.0}.store();
+    general[gen::weldSignState] = c.state;
+    general[gen::momentSign] = c.sign;
+    soudure(2) = 4.25;
+    soudure(4) = 3.04;
+    double psi = 2.7, phiCd = 1000.0;
+    std::int32_t flag = 0;
+    curves(psi, phiCd, flag);
+    const auto recs = written();
+    const std::string t = tags(recs);
+    EXPECT_EQ(t.ends_with("WV"), c.written) << c.state << " " << c.sign;
+    if (c.written) {
+        EXPECT_EQ(recs[recs.size() - 2].text, "W   4.30");
+        EXPECT_EQ(recs.back().text, "V   3.00");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StatesAndSigns, ResultsThroatPass, ::testing::ValuesIn(throatPassCases),
+                         [](const auto& info) {
+                             return "State" + std::to_string(info.param.state) + "Sign" + std::to_string(info.param.sign);
+                         });
 
 TEST(BackingPlates, LengthOverThePitches)
 {

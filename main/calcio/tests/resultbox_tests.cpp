@@ -13,9 +13,29 @@
 
 #include <QPainter>
 
+#include <cctype>
+#include <tuple>
+
 using namespace resulttest;
 
 namespace {
+
+/// A case's description as a test's name: its words run together, each capitalised
+/// ("procedure 2, equal stiffnesses" gives "Procedure2EqualStiffnesses").
+std::string resultBoxCaseName(const std::string& description)
+{
+    std::string name;
+    bool wordStart = true;
+    for (const char ch : description) {
+        if (std::isalnum(static_cast<unsigned char>(ch))) {
+            name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+            wordStart = false;
+        } else {
+            wordStart = true;
+        }
+    }
+    return name;
+}
 
 class ResultBox : public ResultFixture {
 protected:
@@ -78,8 +98,31 @@ protected:
 // A moment joint of each design procedure: the procedure, the resistances of the
 // view's sign, the stiffness lines the procedure and the curve choice call for, the
 // classes and the failure mode.
-TEST_F(ResultBox, MomentJointGroupsFollowTheDesignProcedure)
+const std::string sjIniLine = "S#Tj,ini#t=  51333 kNm/rad";
+const std::string sjLine = "S#Tj#t=  25666 kNm/rad  (S#Tj#t = S#Tj,ini#t / #Sh#s )";
+struct ProcedureCase {
+    const char* name;
+    int dp;
+    int view;
+    TCurveChoice choice;
+    bool sameStiffness;
+    std::vector<std::string> stiffness;
+    size_t classLines;
+};
+const ProcedureCase procedureCases[] = {
+    {"procedure 1", 1, 0, {}, false, {sjIniLine}, 1},
+    {"procedure 2, reduced stiffness", 2, 0, {}, false, {sjLine}, 2},
+    {"procedure 2, equal stiffnesses", 2, 0, {}, true, {sjIniLine}, 2},
+    {"procedure 3, bi-linear curve", 3, 1, {true, false, false}, false, {sjLine}, 3},
+    {"procedure 3, tri-linear curve", 3, 0, {false, true, false}, false, {sjIniLine}, 3},
+    {"procedure 3, all curves", 3, 0, {true, true, true}, false, {sjIniLine, sjLine}, 3},
+};
+
+class ResultBoxProcedure : public ResultBox, public ::testing::WithParamInterface<ProcedureCase> {};
+
+TEST_P(ResultBoxProcedure, MomentJointGroupsFollowTheDesignProcedure)
 {
+    const ProcedureCase& c = GetParam();
     TResultTexts& t = ResultTexts();
     t.MjRdText = "120.5 kNm";
     t.VjRdText = "504.0 kN";
@@ -92,124 +135,118 @@ TEST_F(ResultBox, MomentJointGroupsFollowTheDesignProcedure)
 
     const std::vector<std::string> allGroups = {"Design procedure", "Resistance - Eurocode 3", "Stiffness",
                                                 "Classification", "Failure mode"};
-    const std::string sjIni = "S#Tj,ini#t=  51333 kNm/rad";
-    const std::string sj = "S#Tj#t=  25666 kNm/rad  (S#Tj#t = S#Tj,ini#t / #Sh#s )";
-    const struct Case {
-        const char* name;
-        int dp;
-        int view;
-        TCurveChoice choice;
-        bool sameStiffness;
-        std::vector<std::string> stiffness;
-        size_t classLines;
-    } cases[] = {
-        {"procedure 1", 1, 0, {}, false, {sjIni}, 1},
-        {"procedure 2, reduced stiffness", 2, 0, {}, false, {sj}, 2},
-        {"procedure 2, equal stiffnesses", 2, 0, {}, true, {sjIni}, 2},
-        {"procedure 3, bi-linear curve", 3, 1, {true, false, false}, false, {sj}, 3},
-        {"procedure 3, tri-linear curve", 3, 0, {false, true, false}, false, {sjIni}, 3},
-        {"procedure 3, all curves", 3, 0, {true, true, true}, false, {sjIni, sj}, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CurveChoice = c.choice;
-        t.SjText = c.sameStiffness ? t.SjIniText : "25666 kNm/rad";
-        const TResultBox box = build(MomentJoint(c.dp), c.view);
-        ASSERT_EQ(captions(box), allGroups);
-        EXPECT_EQ(lines(box.Groups[0]),
-                  std::vector<std::string>{LangText("MainInput", "DesignProc" + std::to_string(c.dp))});
-        EXPECT_EQ(lines(box.Groups[1]),
-                  (std::vector<std::string>{"M#Tj,Rd#t =  120.5 kNm (" + std::string(c.view ? "negative" : "positive") + " moment)",
-                                            "V#Tj,Rd#t =  504.0 kN"}));
-        EXPECT_EQ(lines(box.Groups[2]), c.stiffness);
-        // The values of the later lines stand in the column of the moment line.
-        EXPECT_EQ(box.Groups[1].Lines[1].ValueColumnOf, 1);
-        EXPECT_EQ(box.Groups[2].Lines[0].ValueColumnOf, 1);
-        EXPECT_EQ(box.Groups[3].Lines.size(), c.classLines);
-        EXPECT_EQ(box.Groups[3].Lines.back().Label,
-                  c.dp == 3 ? "Rotation capacity: limited to 0.0312 rad" : "Stiffness: semi-rigid");
-        EXPECT_EQ(lines(box.Groups[4]), std::vector<std::string>{t.FailureModeText});
-    }
+    CurveChoice = c.choice;
+    t.SjText = c.sameStiffness ? t.SjIniText : "25666 kNm/rad";
+    const TResultBox box = build(MomentJoint(c.dp), c.view);
+    ASSERT_EQ(captions(box), allGroups);
+    EXPECT_EQ(lines(box.Groups[0]),
+              std::vector<std::string>{LangText("MainInput", "DesignProc" + std::to_string(c.dp))});
+    EXPECT_EQ(lines(box.Groups[1]),
+              (std::vector<std::string>{"M#Tj,Rd#t =  120.5 kNm (" + std::string(c.view ? "negative" : "positive") + " moment)",
+                                        "V#Tj,Rd#t =  504.0 kN"}));
+    EXPECT_EQ(lines(box.Groups[2]), c.stiffness);
+    // The values of the later lines stand in the column of the moment line.
+    EXPECT_EQ(box.Groups[1].Lines[1].ValueColumnOf, 1);
+    EXPECT_EQ(box.Groups[2].Lines[0].ValueColumnOf, 1);
+    EXPECT_EQ(box.Groups[3].Lines.size(), c.classLines);
+    EXPECT_EQ(box.Groups[3].Lines.back().Label,
+              c.dp == 3 ? "Rotation capacity: limited to 0.0312 rad" : "Stiffness: semi-rigid");
+    EXPECT_EQ(lines(box.Groups[4]), std::vector<std::string>{t.FailureModeText});
 }
+
+INSTANTIATE_TEST_SUITE_P(Procedures, ResultBoxProcedure, ::testing::ValuesIn(procedureCases),
+                         [](const auto& info) { return resultBoxCaseName(info.param.name); });
 
 // Caption and value once each, set apart, in both screen languages: the classes and the
 // failure mode of a moment joint as the results file gives them (strength class 493,
 // stiffness class 490, the rotation capacity limited to 0.0312 rad, failure mode 401),
 // and the failure mode of a simple joint as its library writes it for the language of
 // the screen.
-TEST_F(ResultBox, ClassAndFailureLinesInEachLanguage)
-{
-    const struct Case {
-        const char* language;
-        const char* strength;
-        const char* stiffness;
-        const char* rotation;
-        const char* failureCaption;
-        const char* failure;
-        const char* simpleFailure;
-    } cases[] = {
-        {"UK", "Strength: full strength", "Stiffness: rigid", "Rotation capacity: limited to 0.0312 rad",
-         "Failure mode", "Column web panel in shear", "Supported beam web in bearing"},
-        {"DE", "Tragf\xE4higkeit: volltragf\xE4hig", "Steifigkeit: starr",
-         "Rotationskapazit\xE4t: begrenzt auf 0.0312 rad", "Versagensart", "St\xFCtzenstegfeld auf Schub",
-         "Lochleibung im Steg des angeschlossenen Tr\xE4gers"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
-        SetProgramLanguage(c.language);
-        writeText(work.file("results1.out"), "A  493\nB  490\nC  498\nP  0.0312\nD  401\n");
-        ASSERT_TRUE(ReadResultCurves(0, false));
-        const TResultBox box = build(MomentJoint(3), 0);
-        ASSERT_EQ(box.Groups.size(), 5u);
-        EXPECT_EQ(lines(box.Groups[3]), (std::vector<std::string>{c.strength, c.stiffness, c.rotation}));
-        EXPECT_EQ(box.Groups[4].Caption, c.failureCaption);
-        EXPECT_EQ(lines(box.Groups[4]), std::vector<std::string>{c.failure});
+struct ClassLinesCase {
+    const char* language;
+    const char* strength;
+    const char* stiffness;
+    const char* rotation;
+    const char* failureCaption;
+    const char* failure;
+    const char* simpleFailure;
+};
+const ClassLinesCase classLinesCases[] = {
+    {"UK", "Strength: full strength", "Stiffness: rigid", "Rotation capacity: limited to 0.0312 rad",
+     "Failure mode", "Column web panel in shear", "Supported beam web in bearing"},
+    {"DE", "Tragf\xE4higkeit: volltragf\xE4hig", "Steifigkeit: starr",
+     "Rotationskapazit\xE4t: begrenzt auf 0.0312 rad", "Versagensart", "St\xFCtzenstegfeld auf Schub",
+     "Lochleibung im Steg des angeschlossenen Tr\xE4gers"},
+};
 
-        // The delivered DIN double cleat, calculated for this screen language.
-        std::string example = readText(ZUB_SOURCE_DIR "/data/examples/simple/cleats-din.ini");
-        example.replace(example.find("OutputLanguage=uk"), 17,
-                        std::string("OutputLanguage=uk\nScreenLanguage=") + c.language);
-        writeText(work.file("cleats.ini"), example);
-        ASSERT_TRUE(calculateSimpleFile(work.file("cleats.ini")));
-        TJointData simple;
-        simple.Framing = 1;
-        ReadFailureMode(simple);
-        const TResultBox simpleBox = build(simple, 0, 2);
-        ASSERT_EQ(simpleBox.Groups.size(), 2u);
-        EXPECT_EQ(simpleBox.Groups[1].Caption, c.failureCaption);
-        EXPECT_EQ(lines(simpleBox.Groups[1]), std::vector<std::string>{c.simpleFailure});
-    }
+class ResultBoxClassLines : public ResultBox, public ::testing::WithParamInterface<ClassLinesCase> {};
+
+TEST_P(ResultBoxClassLines, ClassAndFailureLinesInEachLanguage)
+{
+    const ClassLinesCase& c = GetParam();
+    SetProgramLanguage(c.language);
+    writeText(work.file("results1.out"), "A  493\nB  490\nC  498\nP  0.0312\nD  401\n");
+    ASSERT_TRUE(ReadResultCurves(0, false));
+    const TResultBox box = build(MomentJoint(3), 0);
+    ASSERT_EQ(box.Groups.size(), 5u);
+    EXPECT_EQ(lines(box.Groups[3]), (std::vector<std::string>{c.strength, c.stiffness, c.rotation}));
+    EXPECT_EQ(box.Groups[4].Caption, c.failureCaption);
+    EXPECT_EQ(lines(box.Groups[4]), std::vector<std::string>{c.failure});
+
+    // The delivered DIN double cleat, calculated for this screen language.
+    std::string example = readText(ZUB_SOURCE_DIR "/data/examples/simple/cleats-din.ini");
+    example.replace(example.find("OutputLanguage=uk"), 17,
+                    std::string("OutputLanguage=uk\nScreenLanguage=") + c.language);
+    writeText(work.file("cleats.ini"), example);
+    ASSERT_TRUE(calculateSimpleFile(work.file("cleats.ini")));
+    TJointData simple;
+    simple.Framing = 1;
+    ReadFailureMode(simple);
+    const TResultBox simpleBox = build(simple, 0, 2);
+    ASSERT_EQ(simpleBox.Groups.size(), 2u);
+    EXPECT_EQ(simpleBox.Groups[1].Caption, c.failureCaption);
+    EXPECT_EQ(lines(simpleBox.Groups[1]), std::vector<std::string>{c.simpleFailure});
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultBoxClassLines, ::testing::ValuesIn(classLinesCases),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 // A rigid joint, whose stiffness has no number: the moment library's stiffness lines
 // say "rigid", and the box shows the word of the screen language where a stiffness
 // stands, for each design procedure (one line, the two stiffnesses being the same).
-TEST_F(ResultBox, RigidJointStiffnessInEachLanguage)
+struct RigidCase {
+    const char* language;
+    const char* stiffness;
+    const char* stiffnessClass;
+};
+const RigidCase rigidCases[] = {
+    {"UK", "S#Tj,ini#t=  rigid", "Stiffness: rigid"},
+    {"DE", "S#Tj,ini#t=  starr", "Steifigkeit: starr"},
+};
+
+class ResultBoxRigid : public ResultBox, public ::testing::WithParamInterface<std::tuple<RigidCase, int>> {};
+
+TEST_P(ResultBoxRigid, RigidJointStiffnessInEachLanguage)
 {
-    const struct Case {
-        const char* language;
-        const char* stiffness;
-        const char* stiffnessClass;
-    } cases[] = {
-        {"UK", "S#Tj,ini#t=  rigid", "Stiffness: rigid"},
-        {"DE", "S#Tj,ini#t=  starr", "Steifigkeit: starr"},
-    };
-    for (const Case& c : cases) {
-        SetProgramLanguage(c.language);
-        for (int dp : {1, 2, 3}) {
-            SCOPED_TRACE(std::string(c.language) + ", design procedure " + std::to_string(dp));
-            CurveChoice = {false, true, false};
-            writeText(work.file("results1.out"),
-                      "B  490\nA    0\n5    145.2 kNm\n6    620.6 kN\n7     rigid\nF      rigid\nD  407\n");
-            ASSERT_TRUE(ReadResultCurves(0, false));
-            const TResultBox box = build(MomentJoint(dp), 0);
-            ASSERT_GE(box.Groups.size(), 4u);
-            EXPECT_EQ(lines(box.Groups[2]), std::vector<std::string>{c.stiffness});
-            EXPECT_EQ(box.Groups[3].Lines.at(dp == 1 ? 0 : 1).Label, c.stiffnessClass);
-        }
-    }
+    const auto& [c, dp] = GetParam();
+    SetProgramLanguage(c.language);
+    CurveChoice = {false, true, false};
+    writeText(work.file("results1.out"),
+              "B  490\nA    0\n5    145.2 kNm\n6    620.6 kN\n7     rigid\nF      rigid\nD  407\n");
+    ASSERT_TRUE(ReadResultCurves(0, false));
+    const TResultBox box = build(MomentJoint(dp), 0);
+    ASSERT_GE(box.Groups.size(), 4u);
+    EXPECT_EQ(lines(box.Groups[2]), std::vector<std::string>{c.stiffness});
+    EXPECT_EQ(box.Groups[3].Lines.at(dp == 1 ? 0 : 1).Label, c.stiffnessClass);
     EXPECT_EQ(messages.all(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndProcedures, ResultBoxRigid,
+                         ::testing::Combine(::testing::ValuesIn(rigidCases), ::testing::Values(1, 2, 3)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).language) + "_DesignProcedure" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 // The welded example with its column stiffened at both beam flanges and in its web panel
 // (stiffener code 10, d_s = z = 347.3 mm), calculated by the real library to design
@@ -239,27 +276,37 @@ TEST_F(ResultBox, FullyStiffenedWeldedJointFromTheLibrary)
 //   flange cleats: MjRd,0 = 4·(0.25·125·15²·235/1.1)/37.2 · 432.5 = 69.86 kNm:
 //     procedure 1: 46.57 kNm, procedure 2: 69.86 kNm
 //   extended end plate: MjRd,0 = 180.74 kNm, Mw,Rd = 196.34 kNm: procedure 1: 120.49 kNm
-TEST_F(ResultBox, MomentResistanceOfTheDesignProcedureFromTheLibrary)
+struct ResistanceCase {
+    const char* example;
+    int designProc;
+    const char* line;
+};
+const ResistanceCase resistanceCases[] = {
+    {"flange_cleats_ec3.dat", 1, "M#Tj,Rd#t =  46.6 kNm"},
+    {"flange_cleats_ec3.dat", 2, "M#Tj,Rd#t =  69.9 kNm"},
+    {"extended_endplate_ec3.dat", 1, "M#Tj,Rd#t =  120.5 kNm"},
+};
+
+class ResultBoxResistance : public ResultBox, public ::testing::WithParamInterface<ResistanceCase> {};
+
+TEST_P(ResultBoxResistance, MomentResistanceOfTheDesignProcedureFromTheLibrary)
 {
-    const struct {
-        const char* example;
-        int designProc;
-        const char* line;
-    } cases[] = {
-        {"flange_cleats_ec3.dat", 1, "M#Tj,Rd#t =  46.6 kNm"},
-        {"flange_cleats_ec3.dat", 2, "M#Tj,Rd#t =  69.9 kNm"},
-        {"extended_endplate_ec3.dat", 1, "M#Tj,Rd#t =  120.5 kNm"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.example) + " " + std::to_string(c.designProc));
-        ASSERT_TRUE(calculateMoment(c.example, {{"DESIGNPROC", std::to_string(c.designProc)}}))
-            << readText(work.file("calc.log"));
-        ASSERT_TRUE(ReadResultCurves(0, false));
-        const TResultBox box = build(MomentJoint(c.designProc), 0);
-        ASSERT_GE(box.Groups.size(), 2u);
-        EXPECT_TRUE(lines(box.Groups[1]).at(0).starts_with(c.line)) << lines(box.Groups[1]).at(0);
-    }
+    const ResistanceCase& c = GetParam();
+    ASSERT_TRUE(calculateMoment(c.example, {{"DESIGNPROC", std::to_string(c.designProc)}}))
+        << readText(work.file("calc.log"));
+    ASSERT_TRUE(ReadResultCurves(0, false));
+    const TResultBox box = build(MomentJoint(c.designProc), 0);
+    ASSERT_GE(box.Groups.size(), 2u);
+    EXPECT_TRUE(lines(box.Groups[1]).at(0).starts_with(c.line)) << lines(box.Groups[1]).at(0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, ResultBoxResistance, ::testing::ValuesIn(resistanceCases),
+                         [](const auto& info) {
+                             std::string name = info.param.example;
+                             name = name.substr(0, name.find('.'));
+                             return resultBoxCaseName(name) + "_DesignProcedure" +
+                                    std::to_string(info.param.designProc);
+                         });
 
 // The resistance group names the code the joint was calculated to: the project's for
 // a simple joint, Eurocode 3 for a moment joint of a BS 5950-1 project.

@@ -55,42 +55,50 @@ TEST_F(Mouse2DTest, ZoomTenTimesPerHundredPixelsDownNeverBeyondForty)
     mouse.Up();
 }
 
-TEST_F(Mouse2DTest, PanByTheShareOfTheDrawingCrossed)
+struct PanCase {
+    int viewKind;
+    const char* viewName;
+    float elev, sect;
+};
+// A drag across the full width moves by 1.0; the view kind chooses which pan.
+const PanCase panCases[] = {{1, "All", 1.0f, 0.0f},
+                            {2, "All", 0.0f, 1.0f},
+                            {2, "Endplate", 0.0f, 1.0f},
+                            {1, "Endplate", 1.0f, 1.0f}};
+
+class Mouse2DPan : public Mouse2DTest, public ::testing::WithParamInterface<PanCase> {};
+
+TEST_P(Mouse2DPan, PanByTheShareOfTheDrawingCrossed)
 {
-    struct Case {
-        int viewKind;
-        const char* viewName;
-        float elev, sect;
-    };
-    // A drag across the full width moves by 1.0; the view kind chooses which pan.
-    const Case cases[] = {{1, "All", 1.0f, 0.0f},
-                          {2, "All", 0.0f, 1.0f},
-                          {2, "Endplate", 0.0f, 1.0f},
-                          {1, "Endplate", 1.0f, 1.0f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.viewName) + " " + std::to_string(c.viewKind));
-        SetUp();
-        TViewSettings& v = ViewSettings[2];
-        v.ViewKind = c.viewKind;
-        v.Mouse2D = 2;
-        DrawPanels[2].ViewName = c.viewName;
-        ASSERT_TRUE(mouse.Down(2, true, 10, 10));
-        EXPECT_TRUE(mouse.Move(410, 160, 400, 300));
-        EXPECT_FLOAT_EQ(v.ElevPanX, c.elev);
-        EXPECT_FLOAT_EQ(v.SectPanX, c.sect);
-        EXPECT_FLOAT_EQ(v.PanY, 0.5f);
-        mouse.Up();
-        EXPECT_FLOAT_EQ(v.ElevPanXBase, c.elev);
-        EXPECT_FLOAT_EQ(v.SectPanXBase, c.sect);
-        EXPECT_FLOAT_EQ(v.PanYBase, 0.5f);
-        // The next drag starts from there.
-        mouse.Down(2, true, 0, 0);
-        mouse.Move(-200, 0, 400, 300);
-        EXPECT_FLOAT_EQ(v.ElevPanX, c.elev != 0 ? c.elev - 0.5f : 0.0f);
-        EXPECT_FLOAT_EQ(v.SectPanX, c.sect != 0 ? c.sect - 0.5f : 0.0f);
-        mouse.Up();
-    }
-    // A 3D view kind has no pan; a drawing of no size moves nothing.
+    const PanCase& c = GetParam();
+    TViewSettings& v = ViewSettings[2];
+    v.ViewKind = c.viewKind;
+    v.Mouse2D = 2;
+    DrawPanels[2].ViewName = c.viewName;
+    ASSERT_TRUE(mouse.Down(2, true, 10, 10));
+    EXPECT_TRUE(mouse.Move(410, 160, 400, 300));
+    EXPECT_FLOAT_EQ(v.ElevPanX, c.elev);
+    EXPECT_FLOAT_EQ(v.SectPanX, c.sect);
+    EXPECT_FLOAT_EQ(v.PanY, 0.5f);
+    mouse.Up();
+    EXPECT_FLOAT_EQ(v.ElevPanXBase, c.elev);
+    EXPECT_FLOAT_EQ(v.SectPanXBase, c.sect);
+    EXPECT_FLOAT_EQ(v.PanYBase, 0.5f);
+    // The next drag starts from there.
+    mouse.Down(2, true, 0, 0);
+    mouse.Move(-200, 0, 400, 300);
+    EXPECT_FLOAT_EQ(v.ElevPanX, c.elev != 0 ? c.elev - 0.5f : 0.0f);
+    EXPECT_FLOAT_EQ(v.SectPanX, c.sect != 0 ? c.sect - 0.5f : 0.0f);
+    mouse.Up();
+}
+
+INSTANTIATE_TEST_SUITE_P(ViewKinds, Mouse2DPan, ::testing::ValuesIn(panCases), [](const auto& info) {
+    return std::string(info.param.viewName) + "Kind" + std::to_string(info.param.viewKind);
+});
+
+// A 3D view kind has no pan; a drawing of no size moves nothing.
+TEST_F(Mouse2DTest, NoPanInA3DViewNorOnADrawingOfNoSize)
+{
     ViewSettings[3].ViewKind = 3;
     ViewSettings[3].Mouse2D = 2;
     mouse.Down(3, true, 0, 0);

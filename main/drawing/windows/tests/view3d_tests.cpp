@@ -74,33 +74,35 @@ const Fixture fixtures[] = {
     {"flange_cleats", [](TJointData& j) { drawtest::FlangeCleatJoint(j); }},
 };
 
-TEST_F(View3DTest, EveryFixtureDrawnAndTurnedWithTheMouse)
-{
-    for (const Fixture& f : fixtures) {
-        SCOPED_TRACE(f.name);
-        SetUp();
-        TJointData joint;
-        f.build(joint);
-        joint.Loaded = true;
-        std::unique_ptr<QWidget> w(CreateJointView3D(0, nullptr));
-        auto* view = qobject_cast<TView3D*>(w.get());
-        ASSERT_NE(view, nullptr);
-        view->SetJoint(&joint);
-        view->resize(320, 240);
-        view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
-        const QImage first = view->grabFramebuffer();
-        EXPECT_GT(DrawnShare(first), 0.03);
-        viewtest::ExpectLikeReference(first, QStringLiteral("view3d_%1").arg(f.name), 0.02);
+class View3DFixtures : public View3DTest, public ::testing::WithParamInterface<Fixture> {};
 
-        Drag(*view, {160, 120}, {220, 100});   // 60 degrees about the vertical axis
-        EXPECT_NEAR(ViewSettings[0].Angle2, -0.4 + 60 * std::numbers::pi / 180, 1e-5);
-        const QImage turned = view->grabFramebuffer();
-        EXPECT_GT(DrawnShare(turned), 0.03);
-        EXPECT_GT(DifferentShare(first, turned), 0.02);
-        viewtest::ExpectLikeReference(turned, QStringLiteral("view3d_%1_turned").arg(f.name), 0.02);
-    }
+TEST_P(View3DFixtures, EveryFixtureDrawnAndTurnedWithTheMouse)
+{
+    const Fixture& f = GetParam();
+    TJointData joint;
+    f.build(joint);
+    joint.Loaded = true;
+    std::unique_ptr<QWidget> w(CreateJointView3D(0, nullptr));
+    auto* view = qobject_cast<TView3D*>(w.get());
+    ASSERT_NE(view, nullptr);
+    view->SetJoint(&joint);
+    view->resize(320, 240);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    const QImage first = view->grabFramebuffer();
+    EXPECT_GT(DrawnShare(first), 0.03);
+    viewtest::ExpectLikeReference(first, QStringLiteral("view3d_%1").arg(f.name), 0.02);
+
+    Drag(*view, {160, 120}, {220, 100});   // 60 degrees about the vertical axis
+    EXPECT_NEAR(ViewSettings[0].Angle2, -0.4 + 60 * std::numbers::pi / 180, 1e-5);
+    const QImage turned = view->grabFramebuffer();
+    EXPECT_GT(DrawnShare(turned), 0.03);
+    EXPECT_GT(DifferentShare(first, turned), 0.02);
+    viewtest::ExpectLikeReference(turned, QStringLiteral("view3d_%1_turned").arg(f.name), 0.02);
 }
+
+INSTANTIATE_TEST_SUITE_P(Joints, View3DFixtures, ::testing::ValuesIn(fixtures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(View3DTest, TwoViewsKeepTheirOwnScenes)
 {

@@ -29,6 +29,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <vector>
 
@@ -84,170 +85,176 @@ protected:
     }
 };
 
-TEST_F(BoltEntry, NewEndPlateHasTwoColumnsAboutTheWebWithTheTypedGauge)
+class BoltEntryEndPlate : public BoltEntry, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BoltEntryEndPlate, NewEndPlateHasTwoColumnsAboutTheWebWithTheTypedGauge)
 {
-    for (int conn : {2, 3}) {
-        SCOPED_TRACE(conn == 2 ? "extended" : "flush");
-        Fresh();
-        NewRecord();
-        Open();
-        ChooseKind(2, 1, conn);
-        ShowSheet(F().SheetEndPlate);
-        TFramePlate* plate = F().FrameEndPlate;
-        TypeNumber(plate->EditB, 200);
-        TFrameBoltData* bolts = plate->FrameBoltData1;
-        // The pair of columns is fixed: its count cannot be changed.
-        EXPECT_EQ(bolts->EditCols->value(), 2);
-        EXPECT_FALSE(bolts->EditCols->isEnabled());
-        EXPECT_EQ(joint.ep->Bolts->n2, 2);
-        // The gauge typed between the columns; each edge takes half of what is left:
-        // (200 - 110) / 2 = 45.
-        TypeEntry(bolts, gridHorizontal, 2, 110);
-        EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{45, 110, 45}));
-        EXPECT_EQ(Shown(bolts, gridHorizontal), (std::vector<double>{45, 110, 45}));
-        ASSERT_TRUE(F().Commit());
-        TJointData stored;
-        ReadRecord(stored);
-        EXPECT_EQ(stored.ep->Bolts->n2, 2);
-        EXPECT_EQ(stored.ep->Bolts->p2[0], 45.0);
-        EXPECT_EQ(stored.ep->Bolts->p2[1], 110.0);
-    }
+    const int conn = GetParam();
+    NewRecord();
+    Open();
+    ChooseKind(2, 1, conn);
+    ShowSheet(F().SheetEndPlate);
+    TFramePlate* plate = F().FrameEndPlate;
+    TypeNumber(plate->EditB, 200);
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    // The pair of columns is fixed: its count cannot be changed.
+    EXPECT_EQ(bolts->EditCols->value(), 2);
+    EXPECT_FALSE(bolts->EditCols->isEnabled());
+    EXPECT_EQ(joint.ep->Bolts->n2, 2);
+    // The gauge typed between the columns; each edge takes half of what is left:
+    // (200 - 110) / 2 = 45.
+    TypeEntry(bolts, gridHorizontal, 2, 110);
+    EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{45, 110, 45}));
+    EXPECT_EQ(Shown(bolts, gridHorizontal), (std::vector<double>{45, 110, 45}));
+    ASSERT_TRUE(F().Commit());
+    TJointData stored;
+    ReadRecord(stored);
+    EXPECT_EQ(stored.ep->Bolts->n2, 2);
+    EXPECT_EQ(stored.ep->Bolts->p2[0], 45.0);
+    EXPECT_EQ(stored.ep->Bolts->p2[1], 110.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Connections, BoltEntryEndPlate, ::testing::Values(2, 3),
+                         [](const auto& info) { return std::string(info.param == 2 ? "Extended" : "Flush"); });
 
 // Each grid of each bolt group, typed on a new record and on one whose end plate came
 // over from another program with one column on the axis (n2 1, 100 + 100 across a
 // plate 200 wide): the typed entry stands in the joint, and the rest of the list adds
 // up to the plate or angle.
-TEST_F(BoltEntry, WhatIsTypedInEachGridIsWhatTheJointHolds)
+struct TypedCase {
+    const char* name;
+    const char* testName;
+    bool handedOver;
+    int framing, cfg, conn;
+    int grid, row;
+    double value;
+    std::vector<double> expected;
+};
+// End plate 200 wide, 300 high with three rows (40 + 110 + 110 + 40).
+const TypedCase typedCases[] = {
+    {"end plate e2, handed over: the pair mirrored, the gauge 200 - 2 x 60", "HandedOverE2", true, 2, 1, 2,
+     gridHorizontal, 1, 60, {60, 80, 60}},
+    {"end plate e2n, handed over: the first edge mirrored", "HandedOverE2n", true, 2, 1, 2, gridHorizontal, 3,
+     55, {55, 90, 55}},
+    {"end plate e2, new: the gauge 200 - 2 x 40", "NewE2", false, 2, 1, 2, gridHorizontal, 1, 40,
+     {40, 120, 40}},
+    {"end plate p1 down the plate, handed over: the last edge 300 - 40 - 100 - 110", "HandedOverP1", true, 2, 1,
+     2, gridVertical, 2, 100, {40, 100, 110, 50}},
+    {"end plate e1n down the plate, new: the first edge 300 - 110 - 110 - 40", "NewE1n", false, 2, 1, 2,
+     gridVertical, 4, 40, {40, 110, 110, 40}},
+};
+
+class BoltEntryTyped : public BoltEntry, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(BoltEntryTyped, WhatIsTypedInEachGridIsWhatTheJointHolds)
 {
-    struct Case {
-        const char* name;
-        bool handedOver;
-        int framing, cfg, conn;
-        int grid, row;
-        double value;
-        std::vector<double> expected;
-    };
-    // End plate 200 wide, 300 high with three rows (40 + 110 + 110 + 40).
-    const Case cases[] = {
-        {"end plate e2, handed over: the pair mirrored, the gauge 200 - 2 x 60", true, 2, 1, 2,
-         gridHorizontal, 1, 60, {60, 80, 60}},
-        {"end plate e2n, handed over: the first edge mirrored", true, 2, 1, 2, gridHorizontal, 3,
-         55, {55, 90, 55}},
-        {"end plate e2, new: the gauge 200 - 2 x 40", false, 2, 1, 2, gridHorizontal, 1, 40,
-         {40, 120, 40}},
-        {"end plate p1 down the plate, handed over: the last edge 300 - 40 - 100 - 110", true, 2, 1,
-         2, gridVertical, 2, 100, {40, 100, 110, 50}},
-        {"end plate e1n down the plate, new: the first edge 300 - 110 - 110 - 40", false, 2, 1, 2,
-         gridVertical, 4, 40, {40, 110, 110, 40}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Fresh();
-        NewRecord();
-        if (c.handedOver) {
-            // The codes and the plate as an import left them, its bolts on one column.
-            table.Edit();
-            table.FieldByName("Framing").SetAsInteger(c.framing);
-            table.FieldByName("Cod_Cfg").SetAsFloat(c.cfg);
-            table.FieldByName("Cod_Conn").SetAsFloat(c.conn);
-            table.Post();
-            TJointData imported;
-            ReadRecord(imported);
-            imported.ep->SetPresent(true);
-            imported.ep->cod = 1;
-            imported.ep->SetH(300);
-            imported.ep->SetB(200);
-            imported.ep->SetT(20);
-            jointsamples::boltLayout(*imported.ep->Bolts, "M20", "8.8", 3, {40, 110, 110, 40}, 1,
-                                     {100, 100});
-            table.First();
-            SaveJointToTable(table, imported, /*append=*/false);
-            Open();
-        } else {
-            Open();
-            ChooseKind(c.framing, c.cfg, c.conn);
-        }
-        ShowSheet(F().SheetEndPlate);
-        TFramePlate* plate = F().FrameEndPlate;
-        TFrameBoltData* bolts = plate->FrameBoltData1;
-        if (!c.handedOver) {
-            TypeNumber(plate->EditH, 300);
-            TypeNumber(plate->EditB, 200);
-            ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 3));
-            // The pitches typed; the edge distances and the gauge, not typed, give way to
-            // the entry typed next (a typed one would not: the entry would be refused).
-            TypeEntry(bolts, gridVertical, 2, 110);
-            TypeEntry(bolts, gridVertical, 3, 110);
-        }
-        TypeEntry(bolts, c.grid, c.row, c.value);
-        EXPECT_EQ(Entries(bolts, c.grid), c.expected);
-        EXPECT_EQ(Shown(bolts, c.grid), c.expected);
-        ASSERT_TRUE(F().Commit());
-        TJointData stored;
-        ReadRecord(stored);
-        const TBoltData& g = *stored.ep->Bolts;
-        const auto& list = c.grid == gridHorizontal ? g.p2 : g.p1;
-        EXPECT_EQ(std::vector<double>(list.begin(), list.begin() + c.expected.size()), c.expected);
+    const TypedCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    NewRecord();
+    if (c.handedOver) {
+        // The codes and the plate as an import left them, its bolts on one column.
+        table.Edit();
+        table.FieldByName("Framing").SetAsInteger(c.framing);
+        table.FieldByName("Cod_Cfg").SetAsFloat(c.cfg);
+        table.FieldByName("Cod_Conn").SetAsFloat(c.conn);
+        table.Post();
+        TJointData imported;
+        ReadRecord(imported);
+        imported.ep->SetPresent(true);
+        imported.ep->cod = 1;
+        imported.ep->SetH(300);
+        imported.ep->SetB(200);
+        imported.ep->SetT(20);
+        jointsamples::boltLayout(*imported.ep->Bolts, "M20", "8.8", 3, {40, 110, 110, 40}, 1,
+                                 {100, 100});
+        table.First();
+        SaveJointToTable(table, imported, /*append=*/false);
+        Open();
+    } else {
+        Open();
+        ChooseKind(c.framing, c.cfg, c.conn);
     }
+    ShowSheet(F().SheetEndPlate);
+    TFramePlate* plate = F().FrameEndPlate;
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    if (!c.handedOver) {
+        TypeNumber(plate->EditH, 300);
+        TypeNumber(plate->EditB, 200);
+        ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 3));
+        // The pitches typed; the edge distances and the gauge, not typed, give way to
+        // the entry typed next (a typed one would not: the entry would be refused).
+        TypeEntry(bolts, gridVertical, 2, 110);
+        TypeEntry(bolts, gridVertical, 3, 110);
+    }
+    TypeEntry(bolts, c.grid, c.row, c.value);
+    EXPECT_EQ(Entries(bolts, c.grid), c.expected);
+    EXPECT_EQ(Shown(bolts, c.grid), c.expected);
+    ASSERT_TRUE(F().Commit());
+    TJointData stored;
+    ReadRecord(stored);
+    const TBoltData& g = *stored.ep->Bolts;
+    const auto& list = c.grid == gridHorizontal ? g.p2 : g.p1;
+    EXPECT_EQ(std::vector<double>(list.begin(), list.begin() + c.expected.size()), c.expected);
 }
 
+INSTANTIATE_TEST_SUITE_P(Entries, BoltEntryTyped, ::testing::ValuesIn(typedCases),
+                         [](const auto& info) { return std::string(info.param.testName); });
+
 // The fin plate's and the web cleats' grids: each typed entry kept in its direction.
-TEST_F(BoltEntry, FinPlateAndWebCleatGridsKeepTheirEntries)
+TEST_F(BoltEntry, FinPlateGridsKeepTheirEntries)
 {
-    {
-        SCOPED_TRACE("fin plate 100 wide, 230 high");
-        NewRecordOfKind(1, 6, 13);
-        Open();
-        ShowSheet(F().SheetFinPlate);
-        TFramePlate* plate = F().FrameFinPlate;
-        TypeNumber(plate->EditH, 230);
-        TypeNumber(plate->EditB, 100);
-        TFrameBoltData* bolts = plate->FrameBoltData1;
-        TypeEntry(bolts, gridHorizontal, 1, 45);  // across: 100 - 45 = 55
-        ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 3));
-        TypeEntry(bolts, gridVertical, 1, 40);
-        TypeEntry(bolts, gridVertical, 2, 75);
-        TypeEntry(bolts, gridVertical, 3, 70);  // down: 230 - 40 - 75 - 70 = 45
-        EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{45, 55}));
-        EXPECT_EQ(Entries(bolts, gridVertical), (std::vector<double>{40, 75, 70, 45}));
-        EXPECT_EQ(joint.fp->Bolts->p1[0], 45.0);
-        EXPECT_EQ(joint.fp->Bolts->p2[2], 70.0);
+    // A fin plate 100 wide, 230 high.
+    NewRecordOfKind(1, 6, 13);
+    Open();
+    ShowSheet(F().SheetFinPlate);
+    TFramePlate* plate = F().FrameFinPlate;
+    TypeNumber(plate->EditH, 230);
+    TypeNumber(plate->EditB, 100);
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    TypeEntry(bolts, gridHorizontal, 1, 45);  // across: 100 - 45 = 55
+    ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 3));
+    TypeEntry(bolts, gridVertical, 1, 40);
+    TypeEntry(bolts, gridVertical, 2, 75);
+    TypeEntry(bolts, gridVertical, 3, 70);  // down: 230 - 40 - 75 - 70 = 45
+    EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{45, 55}));
+    EXPECT_EQ(Entries(bolts, gridVertical), (std::vector<double>{40, 75, 70, 45}));
+    EXPECT_EQ(joint.fp->Bolts->p1[0], 45.0);
+    EXPECT_EQ(joint.fp->Bolts->p2[2], 70.0);
+}
+
+TEST_F(BoltEntry, WebCleatGridsKeepTheirEntries)
+{
+    // Web cleats 90 x 90 x 10, 200 long.
+    NewRecord();
+    Open();
+    ChooseKind(1, 1, 12);
+    ShowSheet(F().SheetCleat2);
+    TFrameCleat* cleat = F().FrameCleat2;
+    ASSERT_TRUE(userinput::Choose(cleat->CoBoxSizeCl, "90x90x10"));
+    TypeNumber(cleat->EditLCl, 200);
+    for (int leg : {0, 1}) {
+        SCOPED_TRACE(leg);
+        ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, leg));
+        TFrameBoltData* bolts = cleat->FrameBoltData1;
+        TypeEntry(bolts, gridHorizontal, 1, 50);  // across the leg: 90 - 50 = 40
+        ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 2));
+        TypeEntry(bolts, gridVertical, 1, 45);
+        TypeEntry(bolts, gridVertical, 2, 100);  // along: 200 - 45 - 100 = 55
+        EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{50, 40}));
+        EXPECT_EQ(Entries(bolts, gridVertical), (std::vector<double>{45, 100, 55}));
     }
-    {
-        SCOPED_TRACE("web cleats 90 x 90 x 10, 200 long");
-        Fresh();
-        NewRecord();
-        Open();
-        ChooseKind(1, 1, 12);
-        ShowSheet(F().SheetCleat2);
-        TFrameCleat* cleat = F().FrameCleat2;
-        ASSERT_TRUE(userinput::Choose(cleat->CoBoxSizeCl, "90x90x10"));
-        TypeNumber(cleat->EditLCl, 200);
-        for (int leg : {0, 1}) {
-            SCOPED_TRACE(leg);
-            ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, leg));
-            TFrameBoltData* bolts = cleat->FrameBoltData1;
-            TypeEntry(bolts, gridHorizontal, 1, 50);  // across the leg: 90 - 50 = 40
-            ASSERT_TRUE(userinput::StepTo(bolts->EditRows, 2));
-            TypeEntry(bolts, gridVertical, 1, 45);
-            TypeEntry(bolts, gridVertical, 2, 100);  // along: 200 - 45 - 100 = 55
-            EXPECT_EQ(Entries(bolts, gridHorizontal), (std::vector<double>{50, 40}));
-            EXPECT_EQ(Entries(bolts, gridVertical), (std::vector<double>{45, 100, 55}));
-        }
-        EXPECT_EQ(joint.cl2->ColumnBolts->p1[0], 50.0);
-        EXPECT_EQ(joint.cl2->BeamBolts->p2[1], 100.0);
-        // A length that no entry along the legs can give way to (with the pitch of 100
-        // at nothing, the edges 45 + 55 still take 100) is refused as an entry is,
-        // naming the leg: the cleat keeps its length.
-        asked.clear();
-        TypeNumber(cleat->EditLCl, 100);
-        ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(asked[0].message.rfind(LangText("Cleat", "Leg1") + ": ", 0), 0u) << asked[0].message;
-        EXPECT_EQ(joint.cl2->Angle->L, 200.0);
-        EXPECT_EQ(cleat->EditLCl->text(), "200");
-        EXPECT_EQ(joint.cl2->BeamBolts->p2[1], 100.0);
-    }
+    EXPECT_EQ(joint.cl2->ColumnBolts->p1[0], 50.0);
+    EXPECT_EQ(joint.cl2->BeamBolts->p2[1], 100.0);
+    // A length that no entry along the legs can give way to (with the pitch of 100
+    // at nothing, the edges 45 + 55 still take 100) is refused as an entry is,
+    // naming the leg: the cleat keeps its length.
+    asked.clear();
+    TypeNumber(cleat->EditLCl, 100);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].message.rfind(LangText("Cleat", "Leg1") + ": ", 0), 0u) << asked[0].message;
+    EXPECT_EQ(joint.cl2->Angle->L, 200.0);
+    EXPECT_EQ(cleat->EditLCl->text(), "200");
+    EXPECT_EQ(joint.cl2->BeamBolts->p2[1], 100.0);
 }
 
 // Counts typed as whole numbers: "10" rows on the extended end plate 1000 mm high are
@@ -683,17 +690,23 @@ protected:
     }
 };
 
-TEST_F(PitchGrid, TypedValuesStayInEitherOrder)
+struct OrderCase {
+    const char* name;
+    std::vector<std::function<void(TFramePlate*, TFrameBoltData*)>> steps;
+    int grid;
+    std::vector<double> expected;  // the grid's entries, top down or left to right
+    double b, h;                   // the plate's width and height
+    bool refused;                  // the last step was refused with a message
+};
+
+class PitchGridOrder : public PitchGrid, public ::testing::WithParamInterface<OrderCase> {
+public:
+    static std::vector<OrderCase> Cases();
+};
+
+std::vector<OrderCase> PitchGridOrder::Cases()
 {
-    struct Case {
-        const char* name;
-        std::vector<Step> steps;
-        int grid;
-        std::vector<double> expected;  // the grid's entries, top down or left to right
-        double b, h;                   // the plate's width and height
-        bool refused;                  // the last step was refused with a message
-    };
-    const Case cases[] = {
+    return {
         {"pitches before the width: the width follows, 35 + 170 + 35", {Across(1, 35), Across(2, 170)},
          gridHorizontal, {35, 170, 35}, 240, 0, false},
         {"the width typed as it follows: nothing moves",
@@ -729,37 +742,53 @@ TEST_F(PitchGrid, TypedValuesStayInEitherOrder)
          {Height(300), Rows(3), Down(1, 50), Down(2, 100), Down(3, 100), Rows(4)}, gridVertical,
          {50, 100, 100, 50}, 0, 300, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Fresh();
-        asked.clear();
-        NewRecord();
-        Open();
-        ChooseKind(2, 1, 2);
-        ShowSheet(F().SheetEndPlate);
-        TFramePlate* plate = F().FrameEndPlate;
-        TFrameBoltData* bolts = plate->FrameBoltData1;
-        for (size_t i = 0; i < c.steps.size(); ++i) {
-            c.steps[i](plate, bolts);
-            QApplication::processEvents();  // what the cell's commit left to the event loop
-            // Every step but a refused last one is taken without a word.
-            if (!(c.refused && i + 1 == c.steps.size())) {
-                ASSERT_TRUE(asked.empty()) << "step " << i << ": " << asked.front().message;
-            }
-        }
-        EXPECT_EQ(asked.size(), c.refused ? 1u : 0u);
-        EXPECT_EQ(Entries(bolts, c.grid), c.expected);
-        EXPECT_EQ(Shown(bolts, c.grid), c.expected);
-        for (double entry : Entries(bolts, gridHorizontal))
-            EXPECT_GE(entry, 0.0);
-        for (double entry : Entries(bolts, gridVertical))
-            EXPECT_GE(entry, 0.0);
-        EXPECT_EQ(joint.ep->b, c.b);
-        EXPECT_EQ(plate->EditB->text().toDouble(), c.b);
-        EXPECT_EQ(joint.ep->h, c.h);
-        EXPECT_EQ(plate->EditH->text().toDouble(), c.h);
-    }
 }
+
+TEST_P(PitchGridOrder, TypedValuesStayInEitherOrder)
+{
+    const OrderCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    asked.clear();
+    NewRecord();
+    Open();
+    ChooseKind(2, 1, 2);
+    ShowSheet(F().SheetEndPlate);
+    TFramePlate* plate = F().FrameEndPlate;
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+        c.steps[i](plate, bolts);
+        QApplication::processEvents();  // what the cell's commit left to the event loop
+        // Every step but a refused last one is taken without a word.
+        if (!(c.refused && i + 1 == c.steps.size())) {
+            ASSERT_TRUE(asked.empty()) << "step " << i << ": " << asked.front().message;
+        }
+    }
+    EXPECT_EQ(asked.size(), c.refused ? 1u : 0u);
+    EXPECT_EQ(Entries(bolts, c.grid), c.expected);
+    EXPECT_EQ(Shown(bolts, c.grid), c.expected);
+    for (double entry : Entries(bolts, gridHorizontal))
+        EXPECT_GE(entry, 0.0);
+    for (double entry : Entries(bolts, gridVertical))
+        EXPECT_GE(entry, 0.0);
+    EXPECT_EQ(joint.ep->b, c.b);
+    EXPECT_EQ(plate->EditB->text().toDouble(), c.b);
+    EXPECT_EQ(joint.ep->h, c.h);
+    EXPECT_EQ(plate->EditH->text().toDouble(), c.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PitchGridOrder, ::testing::ValuesIn(PitchGridOrder::Cases()),
+                         [](const auto& info) {
+                             // The case's words run together, each capitalised.
+                             std::string name;
+                             bool wordStart = true;
+                             for (const char ch : std::string(info.param.name)) {
+                                 const auto u = static_cast<unsigned char>(ch);
+                                 if (std::isalnum(u))
+                                     name += wordStart ? static_cast<char>(std::toupper(u)) : ch;
+                                 wordStart = !std::isalnum(u);
+                             }
+                             return name;
+                         });
 
 // A narrower (lower) plate after the entries were typed, in every order of typing them
 // and the plate's size: e2 35 and a gauge of 170 on a plate 240 wide (the edges equal),
@@ -907,27 +936,29 @@ TEST_F(BoltEntry, ReopenedCleatShowsTheLegItsGridHolds)
 
 // Double web cleats at the form's least size, in English and German: each leg's tab
 // shows its whole name inside the bar (it showed "Le…" twice).
-TEST_F(BoltEntry, CleatLegTabsShowWholeNamesAtTheFormsLeastSize)
+class BoltEntryLanguage : public BoltEntry, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BoltEntryLanguage, CleatLegTabsShowWholeNamesAtTheFormsLeastSize)
 {
+    const char* language = GetParam();
     struct English {  // again after the test, however it ends
         ~English() { SetProgramLanguage("UK"); }
     } english;
-    for (const char* language : {"UK", "DE"}) {
-        SCOPED_TRACE(language);
-        SetProgramLanguage(language);
-        Fresh();
-        const QTabBar* bar = NewWebCleatPage()->TabCtrl;
-        F().resize(1, 1);
-        QApplication::processEvents();
-        ASSERT_TRUE(bar->isVisible());
-        for (int i = 0; i < bar->count(); ++i) {
-            const QString name = bar->tabText(i);
-            EXPECT_EQ(name, FromWin1252(LangText("Cleat", i == 0 ? "Leg1" : "Leg2")));
-            EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(name)) << name.toStdString();
-            EXPECT_LE(bar->tabRect(i).right(), bar->width()) << name.toStdString();
-        }
+    SetProgramLanguage(language);
+    const QTabBar* bar = NewWebCleatPage()->TabCtrl;
+    F().resize(1, 1);
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->isVisible());
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString name = bar->tabText(i);
+        EXPECT_EQ(name, FromWin1252(LangText("Cleat", i == 0 ? "Leg1" : "Leg2")));
+        EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(name)) << name.toStdString();
+        EXPECT_LE(bar->tabRect(i).right(), bar->width()) << name.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BoltEntryLanguage, ::testing::Values("UK", "DE"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // An entry of the leg on the supporting member gave way, and the status line says so;
 // the leg on the beam chosen by its tab, the line no longer speaks of the other leg.
@@ -954,37 +985,39 @@ TEST_F(BoltEntry, CleatLegTabLeavesTheOtherLegsStatusBehind)
 // that is what the joint holds, so the check asks for no count, the leg on the beam
 // before its tab was ever shown as well; under BS 5950-1 with two rows typed on the leg
 // on the supporting member likewise.
-TEST_F(BoltEntry, NewCleatLegsHoldTheCountsTheirBoxesShow)
+class BoltEntryCode : public BoltEntry, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BoltEntryCode, NewCleatLegsHoldTheCountsTheirBoxesShow)
 {
+    const int code = GetParam();
     const std::string countAskedFor = std::string(" #S") + '\xA3' + " 0)";
-    for (const int code : {1, 3}) {
-        SCOPED_TRACE(code == 1 ? "Eurocode 3" : "BS 5950-1");
-        Fresh();
-        Project().SetDesignCode(code);
-        NewRecord();
-        Open();
-        ChooseKind(1, 1, 12);
-        ShowSheet(F().SheetCleat2);
-        TFrameCleat* cleat = F().FrameCleat2;
-        if (code == 3) {
-            ASSERT_TRUE(userinput::StepTo(cleat->FrameBoltData1->EditRows, 2));
-        }
-        const TCheckReport check = CheckJoint(joint, code, "all", CheckInputsFromRecord(table));
-        for (const char* count : {"Rows", "Columns"})
-            EXPECT_EQ(check.Text.find("(" + LangText("Endplate", count) + countAskedFor), std::string::npos)
-                << count << " in\n" << check.Text;
-        // Each leg's boxes show what the joint held when it was checked.
-        const int held[2][2] = {{joint.cl2->ColumnBolts->n1, joint.cl2->ColumnBolts->n2},
-                                {joint.cl2->BeamBolts->n1, joint.cl2->BeamBolts->n2}};
-        for (int leg : {0, 1}) {
-            SCOPED_TRACE(leg == 0 ? "leg on the supporting member" : "leg on the beam");
-            ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, leg));
-            TFrameBoltData* bolts = cleat->FrameBoltData1;
-            EXPECT_EQ(bolts->EditCols->value(), held[leg][0]);
-            EXPECT_EQ(bolts->EditRows->value(), held[leg][1]);
-        }
+    Project().SetDesignCode(code);
+    NewRecord();
+    Open();
+    ChooseKind(1, 1, 12);
+    ShowSheet(F().SheetCleat2);
+    TFrameCleat* cleat = F().FrameCleat2;
+    if (code == 3) {
+        ASSERT_TRUE(userinput::StepTo(cleat->FrameBoltData1->EditRows, 2));
+    }
+    const TCheckReport check = CheckJoint(joint, code, "all", CheckInputsFromRecord(table));
+    for (const char* count : {"Rows", "Columns"})
+        EXPECT_EQ(check.Text.find("(" + LangText("Endplate", count) + countAskedFor), std::string::npos)
+            << count << " in\n" << check.Text;
+    // Each leg's boxes show what the joint held when it was checked.
+    const int held[2][2] = {{joint.cl2->ColumnBolts->n1, joint.cl2->ColumnBolts->n2},
+                            {joint.cl2->BeamBolts->n1, joint.cl2->BeamBolts->n2}};
+    for (int leg : {0, 1}) {
+        SCOPED_TRACE(leg == 0 ? "leg on the supporting member" : "leg on the beam");
+        ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, leg));
+        TFrameBoltData* bolts = cleat->FrameBoltData1;
+        EXPECT_EQ(bolts->EditCols->value(), held[leg][0]);
+        EXPECT_EQ(bolts->EditRows->value(), held[leg][1]);
     }
     Project().SetDesignCode(1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Codes, BoltEntryCode, ::testing::Values(1, 3),
+                         [](const auto& info) { return std::string(info.param == 1 ? "Eurocode3" : "BS5950"); });
 
 }  // namespace

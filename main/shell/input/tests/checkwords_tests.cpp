@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cctype>
 #include <functional>
 #include <set>
 #include <string>
@@ -178,80 +179,103 @@ protected:
     }
 };
 
-TEST_F(CheckWords, EveryIncompleteFieldIsNamedAsItsPageLabelsIt)
+class CheckWordsIncomplete;
+
+struct IncompleteCase {
+    const char* name;
+    std::function<void(CheckWordsIncomplete&)> open;  // the joint, up to its page in front
+    std::function<QWidget*(CheckWordsIncomplete&)> page;
+    std::vector<QString> named;  // findings the case must give ("part: field")
+};
+
+class CheckWordsIncomplete : public CheckWords, public ::testing::WithParamInterface<IncompleteCase> {
+public:
+    static std::vector<IncompleteCase> Cases();
+};
+
+std::vector<IncompleteCase> CheckWordsIncomplete::Cases()
 {
-    struct Case {
-        const char* name;
-        std::function<void()> open;  // the joint, up to its page in front
-        std::function<QWidget*()> page;
-        std::vector<QString> named;  // findings the case must give ("part: field")
-    };
-    const Case cases[] = {
+    return {
         {"a new extended end plate with three rows",
-         [this] {
-             NewRecord();
-             Open();
-             ChooseKind(2, 1, 2);
-             ShowSheet(F().SheetEndPlate);
-             ASSERT_TRUE(userinput::TypeInto(F().FrameEndPlate->FrameBoltData1->EditRows, "3"));
+         [](CheckWordsIncomplete& t) {
+             t.NewRecord();
+             t.Open();
+             t.ChooseKind(2, 1, 2);
+             t.ShowSheet(t.F().SheetEndPlate);
+             ASSERT_TRUE(userinput::TypeInto(t.F().FrameEndPlate->FrameBoltData1->EditRows, "3"));
          },
-         [this]() -> QWidget* { return F().SheetEndPlate; },
+         [](CheckWordsIncomplete& t) -> QWidget* { return t.F().SheetEndPlate; },
          {"Height", "Width", "Thickness", "Vertical e1", "Horizontal e2", "Horizontal p1", "Vertical p1", "Vertical p2"}},
         {"a new fin plate with two rows",
-         [this] {
-             NewRecordOfKind(1, 6, 13);
-             Open();
-             ShowSheet(F().SheetFinPlate);
-             ASSERT_TRUE(userinput::StepTo(F().FrameFinPlate->FrameBoltData1->EditRows, 2));
+         [](CheckWordsIncomplete& t) {
+             t.NewRecordOfKind(1, 6, 13);
+             t.Open();
+             t.ShowSheet(t.F().SheetFinPlate);
+             ASSERT_TRUE(userinput::StepTo(t.F().FrameFinPlate->FrameBoltData1->EditRows, 2));
          },
-         [this]() -> QWidget* { return F().SheetFinPlate; },
+         [](CheckWordsIncomplete& t) -> QWidget* { return t.F().SheetFinPlate; },
          {"Height", "Width", "Thickness", "Vertical e1", "Horizontal e2", "Vertical p1"}},
         {"new web cleats, two rows on the leg on the beam",
-         [this] {
-             NewRecord();
-             Open();
-             ChooseKind(1, 1, 12);
-             ShowSheet(F().SheetCleat2);
-             TFrameCleat* cleat = F().FrameCleat2;
+         [](CheckWordsIncomplete& t) {
+             t.NewRecord();
+             t.Open();
+             t.ChooseKind(1, 1, 12);
+             t.ShowSheet(t.F().SheetCleat2);
+             TFrameCleat* cleat = t.F().FrameCleat2;
              ASSERT_TRUE(userinput::ChooseTab(cleat->TabCtrl, 1));
              ASSERT_TRUE(userinput::StepTo(cleat->FrameBoltData1->EditRows, 2));
          },
-         [this]() -> QWidget* { return F().SheetCleat2; },
+         [](CheckWordsIncomplete& t) -> QWidget* { return t.F().SheetCleat2; },
          {"Length", "Leg on the supporting member: Vertical e1", "Leg on the supporting member: Horizontal e2",
           "Leg on the beam: Vertical e1", "Leg on the beam: Horizontal e2", "Leg on the beam: Vertical p1"}},
         {"a notch with a round corner and no size",
-         [this] {
-             NewRecord();
-             Open();
-             ChooseKind(1, 6, 12);
-             ASSERT_TRUE(userinput::Click(F().ChkBoxNotchedBeam));
-             ShowSheet(F().SheetNotch);
-             ASSERT_TRUE(userinput::Click(F().FrameNotch1->SpeedButtons[1]));
+         [](CheckWordsIncomplete& t) {
+             t.NewRecord();
+             t.Open();
+             t.ChooseKind(1, 6, 12);
+             ASSERT_TRUE(userinput::Click(t.F().ChkBoxNotchedBeam));
+             t.ShowSheet(t.F().SheetNotch);
+             ASSERT_TRUE(userinput::Click(t.F().FrameNotch1->SpeedButtons[1]));
          },
-         [this]() -> QWidget* { return F().SheetNotch; },
+         [](CheckWordsIncomplete& t) -> QWidget* { return t.F().SheetNotch; },
          {"L", "H", "R"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Fresh();
-        c.open();
-        if (HasFatalFailure())
-            return;
-        QWidget* page = c.page();
-        const std::set<QString> words = PageWords(page), legs = LegWords(page);
-        const QString report = CheckThePage();
-        const std::vector<Finding> found = NotComplete(report);
-        std::set<QString> said;
-        for (const Finding& f : found) {
-            said.insert(f.part.isEmpty() ? f.field : f.part + ": " + f.field);
-            EXPECT_TRUE(words.count(f.field)) << "\"" << f.field.toStdString() << "\" is no label of the page";
-            EXPECT_TRUE(f.part.isEmpty() || legs.count(f.part))
-                << "\"" << f.part.toStdString() << "\" is no part the page shows";
-        }
-        for (const QString& n : c.named)
-            EXPECT_TRUE(said.count(n)) << n.toStdString() << " not found in\n" << report.toStdString();
-    }
 }
+
+TEST_P(CheckWordsIncomplete, EveryIncompleteFieldIsNamedAsItsPageLabelsIt)
+{
+    const IncompleteCase& c = GetParam();
+    c.open(*this);
+    if (HasFatalFailure())
+        return;
+    QWidget* page = c.page(*this);
+    const std::set<QString> words = PageWords(page), legs = LegWords(page);
+    const QString report = CheckThePage();
+    const std::vector<Finding> found = NotComplete(report);
+    std::set<QString> said;
+    for (const Finding& f : found) {
+        said.insert(f.part.isEmpty() ? f.field : f.part + ": " + f.field);
+        EXPECT_TRUE(words.count(f.field)) << "\"" << f.field.toStdString() << "\" is no label of the page";
+        EXPECT_TRUE(f.part.isEmpty() || legs.count(f.part))
+            << "\"" << f.part.toStdString() << "\" is no part the page shows";
+    }
+    for (const QString& n : c.named)
+        EXPECT_TRUE(said.count(n)) << n.toStdString() << " not found in\n" << report.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CheckWordsIncomplete, ::testing::ValuesIn(CheckWordsIncomplete::Cases()),
+                         [](const auto& info) {
+                             // The case's words run together, each capitalised.
+                             std::string name;
+                             bool wordStart = true;
+                             for (const char ch : std::string(info.param.name)) {
+                                 const auto u = static_cast<unsigned char>(ch);
+                                 if (std::isalnum(u))
+                                     name += wordStart ? static_cast<char>(std::toupper(u)) : ch;
+                                 wordStart = !std::isalnum(u);
+                             }
+                             return name;
+                         });
 
 /// The findings of a check report: its error and required lines, as plain text.
 std::vector<QString> Findings(const QString& report)
@@ -274,75 +298,85 @@ bool Says(const std::vector<QString>& findings, const QString& part)
 // One edge or pitch of a grid typed short, each finding names it as the page does, by
 // its grid's heading and its entry, under the page's check and under the check of the
 // stored joint that Calculate runs.
-TEST_F(CheckWords, EndPlateFindingsNameTheShortEntryAsItsGridShowsIt)
+struct ShortEntryCase {
+    const char* name;
+    const char* testName;
+    int grid, row;  // the entry typed (0: the plate stored that wide instead)
+    double value;
+    std::vector<QString> said;   // pieces of the findings
+    std::vector<QString> labels;  // the page's labels they quote
+};
+
+std::vector<ShortEntryCase> shortEntryCases()
 {
-    struct Case {
-        const char* name;
-        int grid, row;  // the entry typed (0: the plate stored that wide instead)
-        double value;
-        std::vector<QString> said;   // pieces of the findings
-        std::vector<QString> labels;  // the page's labels they quote
-    };
     const QString ge = QString::fromUtf8("\u2265");
     const QString le = QString::fromUtf8("\u2264");
-    const Case cases[] = {
-        {"vertical p1 40 (row 2 of the rows 50, 40, ...)", gridVertical, 2, 40,
+    return {
+        {"vertical p1 40 (row 2 of the rows 50, 40, ...)", "VerticalP1", gridVertical, 2, 40,
          {"Vertical p1 < 2.2d0", "Vertical p1 " + ge + " 58 mm"}, {"Vertical p1"}},
-        {"vertical e1 30", gridVertical, 1, 30, {"Vertical e1 < 1.2d0", "Vertical e1 " + ge + " 32 mm"},
+        {"vertical e1 30", "VerticalE1", gridVertical, 1, 30, {"Vertical e1 < 1.2d0", "Vertical e1 " + ge + " 32 mm"},
          {"Vertical e1"}},
-        {"vertical e1n 30", gridVertical, 6, 30, {"Vertical e1n < 1.2d0", "Vertical e1n " + ge + " 32 mm"},
+        {"vertical e1n 30", "VerticalE1n", gridVertical, 6, 30, {"Vertical e1n < 1.2d0", "Vertical e1n " + ge + " 32 mm"},
          {"Vertical e1n"}},
-        {"horizontal e2 25: the pair 25, 150, 25", gridHorizontal, 1, 25,
+        {"horizontal e2 25: the pair 25, 150, 25", "HorizontalE2", gridHorizontal, 1, 25,
          {"Horizontal e2 < 1.2d0", "32 " + le + " Horizontal e2"}, {"Horizontal e2"}},
-        {"a plate 100 wide for the gauge of 100: the holes from 50 - 13 to 150 + 13", 0, 0, 100,
+        {"a plate 100 wide for the gauge of 100: the holes from 50 - 13 to 150 + 13", "PlateTooNarrow", 0, 0,
+         100,
          {"Bolts outside the plate (Horizontal): the holes reach from 37.0 to 163.0 mm of its 100.0 mm"},
          {"Horizontal"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Fresh();
-        TJointData sample;
-        jointsamples::fill(sample, jointsamples::Kind::MomentEndPlate);
-        // The end plate alone: no haunch or further components to find fault with.
-        sample.hb->SetPresent(false);
-        sample.Cod_hb = 0;
-        sample.flag_st = sample.flag_wp = sample.flag_bp = false;
-        // A width the gauge does not fit is refused when typed: the plate comes so from
-        // a file handed over.
-        if (c.grid == 0)
-            sample.ep->SetB(c.value);
-        SaveJointToTable(table, sample, /*append=*/true);
-        Project().SetCurrentJoint(sample.Joint_ID);
-        Open();
-        ShowSheet(F().SheetEndPlate);
-        TFramePlate* plate = F().FrameEndPlate;
-        TFrameBoltData* bolts = plate->FrameBoltData1;
-        if (c.grid != 0) {
-            ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(c.grid), c.row, 1, QString::number(c.value)));
-        }
-        const std::set<QString> words = PageWords(F().SheetEndPlate);
-        for (const QString& label : c.labels)
-            EXPECT_TRUE(words.count(label)) << label.toStdString() << " is no label of the page";
+}
 
-        const QString page = CheckThePage();
-        ASSERT_TRUE(F().Commit());
-        TJointData stored;
-        ReadRecord(stored);
-        // The check that Calculate runs, on the joint read back from the table.
-        const QString calculated = CheckWindowText(
-            [&] { RunDataCheck(Project(), stored, "all", /*interactive=*/true, CheckInputsFromRecord(table)); });
-        for (const auto& [where, report] : {std::pair{"page", page}, std::pair{"stored", calculated}}) {
-            SCOPED_TRACE(where);
-            const std::vector<QString> findings = Findings(report);
-            for (const QString& part : c.said)
-                EXPECT_TRUE(Says(findings, part)) << part.toStdString() << " not in\n" << report.toStdString();
-            // The other direction's entries hold: no finding names them.
-            const QString other = c.grid == gridVertical ? "Horizontal e2" : "Vertical e1";
-            EXPECT_FALSE(Says(findings, other + " <")) << report.toStdString();
-            EXPECT_FALSE(Says(findings, "1,2d") || Says(findings, "2,2d")) << report.toStdString();
-        }
+class CheckWordsShortEntry : public CheckWords, public ::testing::WithParamInterface<ShortEntryCase> {};
+
+TEST_P(CheckWordsShortEntry, EndPlateFindingsNameTheShortEntryAsItsGridShowsIt)
+{
+    const ShortEntryCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    TJointData sample;
+    jointsamples::fill(sample, jointsamples::Kind::MomentEndPlate);
+    // The end plate alone: no haunch or further components to find fault with.
+    sample.hb->SetPresent(false);
+    sample.Cod_hb = 0;
+    sample.flag_st = sample.flag_wp = sample.flag_bp = false;
+    // A width the gauge does not fit is refused when typed: the plate comes so from
+    // a file handed over.
+    if (c.grid == 0)
+        sample.ep->SetB(c.value);
+    SaveJointToTable(table, sample, /*append=*/true);
+    Project().SetCurrentJoint(sample.Joint_ID);
+    Open();
+    ShowSheet(F().SheetEndPlate);
+    TFramePlate* plate = F().FrameEndPlate;
+    TFrameBoltData* bolts = plate->FrameBoltData1;
+    if (c.grid != 0) {
+        ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(c.grid), c.row, 1, QString::number(c.value)));
+    }
+    const std::set<QString> words = PageWords(F().SheetEndPlate);
+    for (const QString& label : c.labels)
+        EXPECT_TRUE(words.count(label)) << label.toStdString() << " is no label of the page";
+
+    const QString page = CheckThePage();
+    ASSERT_TRUE(F().Commit());
+    TJointData stored;
+    ReadRecord(stored);
+    // The check that Calculate runs, on the joint read back from the table.
+    const QString calculated = CheckWindowText(
+        [&] { RunDataCheck(Project(), stored, "all", /*interactive=*/true, CheckInputsFromRecord(table)); });
+    for (const auto& [where, report] : {std::pair{"page", page}, std::pair{"stored", calculated}}) {
+        SCOPED_TRACE(where);
+        const std::vector<QString> findings = Findings(report);
+        for (const QString& part : c.said)
+            EXPECT_TRUE(Says(findings, part)) << part.toStdString() << " not in\n" << report.toStdString();
+        // The other direction's entries hold: no finding names them.
+        const QString other = c.grid == gridVertical ? "Horizontal e2" : "Vertical e1";
+        EXPECT_FALSE(Says(findings, other + " <")) << report.toStdString();
+        EXPECT_FALSE(Says(findings, "1,2d") || Says(findings, "2,2d")) << report.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, CheckWordsShortEntry, ::testing::ValuesIn(shortEntryCases()),
+                         [](const auto& info) { return std::string(info.param.testName); });
 
 }  // namespace
 
@@ -368,38 +402,41 @@ std::vector<QString> ReportFindings(const QString& report)
 // pull row 2 under 10.7 + 11.31 + 80 + 18.5 = 120.51: p1 is what serves, e1 = 130 - p1
 // from 26.4 (p1 <= 103) to 50.19 (p1 >= 80). Either end typed in the grid clears the
 // page, in either language.
-TEST_F(CheckWords, RequiredRowEntryTypedInTheGridClearsThePage)
+class CheckWordsRequiredRow : public CheckWords, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CheckWordsRequiredRow, RequiredRowEntryTypedInTheGridClearsThePage)
 {
     const auto findingsOf = ReportFindings;
     struct English {  // again after the test, however it ends
         ~English() { SetProgramLanguage("UK"); }
     } english;
-    for (const char* language : {"UK", "DE"}) {
-        SCOPED_TRACE(language);
-        SetProgramLanguage(language);
-        OpenPlainEndPlate();
-        TFrameBoltData* bolts = F().FrameEndPlate->FrameBoltData1;
-        const QString clean = CheckThePageInFront();
-        ASSERT_TRUE(findingsOf(clean).empty()) << clean.toStdString();
-        ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(gridVertical), 4, 1, "180"));
-        ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(gridVertical), 2, 1, "60"));
+    const char* language = GetParam();
+    SetProgramLanguage(language);
+    OpenPlainEndPlate();
+    TFrameBoltData* bolts = F().FrameEndPlate->FrameBoltData1;
+    const QString clean = CheckThePageInFront();
+    ASSERT_TRUE(findingsOf(clean).empty()) << clean.toStdString();
+    ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(gridVertical), 4, 1, "180"));
+    ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(gridVertical), 2, 1, "60"));
 
-        const QString p1 = FromWin1252(GridEntryName(gridVertical, 1, 3));
-        const QString le = QString::fromUtf8(" \u2264 ");
-        const QString broken = CheckThePageInFront();
-        const std::vector<QString> findings = findingsOf(broken);
-        ASSERT_EQ(findings.size(), 1u) << broken.toStdString();
-        EXPECT_TRUE(Says(findings, FromWin1252("1. " + LangText("CheckData", "Eep4"))))
-            << broken.toStdString();
-        EXPECT_TRUE(broken.contains("80" + le + p1 + le + "103")) << broken.toStdString();
-        for (const char* value : {"80", "103"}) {
-            SCOPED_TRACE(value);
-            ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(gridVertical), 2, 1, value));
-            const QString after = CheckThePageInFront();
-            EXPECT_TRUE(findingsOf(after).empty()) << after.toStdString();
-        }
+    const QString p1 = FromWin1252(GridEntryName(gridVertical, 1, 3));
+    const QString le = QString::fromUtf8(" \u2264 ");
+    const QString broken = CheckThePageInFront();
+    const std::vector<QString> findings = findingsOf(broken);
+    ASSERT_EQ(findings.size(), 1u) << broken.toStdString();
+    EXPECT_TRUE(Says(findings, FromWin1252("1. " + LangText("CheckData", "Eep4"))))
+        << broken.toStdString();
+    EXPECT_TRUE(broken.contains("80" + le + p1 + le + "103")) << broken.toStdString();
+    for (const char* value : {"80", "103"}) {
+        SCOPED_TRACE(value);
+        ASSERT_TRUE(userinput::TypeInCell(bolts->Grid(gridVertical), 2, 1, value));
+        const QString after = CheckThePageInFront();
+        EXPECT_TRUE(findingsOf(after).empty()) << after.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, CheckWordsRequiredRow, ::testing::Values("UK", "DE"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Every entry of the rows typed, as an engineer who moves rows types them: the plate of
 // the detailing fixture (rows 40, 90, 90 and 180 below the last on 400, the plate 80
@@ -413,39 +450,42 @@ TEST_F(CheckWords, RequiredRowEntryTypedInTheGridClearsThePage)
 // and 3 meeting) e1n giving way, 160 + p1 + 18.5 <= 357.99.
 // Typed in that order, e1 50 and p1 71 clear the page; p1 121 after them too (p2, not
 // typed, gives way: 400 - 50 - 121 - 180 = 49). In either language.
-TEST_F(CheckWords, FindingWithEveryRowTypedAsksForEntriesInTheOrderToType)
+class CheckWordsEveryRow : public CheckWords, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CheckWordsEveryRow, FindingWithEveryRowTypedAsksForEntriesInTheOrderToType)
 {
+    const char* language = GetParam();
     struct English {  // again after the test, however it ends
         ~English() { SetProgramLanguage("UK"); }
     } english;
-    for (const char* language : {"UK", "DE"}) {
-        SCOPED_TRACE(language);
-        SetProgramLanguage(language);
-        OpenPlainEndPlate();
-        QTableWidget* rows = F().FrameEndPlate->FrameBoltData1->Grid(gridVertical);
-        // Grid rows: 1 e1, 2 p1, 3 p2, 4 e1n.
-        for (const auto& [row, value] : {std::pair{1, "40"}, {2, "90"}, {3, "90"}, {4, "180"}, {2, "60"}, {1, "70"}})
-            ASSERT_TRUE(userinput::TypeInCell(rows, row, 1, value)) << row << ": " << value;
+    SetProgramLanguage(language);
+    OpenPlainEndPlate();
+    QTableWidget* rows = F().FrameEndPlate->FrameBoltData1->Grid(gridVertical);
+    // Grid rows: 1 e1, 2 p1, 3 p2, 4 e1n.
+    for (const auto& [row, value] : {std::pair{1, "40"}, {2, "90"}, {3, "90"}, {4, "180"}, {2, "60"}, {1, "70"}})
+        ASSERT_TRUE(userinput::TypeInCell(rows, row, 1, value)) << row << ": " << value;
 
-        const QString e1 = FromWin1252(GridEntryName(gridVertical, 0, 3));
-        const QString p1 = FromWin1252(GridEntryName(gridVertical, 1, 3));
-        const QString le = QString::fromUtf8(" \u2264 "), either = " " + FromWin1252(LangText("CheckData", "Or")) + " ";
-        const QString broken = CheckThePageInFront();
-        const std::vector<QString> findings = ReportFindings(broken);
-        ASSERT_EQ(findings.size(), 1u) << broken.toStdString();
-        EXPECT_TRUE(Says(findings, FromWin1252("1. " + LangText("CheckData", "Eep4")))) << broken.toStdString();
-        const QString required = e1 + " = 50, 71" + le + p1 + le + "121" + either + e1 + " = 50, 149" + le + p1 + le + "179";
-        EXPECT_TRUE(broken.simplified().contains(required)) << broken.toStdString();
-        for (const auto& [row, value] : {std::pair{1, "50"}, {2, "71"}, {2, "121"}}) {
-            SCOPED_TRACE(value);
-            ASSERT_TRUE(userinput::TypeInCell(rows, row, 1, value));
-            if (row == 1)
-                continue;
-            const QString after = CheckThePageInFront();
-            EXPECT_TRUE(ReportFindings(after).empty()) << after.toStdString();
-        }
+    const QString e1 = FromWin1252(GridEntryName(gridVertical, 0, 3));
+    const QString p1 = FromWin1252(GridEntryName(gridVertical, 1, 3));
+    const QString le = QString::fromUtf8(" \u2264 "), either = " " + FromWin1252(LangText("CheckData", "Or")) + " ";
+    const QString broken = CheckThePageInFront();
+    const std::vector<QString> findings = ReportFindings(broken);
+    ASSERT_EQ(findings.size(), 1u) << broken.toStdString();
+    EXPECT_TRUE(Says(findings, FromWin1252("1. " + LangText("CheckData", "Eep4")))) << broken.toStdString();
+    const QString required = e1 + " = 50, 71" + le + p1 + le + "121" + either + e1 + " = 50, 149" + le + p1 + le + "179";
+    EXPECT_TRUE(broken.simplified().contains(required)) << broken.toStdString();
+    for (const auto& [row, value] : {std::pair{1, "50"}, {2, "71"}, {2, "121"}}) {
+        SCOPED_TRACE(value);
+        ASSERT_TRUE(userinput::TypeInCell(rows, row, 1, value));
+        if (row == 1)
+            continue;
+        const QString after = CheckThePageInFront();
+        EXPECT_TRUE(ReportFindings(after).empty()) << after.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, CheckWordsEveryRow, ::testing::Values("UK", "DE"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 

@@ -570,31 +570,33 @@ TEST_F(KindDefaults, NewMomentJointHoldsItsWeldThroatsFromTheStart)
 // The web cleat's size box shows the whole size chosen, in a BS 5950-1 project and in
 // a Eurocode 3 one: "90x90x10" read "90x90x1(", cut by the box sized before its list
 // was filled.
-TEST_F(KindDefaults, CleatSizeBoxShowsTheWholeSize)
+class KindDefaultsCode : public KindDefaults, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KindDefaultsCode, CleatSizeBoxShowsTheWholeSize)
 {
-    for (const int code : {3, 1}) {
-        SCOPED_TRACE(code);
-        Fresh();
-        Project().SetDesignCode(code);
-        NewRecord();
-        Open();
-        ChooseKind(1, 1, 12);
-        ShowSheet(F().SheetCleat2);
-        QComboBox* size = F().FrameCleat2->CoBoxSizeCl;
-        for (const char* angle : {"90x90x10", "120x120x12", "50x50x5"}) {
-            ASSERT_TRUE(userinput::Choose(size, QString::fromLatin1(angle)));
-            QApplication::processEvents();
-            QStyleOptionComboBox option;
-            option.initFrom(size);
-            option.currentText = size->currentText();
-            const QRect field =
-                size->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, size);
-            EXPECT_GE(field.width(), size->fontMetrics().horizontalAdvance(size->currentText()))
-                << angle << " in a box of " << size->width() << " px";
-        }
+    const int code = GetParam();
+    Project().SetDesignCode(code);
+    NewRecord();
+    Open();
+    ChooseKind(1, 1, 12);
+    ShowSheet(F().SheetCleat2);
+    QComboBox* size = F().FrameCleat2->CoBoxSizeCl;
+    for (const char* angle : {"90x90x10", "120x120x12", "50x50x5"}) {
+        ASSERT_TRUE(userinput::Choose(size, QString::fromLatin1(angle)));
+        QApplication::processEvents();
+        QStyleOptionComboBox option;
+        option.initFrom(size);
+        option.currentText = size->currentText();
+        const QRect field =
+            size->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, size);
+        EXPECT_GE(field.width(), size->fontMetrics().horizontalAdvance(size->currentText()))
+            << angle << " in a box of " << size->width() << " px";
     }
     Project().SetDesignCode(1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Codes, KindDefaultsCode, ::testing::Values(3, 1),
+                         [](const auto& info) { return std::string(info.param == 3 ? "BS5950" : "Eurocode3"); });
 
 // A moment joint of a BS 5950-1 project is calculated to Eurocode 3: its beam, column,
 // end plate and bolts offer the grades the same joint offers in a Eurocode 3 project

@@ -469,7 +469,9 @@ std::string checkTotals(int errors, int warnings)
 // 1.05 (240 - 10) / 2 = 120.75; their own length 150 within b .. 240 - 2 x 17 = 206; the
 // tension stiffener 300 below the compression one, free for a bolted plate. With a
 // haunch (the layouts 15 to 27) the extended end plate with all parts.
-TEST_F(FormEntry, EveryStiffenerLayoutPassesItsCheck)
+class FormEntryLayouts : public FormEntry, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FormEntryLayouts, EveryStiffenerLayoutPassesItsCheck)
 {
     // Picks the layout on the stiffener page and types what its page shows; the form is
     // brought to the front again, as the user does after the check window.
@@ -500,40 +502,40 @@ TEST_F(FormEntry, EveryStiffenerLayoutPassesItsCheck)
     };
     driver.checkAnswer = [](TFrmChkData& w) { ASSERT_TRUE(ui::Click(w.BtnClose)); };
 
-    Project().SetDesignCode(2);
-    NewJoint();
     std::deque<std::function<void(TFrmInput1&)>> steps;
-    steps.push_back([](TFrmInput1& f) {
-        ChooseKind(f, 2, 1, 3);
-        EnterMembers(f, "IPE", "400", "HEB", "240", "S 235", 6000);
-        ShowSheet(f, f.SheetEndPlate);
-        EnterPlate(f.FrameEndPlate, 430, 180, 20, -15, "S 235");
-        EnterBolts(f.FrameEndPlate->FrameBoltData1, "M20", "10.9", 2, true, {45, 90}, 2, {60, 200});
-        EnterWelds(f, 8, 5);
-        EnterMomentForces(f, 100, 80);
-        SwitchOn(f, f.ChBoxSt);
-    });
-    for (int code = 1; code <= 14; ++code)
-        steps.push_back([&, code](TFrmInput1& f) {
-            if (code > 1)
-                expectClean(code - 1, static_cast<std::size_t>(code - 1));
-            layout(f, code, 300);
-            if (code == 1) {
-                ASSERT_TRUE(ui::Choose(f.SheetStiffener->findChild<QComboBox*>("CoBoxMatSt"), "S 235"));
-            }
-            ASSERT_TRUE(ui::Click(f.BtnCheckAllData));
+    if (!GetParam()) {
+        // Without a haunch: the layouts 1 to 14.
+        Project().SetDesignCode(2);
+        NewJoint();
+        steps.push_back([](TFrmInput1& f) {
+            ChooseKind(f, 2, 1, 3);
+            EnterMembers(f, "IPE", "400", "HEB", "240", "S 235", 6000);
+            ShowSheet(f, f.SheetEndPlate);
+            EnterPlate(f.FrameEndPlate, 430, 180, 20, -15, "S 235");
+            EnterBolts(f.FrameEndPlate->FrameBoltData1, "M20", "10.9", 2, true, {45, 90}, 2, {60, 200});
+            EnterWelds(f, 8, 5);
+            EnterMomentForces(f, 100, 80);
+            SwitchOn(f, f.ChBoxSt);
         });
-    steps.push_back([&](TFrmInput1& f) {
-        expectClean(14, 14);
-        ASSERT_TRUE(ui::Click(f.BtnCancel));
-    });
-    Input(std::move(steps));
-
-    TearDown();
-    SetUp();
-    driver.checkAnswer = [](TFrmChkData& w) { ASSERT_TRUE(ui::Click(w.BtnClose)); };
+        for (int code = 1; code <= 14; ++code)
+            steps.push_back([&, code](TFrmInput1& f) {
+                if (code > 1)
+                    expectClean(code - 1, static_cast<std::size_t>(code - 1));
+                layout(f, code, 300);
+                if (code == 1) {
+                    ASSERT_TRUE(ui::Choose(f.SheetStiffener->findChild<QComboBox*>("CoBoxMatSt"), "S 235"));
+                }
+                ASSERT_TRUE(ui::Click(f.BtnCheckAllData));
+            });
+        steps.push_back([&](TFrmInput1& f) {
+            expectClean(14, 14);
+            ASSERT_TRUE(ui::Click(f.BtnCancel));
+        });
+        Input(std::move(steps));
+        return;
+    }
+    // With a haunch: the layouts 15 to 27.
     NewJoint(0, 0, 0, /*haunch=*/true);
-    steps.clear();
     steps.push_back([](TFrmInput1& f) { EnterEndPlateWithAllParts(f, 548); });
     for (int code = 15; code <= 27; ++code)
         steps.push_back([&, code](TFrmInput1& f) {
@@ -548,6 +550,9 @@ TEST_F(FormEntry, EveryStiffenerLayoutPassesItsCheck)
     });
     Input(std::move(steps));
 }
+
+INSTANTIATE_TEST_SUITE_P(Haunch, FormEntryLayouts, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "WithAHaunch" : "WithoutAHaunch"); });
 
 /// The governing shear line of the simple joint's results file.
 std::string shearResult()
