@@ -234,7 +234,9 @@ std::string handedFile(const HandedJoint& j)
         t += "[" + welds + "]\n";
         if (fm)
             t += "Caption=Fillet weld\nWeldType=0\n";
-        t += j.kind == Kind::HeaderPlate ? "aw=4\nElClass=35\n" : "aw=5\n";
+        // A fin plate's welds of 7 mm keep BS 5950-1's leg of 0.8 t_p on the plate
+        // made 12 mm thick too (s = 7 / 0.7 = 10.0 mm >= 9.6 mm).
+        t += j.kind == Kind::HeaderPlate ? "aw=4\nElClass=35\n" : "aw=7\n";
         if (fm)
             t += j.kind == Kind::HeaderPlate ? "pw_BS=0\n" : "ElClass=0\npw_BS=0\n";
     }
