@@ -576,11 +576,11 @@ TEST(KeepWork, DeletedLastJointLeavesNothingToEdit)
     EXPECT_EQ(desk.env.messages[0].type, TMsgDlgType::mtConfirmation);
 }
 
-// E1's end plate typed 200 high: its rows, 50 / 100 / 90 below its top, leave no edge
-// distance or pitch that could give way without a hole past the plate's edge. The height
-// is refused, in a box and in the status line, as a pitch or count the plate cannot hold
-// is: the field back at 490, the entry that would give way named with the least height,
-// 240 + 11 for the hole below the last row. The plate is stored as it was.
+// E1's end plate typed 20 high: its three rows of M20 (d0 = 22) hold no less than two
+// edge distances of d0 / 2 and two pitches of d0, 2 x 11 + 2 x 22 = 66 mm, even with
+// every entry given way. The height is refused, in a box and in the status line, as a
+// pitch or count the plate cannot hold is: the field back at 490, the least height
+// named. The plate is stored as it was.
 TEST(KeepWork, APlateHeightTheRowsCannotTakeIsRefused)
 {
     Desk desk;
@@ -589,12 +589,11 @@ TEST(KeepWork, APlateHeightTheRowsCannotTakeIsRefused)
     std::string height = LangText("Plate", "Height");
     std::erase(height, '&');
     const std::string refusal =
-        LangFormat("Endplate", "NotTaken",
-                   {height + " = 200 mm", GridEntryName(gridVertical, 3, 3), "11", "251", height, "200"}) +
-        " " + LangFormat("Endplate", "TypeExtentAtLeast", {height, "251"});
+        LangFormat("Endplate", "NotTakenEvery", {height + " = 20 mm", "66", height, "20"}) + " " +
+        LangFormat("Endplate", "TypeExtentAtLeast", {height, "66"});
     desk.input([&](TFrmInput1& form) {
         ASSERT_TRUE(userinput::ChooseTab(form.PageCtrl, form.TabSheetComponents));
-        ASSERT_TRUE(userinput::Type(form.FrameEndPlate->EditH, "200"));
+        ASSERT_TRUE(userinput::Type(form.FrameEndPlate->EditH, "20"));
         QApplication::processEvents();
         EXPECT_EQ(form.FrameEndPlate->EditH->text(), "490");
         EXPECT_EQ(form.StatusBar->currentMessage(), FromWin1252(refusal));
@@ -607,8 +606,8 @@ TEST(KeepWork, APlateHeightTheRowsCannotTakeIsRefused)
     EXPECT_EQ(storedRecord(desk.table("Examples"), "E1"), stored);
 }
 
-// W1 calculated; opened again, its design procedure 3 calculated: the library refuses
-// it, and the form stays. The protocol closed, Cancel and Discard: the stored joint is
+// W1 calculated; opened again, its design procedure 3 calculated: the check warns of the
+// flange welds' throat, the library refuses it, and the form stays. The protocol closed, Cancel and Discard: the stored joint is
 // W1 as it was calculated, and so are the results the main window shows, Results...
 // with them, and RESULTS1.OUT byte for byte. The files were gone (RESULTS1.OUT of no
 // bytes) and the result box empty while the joint stood unchanged.
@@ -622,24 +621,33 @@ TEST(KeepWork, DiscardAfterARefusedCalculationKeepsTheStoredJointsResults)
     const std::vector<std::string> stored = storedRecord(desk.table("Examples"), "W1");
     Answers answers;
     answers.answers = {mrYes};  // Discard
-    bool refused = false;
+    bool refused = false, warned = false, protocolSeen = false;
+    const roadtest::ModalAnswers::Action answer = [&](QWidget* w) {
+        if (auto* check = dynamic_cast<TFrmChkData*>(w)) {
+            warned = true;
+            ASSERT_TRUE(userinput::Click(check->BtnIgnore));
+        } else if (auto* protocol = dynamic_cast<TFrmProtocol*>(w)) {
+            protocolSeen = true;
+            refused = !ResultsAvailable;
+            ASSERT_TRUE(userinput::Click(protocol->BtnClose));
+        } else if (auto* form = dynamic_cast<TFrmInput1*>(w)) {
+            if (protocolSeen)
+                ASSERT_TRUE(userinput::Click(form->BtnCancel));
+        } else {
+            ADD_FAILURE() << typeid(*w).name();
+        }
+    };
     desk.input(
         [](TFrmInput1& form) {
             ASSERT_TRUE(userinput::ChooseTab(form.PageCtrl, form.TabSheetGeneral));
             ASSERT_TRUE(userinput::Choose(form.CBoxDesignProc, FromWin1252(LangText("MainInput", "DesignProc3"))));
             ASSERT_TRUE(userinput::Click(form.BtnCalc));
         },
-        {[&refused](QWidget* w) {
-             auto* protocol = dynamic_cast<TFrmProtocol*>(w);
-             ASSERT_NE(protocol, nullptr) << typeid(*w).name();
-             refused = !ResultsAvailable;
-             ASSERT_TRUE(userinput::Click(protocol->BtnClose));
-         },
-         [](QWidget* w) {
-             auto* form = dynamic_cast<TFrmInput1*>(w);
-             ASSERT_NE(form, nullptr) << typeid(*w).name();
-             ASSERT_TRUE(userinput::Click(form->BtnCancel));
-         }});
+        // The check warns of the flange welds' throat that plastic global analysis asks,
+        // and the user goes on despite it; the form is in front again while the library
+        // calculates, then the protocol of its refusal, closed, and Cancel.
+        std::deque<roadtest::ModalAnswers::Action>(4, answer));
+    EXPECT_TRUE(warned);
     EXPECT_TRUE(refused);
     ASSERT_EQ(answers.shown.size(), 1u) << answers.texts();
     EXPECT_EQ(answers.shown[0].message, LangText("MainInput", "DiscardChanges"));
