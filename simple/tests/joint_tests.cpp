@@ -717,7 +717,7 @@ TEST(SimpleJoints, BoltsAndPartsWhereNoFormulaHoldsAreRefused)
         // 3.0 d0 = 66 only asked where it can: 60 calculates), DIN 18800 2.4 d0 = 52.8,
         // the free edge what the width then leaves, 150 - 50 - 48.4 = 51.6.
         {"EC3 bolt lines nearer than the least gauge", twoLines("1", "50,48.39,51.61"),
-         "[Plate] p2 = 50,48.39,51.61; [M20] d0 = 22: the gauge of the fin plate's bolts is 48.3 mm, less than 2.2 d0 = "
+         "[Plate] p2 = 50,48.39,51.61; [M20] d0 = 22: the gauge of the fin plate's bolts is 48.39 mm, less than 2.2 d0 = "
          "48.4 mm, the least between two bolt lines across the load (ENV 1993-1-1, 6.5.1.5(1)); p2 = 50,48.4,51.6"},
         {"EC3 bolt lines at the least gauge", twoLines("1", "50,48.4,51.6"), ""},
         {"EC3 bolt lines below the gauge asked where it can", twoLines("1", "50,60,40"), ""},
