@@ -82,11 +82,6 @@ const std::map<std::string, const char*> kKnownDifferences = [] {
         for (const char* c : cases)
             known[c] = why;
     };
-    add({
-            "finplate-ec3.ini DIN: [S235] fy = 940",
-            "headerplate-ec3.ini DIN: [S235] fy = 940",
-        },
-        "a yield strength above its tensile strength is taken by the check and read by the library");
     return known;
 }();
 
@@ -382,6 +377,14 @@ const std::map<std::string, const char*> kKnownBoundDifferences = [] {
             known[c] = why;
     };
     add({
+            "finplate-bs5950.ini BS: [Beam] tw = -7.7; [Fin] b = 25: [Plate1] p2",
+            "finplate-bs5950.ini BS: [Fin] b = 25: [Plate1] p2",
+            "finplate-ec3.ini DIN: [FinPlate] b = 25: [Plate1] p2",
+            "finplate-ec3.ini EC3: [FinPlate] b = 25: [Plate1] p2",
+        },
+        "a fin plate narrower than its bolt line: the check asks the plate's width that the list "
+        "fits, under its horizontal grid, where the library names the list");
+    add({
             "headerplate-ec3.ini DIN: [HeaderPlate] n2 = 4: [Plate1] p2",
             "headerplate-ec3.ini DIN: [HeaderPlate] n2 = 4; [M20] d = 10: [Plate1] p2",
             "headerplate-ec3.ini DIN: [HeaderPlate] n2 = 8: [Plate1] p2",
@@ -392,47 +395,16 @@ const std::map<std::string, const char*> kKnownBoundDifferences = [] {
         },
         "a list shorter than its count: the check refuses it without naming the list");
     add({
-            "cleats-din.ini DIN: [Cleats] l = 100: [Cleat1] nl1",
-            "cleats-din.ini DIN: [Cleats] l = 100: [Cleat1] nr1",
-            "cleats-din.ini DIN: [Cleats] l = 50: [Cleat1] nl1",
-            "cleats-din.ini DIN: [Cleats] l = 50: [Cleat1] nr1",
-            "cleats-din.ini DIN: [Cleats] l = 50; [Column] t2 = -15: [Cleat1] nl1",
-            "cleats-din.ini DIN: [Cleats] l = 50; [Column] t2 = -15: [Cleat1] nr1",
             "cleats-din.ini DIN: [Cleats] nl2 = 2: [Cleat1] nl2",
             "cleats-din.ini DIN: [Cleats] nr2 = 2: [Cleat1] nr2",
-            "cleats-din.ini DIN: [Cleats] pl1 = 100: [Cleat1] nl1",
-            "cleats-din.ini DIN: [Cleats] pl1 = 200: [Cleat1] nl1",
-            "cleats-din.ini DIN: [Cleats] pl1 = 400: [Cleat1] nl1",
             "cleats-din.ini DIN: [Cleats] pl2 = 160: [Cleat1] nl2",
-            "cleats-din.ini DIN: [Cleats] pr1 = 100: [Cleat1] nr1",
-            "cleats-din.ini DIN: [Cleats] pr1 = 200: [Cleat1] nr1",
-            "cleats-din.ini DIN: [Cleats] pr1 = 400: [Cleat1] nr1",
             "cleats-din.ini DIN: [Cleats] pr2 = 100,40; [Column] e = 0: [Cleat1] nr2",
             "cleats-din.ini DIN: [Cleats] pr2 = 100: [Cleat1] nr2",
             "cleats-din.ini DIN: [Cleats] pr2 = 200: [Cleat1] nr2",
-            "cleats-din.ini EC3: [Beam] ResLTB = 0.5; [Cleats] pr1 = 50,400,50: [Cleat1] nr1",
-            "cleats-din.ini EC3: [Cleats] l = 100: [Cleat1] nl1",
-            "cleats-din.ini EC3: [Cleats] l = 100: [Cleat1] nr1",
-            "cleats-din.ini EC3: [Cleats] l = 50: [Cleat1] nl1",
-            "cleats-din.ini EC3: [Cleats] l = 50: [Cleat1] nr1",
-            "cleats-din.ini EC3: [Cleats] l = 50; [Column] e = 0: [Cleat1] nl1",
-            "cleats-din.ini EC3: [Cleats] l = 50; [Column] e = 0: [Cleat1] nr1",
-            "cleats-din.ini EC3: [Cleats] l = 50; [Joint1] Beta_BS = 0.25: [Cleat1] nl1",
-            "cleats-din.ini EC3: [Cleats] l = 50; [Joint1] Beta_BS = 0.25: [Cleat1] nr1",
-            "cleats-din.ini EC3: [Cleats] l = 50; [PlateWeld] aw = 0: [Cleat1] nl1",
-            "cleats-din.ini EC3: [Cleats] l = 50; [PlateWeld] aw = 0: [Cleat1] nr1",
             "cleats-din.ini EC3: [Cleats] nl2 = 2: [Cleat1] nl2",
             "cleats-din.ini EC3: [Cleats] nr2 = 2: [Cleat1] nr2",
-            "cleats-din.ini EC3: [Cleats] pl1 = 100: [Cleat1] nl1",
-            "cleats-din.ini EC3: [Cleats] pl1 = 200: [Cleat1] nl1",
-            "cleats-din.ini EC3: [Cleats] pl1 = 400: [Cleat1] nl1",
             "cleats-din.ini EC3: [Cleats] pl1 = 50,150,0: [Cleat1] nl1",
-            "cleats-din.ini EC3: [Cleats] pl1 = 50,200,50; [Column] t1 = 0: [Cleat1] nl1",
             "cleats-din.ini EC3: [Cleats] pl2 = 160: [Cleat1] nl2",
-            "cleats-din.ini EC3: [Cleats] pr1 = 100: [Cleat1] nr1",
-            "cleats-din.ini EC3: [Cleats] pr1 = 200,100,50; [Column] ResLTB = 0: [Cleat1] nr1",
-            "cleats-din.ini EC3: [Cleats] pr1 = 200: [Cleat1] nr1",
-            "cleats-din.ini EC3: [Cleats] pr1 = 400: [Cleat1] nr1",
             "cleats-din.ini EC3: [Cleats] pr1 = 50,150,0: [Cleat1] nr1",
             "cleats-din.ini EC3: [Cleats] pr2 = 100: [Cleat1] nr2",
             "cleats-din.ini EC3: [Cleats] pr2 = 200: [Cleat1] nr2",
@@ -548,6 +520,26 @@ std::string listText(const std::vector<double>& items)
 /// list the refusal names, its last distance (its first, for the last) giving or taking
 /// the difference so the list keeps the part's extent; a whole list where the refusal
 /// gives one. None where a bound names nothing the refusal says where to type it.
+/// Whether what a file with the offered bounds typed in is still refused for is only what
+/// the first refusal named beside them and offered nothing for (a pair's second, unrelated
+/// fault, such as a yield strength above the tensile strength): the bounds cleared what
+/// they were offered for.
+bool onlyFaultsOfferedNothing(const std::string& still, const std::vector<std::string>& first)
+{
+    std::istringstream lines(still);
+    for (std::string line; std::getline(lines, line);) {
+        if (zub::trim(line).empty())
+            continue;
+        const bool before = std::any_of(first.begin(), first.end(), [&line](const std::string& f) {
+            const std::string_view t = zub::trim(f);
+            return t.size() > 1 && t.substr(1) == zub::trim(line) && boundsOf({f}).empty();
+        });
+        if (!before)
+            return false;
+    }
+    return true;
+}
+
 std::optional<std::string> boundsTypedIn(std::string written, const std::vector<std::string>& protocol)
 {
     static const std::regex bound(R"((?:; |: )([A-Za-z][A-Za-z0-9_]*) at (?:least|most) (-?[0-9]+(?:\.[0-9]+)?))");
@@ -867,15 +859,25 @@ void expectNoneStale(const std::string& prefix, const SweepTally& t, const Lists
     (stale(lists), ...);
 }
 
-/// `found` names `label` as a word of its own.
+/// `found` names `label` as a word of its own, also where the report writes the label
+/// as a symbol with its subscript in markup ("a#Dw#d" of aw).
 bool namesLabel(const std::string& found, const std::string& label)
 {
-    for (auto at = found.find(label); at != std::string::npos; at = found.find(label, at + 1)) {
-        const auto edge = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; };
-        if ((at == 0 || edge(found[at - 1])) && (at + label.size() == found.size() || edge(found[at + label.size()])))
-            return true;
-    }
-    return false;
+    const auto names = [&label](const std::string& text) {
+        for (auto at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
+            const auto edge = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; };
+            if ((at == 0 || edge(text[at - 1])) && (at + label.size() == text.size() || edge(text[at + label.size()])))
+                return true;
+        }
+        return false;
+    };
+    if (names(found))
+        return true;
+    std::string plain = found;
+    for (const char* tag : {"#D", "#d"})
+        for (std::size_t at; (at = plain.find(tag)) != std::string::npos;)
+            plain.erase(at, 2);
+    return names(plain);
 }
 
 /// `found` names the bolt grid of the entry `label` ("Vertical" of "Vertical p1"): the
@@ -975,7 +977,9 @@ void sweepSimple(const std::string& example, int code, const std::vector<simplet
         std::string written;
         if (zub::readFileBytes(InterfaceFilePath(), written))
             if (const auto typed = boundsTypedIn(written, verdicts.protocol)) {
-                const std::string still = SimpleFileRefusal(env.work.file("typed.ini"), *typed);
+                std::string still = SimpleFileRefusal(env.work.file("typed.ini"), *typed);
+                if (onlyFaultsOfferedNothing(still, verdicts.protocol))
+                    still.clear();
                 t.clearedByBounds += still.empty();
                 const std::string what = prefix + which;
                 if (!still.empty())
@@ -1227,8 +1231,6 @@ const std::map<std::string, const char*> kKnownMomentBoundDifferences = [] {
             "interaction_ec3.dat BS: record 2 = 0.5: record 256 (Mb1 of the negative moment)",
             "interaction_ec3.dat BS: record 2 = 0: record 156 (Mb1)",
             "interaction_ec3.dat BS: record 2 = 0: record 256 (Mb1 of the negative moment)",
-            "interaction_ec3.dat BS: record 45 = 180, record 2 = 0.5: record 156 (Mb1)",
-            "interaction_ec3.dat BS: record 45 = 180, record 2 = 0.5: record 256 (Mb1 of the negative moment)",
             "interaction_ec3.dat DIN: record 2 = 0.25: record 156 (Mb1)",
             "interaction_ec3.dat DIN: record 2 = 0.25: record 256 (Mb1 of the negative moment)",
             "interaction_ec3.dat DIN: record 2 = 0.5: record 156 (Mb1)",
@@ -1343,7 +1345,6 @@ const std::map<std::string, const char*> kKnownMomentBoundDifferences = [] {
             "interaction_ec3.dat EC3: record 55 = 50 / 100: record 50 (Width)",
             "interaction_ec3.dat EC3: record 55 = 50 / 200: record 50 (Width)",
             "weak_axis_ec3.dat BS: record 13 = 0, record 50 = 50: record 50 (Width)",
-            "weak_axis_ec3.dat BS: record 33 = 180, record 55 = 100: record 50 (Width)",
             "weak_axis_ec3.dat BS: record 50 = 100: record 50 (Width)",
             "weak_axis_ec3.dat BS: record 50 = 200 / 100: record 50 (Width)",
             "weak_axis_ec3.dat BS: record 50 = 200 / 50: record 50 (Width)",
