@@ -140,21 +140,14 @@ private:
 
 public:
     /// The least size of the chart at which each axis shows its fewest labels whole:
-    /// the chart as laid out now, its plot area made the least the labels need.
+    /// the chart as laid out now, its plot area made the least the labels need; empty
+    /// before the chart is laid out.
     QSize leastSize()
     {
-        QSizeF size = chart_->size();
-        QRectF plot = chart_->plotArea();
-        if (plot.width() < 1.0 || plot.height() < 1.0) {
-            // Not laid out yet: laid out at a size of its own for the measure.
-            const QSizeF saved = size;
-            chart_->resize(QSizeF(640, 420));
-            if (chart_->layout())
-                chart_->layout()->activate();
-            size = chart_->size();
-            plot = chart_->plotArea();
-            chart_->resize(saved);
-        }
+        const QSizeF size = chart_->size();
+        const QRectF plot = chart_->plotArea();
+        if (plot.width() < 1.0 || plot.height() < 1.0)
+            return QSize();  // not laid out yet
         const QFontMetricsF metrics(titleFont());
         const QSizeF least = size - plot.size() +
                              QSizeF(LeastAxisRoom(plan_[0], kGap, extent(metrics, 0)),

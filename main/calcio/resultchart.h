@@ -29,8 +29,9 @@ TChartPlan DrawMNInteraction(QChart* chart, int view, int curveKind);
 /// as many of its labels as the room holds whole (`FitAxisToRoom`).
 void ApplyChartPlan(QChart* chart, const TChartPlan& plan);
 
-/// The least size of a view of the chart (as the last plan drawn it) at which each
-/// axis still shows its fewest labels whole; empty before a plan is applied. A pane
+/// The least size of a view of the chart (as the last plan drew it) at which each
+/// axis still shows its fewest labels whole, measured on the chart as laid out; empty
+/// before a plan is applied and the chart laid out (`QChart::plotAreaChanged`). A pane
 /// that shows the chart is kept at least so large.
 QSize ResultChartLeastSize(QChart* chart);
 

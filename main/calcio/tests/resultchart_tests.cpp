@@ -407,6 +407,10 @@ TEST_F(ResultChart, TickLabelsReadWholeAtEverySize)
             QChartView* view = CreateResultChart(&parent);
             parent.show();
             ApplyChartPlan(view->chart(), plan);
+            EXPECT_FALSE(ResultChartLeastSize(view->chart()).isValid()) << "measured before a layout";
+            parent.resize(640, 420);
+            view->resize(640, 420);
+            QApplication::processEvents();
             // The least size the pane is kept at: a small pane's, not a large one's.
             const QSize least = ResultChartLeastSize(view->chart());
             EXPECT_LE(least.width(), 400) << c.name;
