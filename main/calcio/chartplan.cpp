@@ -3,10 +3,12 @@
 #include "curveaxes.h"
 #include "resultstate.h"
 
+#include "common/numtext.h"
 #include "model/mylib.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -148,4 +150,95 @@ TChartPlan BuildChartPlan(int view, int curveKind, const TCurveStore& store,
         plan.Bottom.ZeroPercent = plan.Left.ZeroPercent = -1;
     }
     return plan;
+}
+
+namespace {
+
+/// The first and last multiple of the interval on the axis, as indices of the interval.
+std::pair<double, double> labelledMultiples(const TChartAxisPlan& a)
+{
+    const double hair = 1e-9 * a.TickInterval;
+    return {std::ceil((a.Min - hair) / a.TickInterval), std::floor((a.Max + hair) / a.TickInterval)};
+}
+
+/// The axis at `interval`: its ends out to the interval's multiples that hold it.
+TChartAxisPlan atInterval(const TChartAxisPlan& axis, double interval)
+{
+    TChartAxisPlan a = axis;
+    const double hair = 1e-9 * interval;
+    a.TickInterval = interval;
+    a.Min = std::floor((axis.Min + hair) / interval) * interval;
+    a.Max = std::ceil((axis.Max - hair) / interval) * interval;
+    a.LabelDecimals = StepDecimals(interval);
+    if (axis.ZeroPercent >= 0)
+        a.ZeroPercent = static_cast<int>(-a.Min * 100.0 / (a.Max - a.Min));
+    return a;
+}
+
+}  // namespace
+
+std::vector<std::string> AxisPlanLabels(const TChartAxisPlan& axis)
+{
+    std::vector<std::string> texts;
+    if (!(axis.TickInterval > 0.0) || !std::isfinite(axis.Min) || !std::isfinite(axis.Max))
+        return texts;
+    const auto [first, last] = labelledMultiples(axis);
+    constexpr double kMostLabels = 1000;  // far beyond any chart's room
+    if (!(last >= first) || last - first > kMostLabels)
+        return texts;
+    for (double i = first; i <= last; ++i)
+        texts.push_back(WithScreenSeparator(zub::formatFixed(i == 0.0 ? 0.0 : i * axis.TickInterval,
+                                                             axis.LabelDecimals)));
+    return texts;
+}
+
+TChartAxisPlan FitAxisToRoom(const TChartAxisPlan& axis, double room, double gap,
+                             const std::function<double(const std::string&)>& extent)
+{
+    if (!(axis.TickInterval > 0.0) || !std::isfinite(axis.TickInterval) || !(room > 0.0) ||
+        !(axis.Max > axis.Min))
+        return axis;
+    // Each label has the room over the number of labels: the chart cuts a label
+    // longer than its share, and two cut labels read alike ("0.00..." twice).
+    const auto fits = [&](const TChartAxisPlan& a) {
+        const std::vector<std::string> texts = AxisPlanLabels(a);
+        if (texts.empty())
+            return false;
+        const double share = room / static_cast<double>(texts.size());
+        return std::all_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return extent(t) + gap <= share; });
+    };
+    if (fits(axis))
+        return axis;
+    // The even intervals above the plan's that are whole multiples of it, so that every
+    // label left stands on a tick the plan had: 2.5 goes to 5, 10, 25; 2 to 10, 20.
+    // An axis across 0 keeps 0 and its two ends, another its two ends.
+    const double fewest = axis.Min < 0.0 && axis.Max > 0.0 ? 3.0 : 2.0;
+    const double base = axis.TickInterval;
+    double power = std::pow(10.0, std::floor(std::log10(base)));
+    TChartAxisPlan last = axis;
+    for (int decade = 0; decade < 30; ++decade, power *= 10.0)
+        for (const double m : {1.0, 2.0, 2.5, 5.0}) {
+            const double interval = m * power;
+            const double times = interval / base;
+            if (times < 1.5 || std::fabs(times - std::round(times)) > 1e-5 * times)
+                continue;
+            last = atInterval(axis, interval);
+            const auto [first, end] = labelledMultiples(last);
+            if (fits(last) || end - first + 1.0 <= fewest)
+                return last;
+        }
+    return last;
+}
+
+double LeastAxisRoom(const TChartAxisPlan& axis, double gap,
+                     const std::function<double(const std::string&)>& extent)
+{
+    // The fewest labels the axis comes to, each with its share.
+    const TChartAxisPlan fewest = FitAxisToRoom(axis, 1e-9, gap, extent);
+    const std::vector<std::string> texts = AxisPlanLabels(fewest);
+    double widest = 0.0;
+    for (const std::string& t : texts)
+        widest = std::max(widest, extent(t));
+    return static_cast<double>(texts.size()) * (widest + gap);
 }

@@ -11,6 +11,7 @@
 
 #include <QColor>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,3 +53,21 @@ struct TChartPlan {
 /// `researchJointId`, when not empty, heads the top title in research mode.
 TChartPlan BuildChartPlan(int view, int curveKind, const TCurveStore& store,
                           const std::string& researchJointId);
+
+/// The texts of an axis' labels as the chart shows them, from `Min` to `Max` by the
+/// interval, to `LabelDecimals` decimals with the screen's decimal sign.
+std::vector<std::string> AxisPlanLabels(const TChartAxisPlan& axis);
+
+/// The axis as a chart `room` pixels long shows it with every label whole and apart:
+/// the plan's interval where each label's extent along the axis (`extent`: a label's
+/// width on a horizontal axis, its height on a vertical one) and `gap` fit the share of
+/// the room each label has; else the least even multiple of it (2, 2.5, 5 or 10 times
+/// a power of ten) at which they fit, its ends out to that interval's multiples, its
+/// decimals those the interval needs. Never fewer than two labels: the two ends.
+TChartAxisPlan FitAxisToRoom(const TChartAxisPlan& axis, double room, double gap,
+                             const std::function<double(const std::string&)>& extent);
+
+/// The least room along the axis at which `FitAxisToRoom` shows every label whole: its
+/// fewest labels, each with its extent and the gap.
+double LeastAxisRoom(const TChartAxisPlan& axis, double gap,
+                     const std::function<double(const std::string&)>& extent);

@@ -12,6 +12,7 @@
 #include <QChartView>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -23,6 +24,9 @@
 #include <QSvgGenerator>
 #include <QLocale>
 #include <QValueAxis>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -93,17 +97,108 @@ private:
     std::vector<Label> labels_;
 };
 
-void applyAxis(QValueAxis* axis, const TChartAxisPlan& a)
+/// The range, ticks and label format of an axis.
+void applyTicks(QValueAxis* axis, const TChartAxisPlan& a)
 {
     axis->setRange(a.Min, a.Max);
+    axis->setTickInterval(a.TickInterval);
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(a.LabelDecimals));
+}
+
+void applyAxis(QValueAxis* axis, const TChartAxisPlan& a)
+{
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0.0);
-    axis->setTickInterval(a.TickInterval);
     axis->setLineVisible(a.LineVisible);
     axis->setLabelsFont(titleFont());
     axis->setGridLineColor(QColor(224, 224, 224));
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(a.LabelDecimals));
+    applyTicks(axis, a);
 }
+
+/// Fits each axis' labels to the room the plot area gives them whenever it changes:
+/// the chart cuts a label longer than its share of the axis ("0.00..."), so a small
+/// pane shows fewer labels rather than cut ones. The axis lines drawn through the
+/// origin follow the axes' ends.
+class TAxisFit : public QObject {
+public:
+    TAxisFit(QChart* chart, const TChartPlan& plan, QValueAxis* bottom, QValueAxis* left,
+             QXYSeries* bottomLine, QXYSeries* leftLine)
+        : QObject(chart), chart_(chart), plan_{plan.Bottom, plan.Left}, axes_{bottom, left},
+          lines_{bottomLine, leftLine}, shown_{plan.Bottom, plan.Left}
+    {
+        setObjectName(QStringLiteral("axisFit"));
+        connect(chart, &QChart::plotAreaChanged, this, [this] { fit(); });
+        fit();
+    }
+
+private:
+    static bool same(const TChartAxisPlan& a, const TChartAxisPlan& b)
+    {
+        return a.Min == b.Min && a.Max == b.Max && a.TickInterval == b.TickInterval &&
+               a.LabelDecimals == b.LabelDecimals;
+    }
+
+public:
+    /// The least size of the chart at which each axis shows its fewest labels whole:
+    /// the chart as laid out now, its plot area made the least the labels need; empty
+    /// before the chart is laid out.
+    QSize leastSize()
+    {
+        const QSizeF size = chart_->size();
+        const QRectF plot = chart_->plotArea();
+        if (plot.width() < 1.0 || plot.height() < 1.0)
+            return QSize();  // not laid out yet
+        const QFontMetricsF metrics(titleFont());
+        const QSizeF least = size - plot.size() +
+                             QSizeF(LeastAxisRoom(plan_[0], kGap, extent(metrics, 0)),
+                                    LeastAxisRoom(plan_[1], kGap, extent(metrics, 1)));
+        // A few pixels more for the rounding of the chart's layout.
+        constexpr int kSlack = 4;  // [px]
+        return QSize(static_cast<int>(std::ceil(least.width())) + kSlack,
+                     static_cast<int>(std::ceil(least.height())) + kSlack);
+    }
+
+private:
+    // Beside its text a label keeps the chart's padding on either side (4 px) and a
+    // little more, so that two labels never touch.
+    static constexpr double kGap = 12.0;  // [px]
+
+    /// A label's extent along the bottom (0) or left (1) axis.
+    static std::function<double(const std::string&)> extent(const QFontMetricsF& metrics, int axis)
+    {
+        if (axis == 0)
+            return [metrics](const std::string& t) { return metrics.boundingRect(QString::fromStdString(t)).width(); };
+        return [metrics](const std::string&) { return metrics.height(); };
+    }
+
+    void fit()
+    {
+        const QRectF plot = chart_->plotArea();
+        if (plot.width() < 1.0 || plot.height() < 1.0)
+            return;
+        const QFontMetricsF metrics(titleFont());
+        const double room[2] = {plot.width(), plot.height()};
+        for (int i = 0; i < 2; ++i) {
+            const TChartAxisPlan fitted = FitAxisToRoom(plan_[i], room[i], kGap, extent(metrics, i));
+            if (same(fitted, shown_[i]))
+                continue;
+            shown_[i] = fitted;
+            applyTicks(axes_[i], fitted);
+            if (lines_[i]) {
+                if (i == 0)
+                    lines_[i]->replace({QPointF(fitted.Min, 0.0), QPointF(fitted.Max, 0.0)});
+                else
+                    lines_[i]->replace({QPointF(0.0, fitted.Min), QPointF(0.0, fitted.Max)});
+            }
+        }
+    }
+
+    QChart* chart_;
+    TChartAxisPlan plan_[2];
+    QValueAxis* axes_[2];
+    QXYSeries* lines_[2];
+    TChartAxisPlan shown_[2];
+};
 
 }  // namespace
 
@@ -162,6 +257,9 @@ void ApplyChartPlan(QChart* chart, const TChartPlan& plan)
     applyAxis(bottom, plan.Bottom);
     applyAxis(left, plan.Left);
 
+    if (auto* old = chart->findChild<QObject*>(QStringLiteral("axisFit"), Qt::FindDirectChildrenOnly))
+        delete old;
+    std::vector<QXYSeries*> added;
     for (const TChartSeriesPlan& s : plan.Series) {
         QXYSeries* series = nullptr;
         if (s.Points) {
@@ -180,12 +278,17 @@ void ApplyChartPlan(QChart* chart, const TChartPlan& plan)
         for (const TCurvePoint& p : s.Data)
             series->append(p.X, p.Y);
         chart->addSeries(series);
+        added.push_back(series);
         series->attachAxis(bottom);
         series->attachAxis(left);
         if (!s.InLegend)
             for (QLegendMarker* m : chart->legend()->markers(series))
                 m->setVisible(false);
     }
+    // The interaction view ends with its two axes drawn through the origin.
+    const bool axisLines = plan.View == kInteraction && added.size() >= 2;
+    new TAxisFit(chart, plan, bottom, left, axisLines ? added[added.size() - 2] : nullptr,
+                 axisLines ? added.back() : nullptr);
     new TChartTexts(chart, plan);
 }
 
@@ -198,6 +301,13 @@ TChartPlan DrawMNInteraction(QChart* chart, int view, int curveKind)
     if (view == kInteraction)
         SaveChartSvg(chart, InteractionChartPath(), zub::Links::Refuse);
     return plan;
+}
+
+QSize ResultChartLeastSize(QChart* chart)
+{
+    auto* fit = dynamic_cast<TAxisFit*>(chart->findChild<QObject*>(QStringLiteral("axisFit"),
+                                                                     Qt::FindDirectChildrenOnly));
+    return fit ? fit->leastSize() : QSize();
 }
 
 QString InteractionChartPath()

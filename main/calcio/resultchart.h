@@ -8,6 +8,7 @@
 
 #include "common/files.h"
 
+#include <QSize>
 #include <QString>
 
 QT_BEGIN_NAMESPACE
@@ -24,8 +25,15 @@ QChartView* CreateResultChart(QWidget* parent);
 /// writes "MN.svg".
 TChartPlan DrawMNInteraction(QChart* chart, int view, int curveKind);
 
-/// Applies a plan to a chart.
+/// Applies a plan to a chart. Whenever the chart's plot area changes, each axis shows
+/// as many of its labels as the room holds whole (`FitAxisToRoom`).
 void ApplyChartPlan(QChart* chart, const TChartPlan& plan);
+
+/// The least size of a view of the chart (as the last plan drew it) at which each
+/// axis still shows its fewest labels whole, measured on the chart as laid out; empty
+/// before a plan is applied and the chart laid out (`QChart::plotAreaChanged`). A pane
+/// that shows the chart is kept at least so large.
+QSize ResultChartLeastSize(QChart* chart);
 
 /// Renders the chart into an SVG file of its size (600 x 400 when it has none yet),
 /// whole or not at all. A file the user named is written through a link

@@ -5,6 +5,7 @@
 #include "calcio/chartplan.h"
 #include "calcio/resultchart.h"
 #include "calcio/resultreader.h"
+#include "chartlabels.h"
 
 #include "common/files.h"
 #include "common/tests/foreignentry.h"
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <functional>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -321,6 +324,114 @@ TEST_F(ResultChart, AxisLabelsNameTheirTicks)
             EXPECT_TRUE(labels.contains(QString::fromLatin1(label))) << label << " in " << all;
         EXPECT_FALSE(labels.join(QLatin1Char('|')).contains(QRegularExpression(QStringLiteral("\\de[-+]")))) << all;
     }
+}
+
+// An axis too short for its labels gets fewer of them, each on a tick the plan had, the
+// ends out to the new interval and its decimals, rather than labels the chart cuts.
+// Labels measured at 6 px a character, 12 px beside each: a label of n characters
+// needs 6 n + 12 px of the room's share, room / labels.
+TEST(ChartAxisFit, FewerLabelsWhereTheRoomIsShort)
+{
+    const auto sixPerCharacter = [](const std::string& t) { return 6.0 * static_cast<double>(t.size()); };
+    TChartAxisPlan rotation;  // 0..0.0025 rad by 0.0005: six labels "0.0000", 48 px each
+    rotation.Max = 0.0025;
+    rotation.TickInterval = 0.0005;
+    rotation.LabelDecimals = 4;
+    TChartAxisPlan moment;  // 0..150 kNm by 50: four labels, 14 px high
+    moment.Max = 150.0;
+    moment.TickInterval = 50.0;
+    moment.LabelDecimals = 0;
+    const struct Case {
+        const char* name;
+        TChartAxisPlan axis;
+        double room;
+        bool vertical;
+        double interval, max;
+        int decimals;
+        std::vector<std::string> labels;
+    } cases[] = {
+        // 400 / 6 = 66.7 >= 48: as planned.
+        {"room enough", rotation, 400.0, false, 0.0005, 0.0025, 4,
+         {"0.0000", "0.0005", "0.0010", "0.0015", "0.0020", "0.0025"}},
+        // 200 / 6 = 33.3 < 48; by 0.001 to 0.003: 200 / 4 = 50 >= 5 x 6 + 12 = 42.
+        {"twice the interval", rotation, 200.0, false, 0.001, 0.003, 3, {"0.000", "0.001", "0.002", "0.003"}},
+        // 100 / 4 = 25 < 42; by 0.002 to 0.004: 100 / 3 = 33.3 < 42; by 0.0025: 100 / 2
+        // = 50 >= 48.
+        {"the two ends", rotation, 100.0, false, 0.0025, 0.0025, 4, {"0.0000", "0.0025"}},
+        // Heights: 14 + 12 = 26 px; 80 / 4 = 20 < 26; by 100 to 200: 80 / 3 = 26.7.
+        {"a low pane", moment, 80.0, true, 100.0, 200.0, 0, {"0", "100", "200"}},
+        // No room at all: the two ends, however cut.
+        {"no room", moment, 10.0, true, 200.0, 200.0, 0, {"0", "200"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TChartAxisPlan fitted =
+            FitAxisToRoom(c.axis, c.room, 12.0,
+                          c.vertical ? std::function<double(const std::string&)>([](const std::string&) { return 14.0; })
+                                     : std::function<double(const std::string&)>(sixPerCharacter));
+        EXPECT_DOUBLE_EQ(fitted.TickInterval, c.interval);
+        EXPECT_EQ(fitted.Min, 0.0);
+        EXPECT_DOUBLE_EQ(fitted.Max, c.max);
+        EXPECT_EQ(fitted.LabelDecimals, c.decimals);
+        EXPECT_EQ(AxisPlanLabels(fitted), c.labels);
+    }
+}
+
+// F1's curve in the main window's pane read "0.00... 0.00... 0.01..." on the rotation
+// axis, on a German screen "0,0... 0,0...": the chart cut each label to its share of
+// the axis. Drawn large, smaller and at the least size its pane is kept at, in both
+// languages, every label of both axes reads whole, within the view, clear of the next
+// and unlike every other.
+TEST_F(ResultChart, TickLabelsReadWholeAtEverySize)
+{
+    const QLocale before;
+    const struct {
+        const char* name;
+        int view;
+        std::vector<TCurvePoint> points;
+    } charts[] = {
+        {"a stiff joint", kPositiveMoment, {{0.0, 0.0}, {0.0024, 123.3}}},
+        {"a flush plate", kPositiveMoment, {{0.0, 0.0}, {0.0113, 48.7}}},
+        {"a strong joint", kPositiveMoment, {{-0.03, -1200.0}, {0.03, 1200.0}}},
+        {"interaction", kInteraction, {{-1.0, -1.0}, {1.0, 1.0}}},
+    };
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        for (const auto& c : charts) {
+            TCurveStore store;
+            for (const TCurvePoint& p : c.points)
+                store.Add(c.view == kInteraction ? 2 : 1, p);
+            const TChartPlan plan = BuildChartPlan(c.view, 1, store, "");
+            QWidget parent;
+            QChartView* view = CreateResultChart(&parent);
+            parent.show();
+            ApplyChartPlan(view->chart(), plan);
+            EXPECT_FALSE(ResultChartLeastSize(view->chart()).isValid()) << "measured before a layout";
+            parent.resize(640, 420);
+            view->resize(640, 420);
+            QApplication::processEvents();
+            // The least size the pane is kept at: a small pane's, not a large one's.
+            const QSize least = ResultChartLeastSize(view->chart());
+            EXPECT_LE(least.width(), 400) << c.name;
+            EXPECT_LE(least.height(), 260) << c.name;
+            for (const QSize& size : {QSize(640, 420), QSize(400, 260), least.grownBy({0, 0, 30, 20}), least}) {
+                SCOPED_TRACE(locale.name().toStdString() + ", " + c.name + ", " + std::to_string(size.width()) +
+                             " x " + std::to_string(size.height()));
+                parent.resize(size);
+                view->resize(size);
+                QApplication::processEvents();
+                EXPECT_EQ(chartlabels::Joined(chartlabels::TickLabelFaults(view)), "");
+                // Each label stands on a tick of the plan's interval.
+                const auto shown = chartlabels::ShownAxisLabels(view);
+                for (const QString& t : shown[0].texts) {
+                    const double ticks = locale.toDouble(t) / plan.Bottom.TickInterval;
+                    EXPECT_NEAR(ticks, std::round(ticks), 1e-4) << t.toStdString();
+                }
+            }
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 // A chart that is not shown is saved at a default size.

@@ -55,6 +55,7 @@ TFrmMember::TFrmMember(TMember& member, const std::string& caption, QWidget* par
     ChkBoxSymmetry->setObjectName("ChkBoxSymmetry");
     Boxes.Build(this);
     Boxes.ApplyCaptions();
+    Boxes.SetUse(TSectionUse::Typed);
     PBoxProfile = new TJointPaintBox(this);
     PBoxProfile->setObjectName("PBoxProfile");
     PBoxProfile->Bind(6, member.Request(NtcGetJoint).Joint);

@@ -23,7 +23,7 @@ TFrameMember::TFrameMember(QWidget* parent) : QWidget(parent)
 {
     setObjectName("FrameMember");
     Boxes.Build(this);
-    Boxes.SetReadOnly(true);
+    Boxes.SetUse(TSectionUse::Shown);
     ChkBoxSymmetry = new QCheckBox(this);
     ChkBoxSymmetry->setObjectName("ChkBoxSymmetry");
     // Symmetry follows the section chosen on the members page.

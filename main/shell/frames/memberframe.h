@@ -1,5 +1,5 @@
-// The member frame: shows the section dimensions of a member (read only), its
-// symmetry and its drawing.
+// The member frame: shows the section dimensions of a member (greyed: the section is
+// chosen in the members page's lists), its symmetry and its drawing.
 #pragma once
 
 #include "sectionboxes.h"

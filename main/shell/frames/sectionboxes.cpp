@@ -46,6 +46,11 @@ TSectionDisplay SectionDisplay(const TMember& m)
     return d;
 }
 
+bool SectionFieldsTakeValues(TSectionUse use)
+{
+    return use == TSectionUse::Typed;
+}
+
 std::string ThroatLabel(bool welded)
 {
     return welded ? "a =                  mm" : "r =                   mm";
@@ -145,10 +150,11 @@ void TSectionBoxes::Show(const TMember& m)
     LbA2->setText(throat);
 }
 
-void TSectionBoxes::SetReadOnly(bool readOnly)
+void TSectionBoxes::SetUse(TSectionUse use)
 {
+    const bool open = SectionFieldsTakeValues(use);
     for (TFrameEdit* e : {EditB1, EditT1, EditA1, EditD, EditTw, EditH, EditB2, EditT2, EditA2}) {
-        e->setReadOnly(readOnly);
-        e->SetActiveColour(!readOnly);
+        e->setEnabled(open);
+        e->SetActiveColour(open);
     }
 }

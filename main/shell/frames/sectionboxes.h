@@ -30,6 +30,15 @@ struct TSectionDisplay {
 
 TSectionDisplay SectionDisplay(const TMember& member);
 
+/// Where the boxes stand: the member frame shows the section chosen in the members
+/// page's lists (a user section is typed in its own dialog), the user-section dialog
+/// is where a section's dimensions are typed.
+enum class TSectionUse { Shown, Typed };
+
+/// Whether the dimension fields take a typed value. Those that do not are greyed and
+/// out of the Tab order: a field that looks open and drops what is typed is a trap.
+bool SectionFieldsTakeValues(TSectionUse use);
+
 /// The label over the third edit of a flange: "a" for a welded section, "r" otherwise
 /// (the blanks leave room for the edit placed over the label).
 std::string ThroatLabel(bool welded);
@@ -53,6 +62,7 @@ struct TSectionBoxes {
     void ApplyCaptions();
     /// Shows the member's dimensions by the display rules.
     void Show(const TMember& member);
-    /// Every edit read-only (button-face colour) or editable.
-    void SetReadOnly(bool readOnly);
+    /// Every edit greyed (disabled: no focus, no keys) or open to typing, as
+    /// `SectionFieldsTakeValues` says for `use`.
+    void SetUse(TSectionUse use);
 };

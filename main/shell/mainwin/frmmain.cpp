@@ -50,6 +50,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
 #include <QDrag>
@@ -652,6 +653,25 @@ void TFrmMain::SetPanelBoxes()
     FrmJointDrw->InitDrawPopupMenu();
     ShowSlotViewKind(0);
     PBoxResult->UpdateBoxSize();
+    holdCurvePaneSize();
+}
+
+void TFrmMain::holdCurvePaneSize()
+{
+    // The splitters never make the curve pane so small that the chart must cut its
+    // axes' labels; the other panes and a pane without a chart take any size.
+    for (TPane pane : {TPane::LeftTop, TPane::LeftBottom, TPane::Right}) {
+        QScrollArea* scroll = PaneBox(pane)->Scroll;
+        QSize least(0, 0);
+        if (chart_ && pane == panes_.PaneOf(kPaneCurves)) {
+            // Measured on the chart as laid out last; before its first layout the pane
+            // keeps what it has.
+            const QSize chart = ResultChartLeastSize(chart_->chart());
+            const int frame = 2 * scroll->frameWidth();
+            least = chart.isValid() ? chart + QSize(frame, frame) : scroll->minimumSize();
+        }
+        scroll->setMinimumSize(least);
+    }
 }
 
 void TFrmMain::PaneDropped(TPane from, TPane to)
@@ -982,6 +1002,7 @@ void TFrmMain::ClearResultDisplay()
 void TFrmMain::RefreshChart()
 {
     delete chart_;
+    PaneBox(panes_.PaneOf(kPaneCurves))->Scroll->setMinimumSize(0, 0);
     if (current_ && current_->Framing == 2 && ResultsAvailable) {
         ReadResultCurves(MomentView, true);
         chart_ = CreateResultChart(PBoxCurves);
@@ -989,10 +1010,12 @@ void TFrmMain::RefreshChart()
         chart_->setFocusPolicy(Qt::NoFocus);
         PBoxCurves->layout()->addWidget(chart_);
         DrawMNInteraction(chart_->chart(), MomentView, CurveKind);
+        connect(chart_->chart(), &QChart::plotAreaChanged, this, [this] { holdCurvePaneSize(); });
         // The chart's own mouse events arrive at its viewport.
         chart_->installEventFilter(PaneBox(panes_.PaneOf(kPaneCurves)));
         chart_->viewport()->installEventFilter(PaneBox(panes_.PaneOf(kPaneCurves)));
     }
+    holdCurvePaneSize();
     RefreshMainWindow();
 }
 

@@ -230,6 +230,8 @@ private:
     bool splittersPlaced_ = false;
     TWinPlace* WinPlaceMain = nullptr;
     QPointer<QChartView> chart_;
+    /// The pane that shows the chart kept at least as large as its labels need.
+    void holdCurvePaneSize();
     QPointer<TFrmInput1> inputForm_;
     TJointData* current_ = nullptr;
     TJointData* working_ = nullptr;

@@ -14,6 +14,7 @@
 #include "picturetest.h"
 
 #include "calcio/curveaxes.h"
+#include "calcio/tests/chartlabels.h"
 #include "calcio/curvedraw.h"
 #include "calcio/curvestore.h"
 #include "calcio/pixels.h"
@@ -366,6 +367,13 @@ TEST_F(CurvesFixture, CommandsFollowTheProcedureAndTheView)
     // The window is titled for what it shows: no moment-rotation curve here.
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("M-N interaction"))) << w.windowTitle().toStdString();
     EXPECT_FALSE(w.windowTitle().contains(QStringLiteral("M-phi"))) << w.windowTitle().toStdString();
+    // As large as it opens and as small as it goes, every tick label of the chart whole.
+    QApplication::processEvents();
+    EXPECT_EQ(chartlabels::Joined(chartlabels::TickLabelFaults(w.MPhiChart1)), "");
+    w.resize(1, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(chartlabels::Joined(chartlabels::TickLabelFaults(w.MPhiChart1)), "")
+        << w.MPhiChart1->width() << " x " << w.MPhiChart1->height();
     // Back to a moment view: the chart goes, the diagram comes back.
     MomentView = kPositiveMoment;
     ASSERT_TRUE(ReadResultCurves(kPositiveMoment, true));

@@ -31,7 +31,7 @@ TEST(FrameMember, ShowsAnUnequalWeldedSection)
     EXPECT_EQ(boxes.EditD->toolTip(), "= h - t1 - t2");
     EXPECT_EQ(boxes.EditA2->text(), "6");
     EXPECT_EQ(boxes.LbA1->text(), "a =");
-    EXPECT_TRUE(boxes.EditH->isReadOnly());
+    EXPECT_FALSE(boxes.EditH->isEnabled()) << "the section is chosen in the lists, not typed here";
 
     // The member's own change reaches the frame through its refresh event.
     beam.SetSymmetric(true);

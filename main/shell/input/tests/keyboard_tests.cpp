@@ -187,16 +187,45 @@ TEST_F(KeyboardWalk, MembersPageGoesAlongEachRow)
         {Qt::Key_Tab, kNone, "EditLb"},
         {Qt::Key_Tab, kNone, "EdAlpha_b_deg"},
         {Qt::Key_Tab, kNone, "TabCtrlCrossSection"},
-        {Qt::Key_Tab, kNone, "EditB1"},
-        {Qt::Key_Tab, kNone, "EditT1"},
-        {Qt::Key_Tab, kNone, "EditA1"},
-        {Qt::Key_Tab, kNone, "EditB2"},
-        {Qt::Key_Tab, kNone, "EditT2"},
-        {Qt::Key_Tab, kNone, "EditA2"},
-        {Qt::Key_Tab, kNone, "EditD"},
-        {Qt::Key_Tab, kNone, "EditTw"},
-        {Qt::Key_Tab, kNone, "EditH"},
+        // The section's dimensions below are greyed: no stop of the walk.
     }));
+}
+
+// A new moment joint, no section chosen: the column's h field stood white with a
+// cursor, and 200 typed and Tab left it 0 without a word. The section frame only shows
+// the section the lists chose, so its fields are greyed; any field of it the user can
+// reach takes what is typed or says why not. Beam and column, one after the other.
+TEST_F(KeyboardWalk, SectionFieldsTakeWhatIsTypedOrAreGreyed)
+{
+    NewRecord();
+    Open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(userinput::Click(form->RBtnMoment));
+    ASSERT_TRUE(userinput::Choose(form->CoBoxConfig, form->CoBoxConfig->itemText(0)));
+    ASSERT_TRUE(userinput::ChooseTab(form->PageCtrl, form->TabSheetMembers));
+    QTabBar* members = form->TabCtrlCrossSection;
+    ASSERT_EQ(members->count(), 2);
+    for (int tab : {1, 0}) {
+        SCOPED_TRACE(tab == 0 ? "beam" : "column");
+        ASSERT_TRUE(userinput::ChooseTab(members, tab));
+        TFrameMember* frame = form->FrameMember1;
+        EXPECT_TRUE(frame->Boxes.EditH->isVisible());
+        EXPECT_FALSE(frame->Boxes.EditH->isEnabled()) << "no section chosen: h cannot be typed";
+        for (TFrameEdit* edit : frame->findChildren<TFrameEdit*>()) {
+            if (!edit->isVisible() || !edit->isEnabled())
+                continue;
+            asked.clear();
+            ASSERT_TRUE(userinput::Type(edit, "200"));
+            EXPECT_TRUE(edit->text() == QStringLiteral("200") || !asked.empty())
+                << edit->objectName().toStdString() << " shows " << edit->text().toStdString()
+                << " after 200 typed, without a word";
+        }
+        // Tab from the member tabs passes the greyed fields by.
+        members->setFocus(Qt::TabFocusReason);
+        keywalk::Press(Qt::Key_Tab, kNone);
+        EXPECT_FALSE(frame->isAncestorOf(QApplication::focusWidget())) << FocusedName();
+    }
 }
 
 TEST_F(KeyboardWalk, ConnectionAndForcesPages)

@@ -1,6 +1,7 @@
 // The main window's wiring: panes dragged onto each other swap and keep their places
 // across a restart, the commands show what the rules say, the 2D mouse zooms and pans.
 #include "shell/mainwin/frmmain.h"
+#include "calcio/tests/chartlabels.h"
 #include "calcio/windows/frmresults.h"
 
 #include "mainwintest.h"
@@ -16,6 +17,9 @@
 
 #include "common/files.h"
 #include "ui/globals.h"
+#include "ui/screenlanguage.h"
+#include "model/wintext.h"
+#include "userinput.h"
 #include "calcio/interfacefile.h"
 
 #include <algorithm>
@@ -29,6 +33,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -222,6 +229,66 @@ TEST(FrmMain, ShowsTheCalculatedJointDrawnWithItsResults)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Zub [J1]"));
     EXPECT_TRUE(w.TBtnMpos->isEnabled());
     EXPECT_FALSE(w.TBtnMneg->isEnabled());
+    EXPECT_TRUE(env.messages.empty()) << env.messages.front().message;
+}
+
+namespace {
+
+/// Drags the splitter's handle by `by` pixels with the mouse.
+void dragHandle(QSplitter* splitter, QPoint by)
+{
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint from = handle->rect().center();
+    const QPoint to = from + by;
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(handle->mapToGlobal(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// F1's curve in the curve pane read "0.00... 0.00... 0.01..." on the rotation axis, at
+// 800 x 600 in German "0,0... 0,0...". In a window of 800 x 600, then with the curve
+// pane dragged as small as the splitters let it be, in both languages, every tick
+// label reads whole, inside the pane, apart and unlike the others, by the chart's own
+// label geometry.
+TEST(FrmMain, CurvePaneLabelsReadWholeAtEverySize)
+{
+    mainwintest::Environment env;
+    mainwintest::CalculatedJoint joint;
+    ASSERT_EQ(joint.error, "");
+    for (const std::string language : {"UK", "DE"}) {
+        SCOPED_TRACE(language);
+        SetProgramLanguage(language);
+        ApplyScreenLanguage(AppDir + language + ".PLF");
+        TFrmMain w;
+        w.SetJoints(&joint.current, &joint.working);
+        ResultsAvailable = true;
+        w.resize(800, 600);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(userinput::Click(qobject_cast<QToolButton*>(w.ToolBar->widgetForAction(w.TBtnMpos))));
+        QApplication::processEvents();
+        auto* chart = w.PBoxCurves->findChild<QChartView*>();
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chartlabels::Joined(chartlabels::TickLabelFaults(chart)), "")
+            << "800 x 600: " << chart->width() << " x " << chart->height();
+        // The curve pane (left, below the drawing) as small as it goes.
+        const QSize before = chart->size();
+        dragHandle(w.VSplitter, QPoint(-2000, 0));
+        dragHandle(w.HSplitter, QPoint(0, 2000));
+        // (At 800 x 600 the pane stands at its least width already.)
+        EXPECT_LE(chart->width(), before.width());
+        ASSERT_LT(chart->height(), before.height());
+        EXPECT_EQ(chartlabels::Joined(chartlabels::TickLabelFaults(chart)), "")
+            << "smallest: " << chart->width() << " x " << chart->height();
+        w.close();
+    }
+    SetProgramLanguage("UK");
+    ApplyScreenLanguage(AppDir + "UK.PLF");
     EXPECT_TRUE(env.messages.empty()) << env.messages.front().message;
 }
 
