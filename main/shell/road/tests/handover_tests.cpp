@@ -446,6 +446,44 @@ TEST(HandOverRefused, AFileAtANameTheCalculationWritesIsRefused)
     }
 }
 
+// A caller's file where the project it names keeps its project file or joint table (a
+// simple file without a project name takes the file's name: "P.zdf" names the project
+// P): the start took it for the project's joint table, wrote "P.zpf" beside it and then
+// called it a damaged joint table. It is refused as a file at a name the calculation
+// writes is, and nothing is made.
+TEST(HandOverRefused, AFileAtTheNameOfItsProjectsFilesIsRefused)
+{
+    const std::string moment = example("moment/extended_endplate_ec3.dat");
+    const std::string simple = example("simple/finplate-ec3.ini");
+    const struct {
+        const char* name;     //!< the caller's file
+        const char* project;  //!< the project the file names
+        const std::string& file;
+    } cases[] = {
+        {"P.zdf", "P", simple},
+        {"P.zpf", "P", simple},
+        {"Example hall.zdf", "Example hall", moment},
+        {"Example hall.zpf", "Example hall", moment},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        caller.write(c.name, c.file);
+
+        const std::string said = refusedStart(env, caller.file(c.name));
+        EXPECT_NE(said.find("The file " + caller.file(c.name) + " stands in its folder as \"" + c.name +
+                            "\", the name of a file of the project " + c.project),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find(std::string("(") + c.project + ".zpf, " + c.project + ".zdf)"), std::string::npos) << said;
+        EXPECT_EQ(namesIn(caller.dir()), std::set<std::string>{c.name});
+        EXPECT_EQ(fileBytes(caller.file(c.name)), c.file);
+        HandedFile().Clear();
+    }
+}
+
 // What the start says of a file handed over, the check says again: "Check all data"
 // in the form lists each finding of the start as a warning. Before, the start named a
 // key given twice and the partial factors the form calculates with otherwise, a name
