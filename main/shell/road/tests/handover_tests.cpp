@@ -272,6 +272,34 @@ TEST(HandOverRefused, TheMomentLibrarysReasonsAreInTheScreensLanguage)
     }
 }
 
+// A record line shifted by one blank ("   50    200.00" for the end plate's width) is
+// read as record 5 = 200, which replaces the end plate's code on line 27. The start said
+// only "End-plate code out of range (record 5)", which the user cannot find in the file;
+// it names both lines of record 5 and the line out of its columns, with the numbers the
+// command-line tool gives them.
+TEST(HandOverRefused, ARecordGivenTwiceNamesBothLines)
+{
+    const std::string shifted = replaced(example("moment/extended_endplate_ec3.dat"), "\r\n  50    200.00",
+                                         "\r\n   50    200.00");
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    caller.write("joint.dat", shifted);
+
+    const std::string said = refusedStart(env, caller.file("joint.dat"));
+    for (const std::string& part : {
+             std::string("End-plate code out of range (record 5)"),
+             std::string("end plate (record 5) is given on 2 lines (line 27: 1, line 61: 200): the library "
+                         "calculates with 200."),
+             std::string("Line 61 of the file is out of the columns of a record"),
+             std::string("The library reads it as record 5 (end plate) = 200."),
+         })
+        EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+    EXPECT_EQ(namesIn(caller.dir()), std::set<std::string>{"joint.dat"});
+    EXPECT_EQ(fileBytes(caller.file("joint.dat")), shifted);
+    HandedFile().Clear();
+}
+
 // Simple files the library refuses, handed over to a German program: each reason comes
 // in the screen's language, naming the caller's file, section, key and value; none is
 // the library's English. The caller's file names no screen language and stays byte
