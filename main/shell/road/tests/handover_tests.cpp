@@ -418,9 +418,11 @@ TEST(HandOverRefused, AFileBeyondTheBoundOfADataFileIsNotRead)
         caller.write(c.name, c.file);
 
         const std::string said = refusedStart(env, caller.file(c.name));
-        EXPECT_NE(said.find("The file '" + caller.file(c.name) + "' is larger than 1 MB and is not read."),
+        EXPECT_NE(said.find("The file '" + caller.file(c.name) + "' is larger than 1 MiB and is not read."),
                   std::string::npos)
             << said;
+        // The command line was sound: the file is what cannot be read.
+        EXPECT_EQ(said.find("COMMAND LINE ERROR"), std::string::npos) << said;
         EXPECT_EQ(namesIn(caller.dir()), std::set<std::string>{c.name});
         EXPECT_EQ(fileBytes(caller.file(c.name)), c.file);
         HandedFile().Clear();
