@@ -137,7 +137,7 @@ std::string fileReadProblem(const std::string& path, FileRead result, std::size_
         case FileRead::NotAFile: return "'" + path + "' is not a regular file and is not read.";
         case FileRead::TooLarge:
             return "The file '" + path + "' is larger than " + std::to_string(limit >> 20) +
-                   " MB and is not read.";
+                   " MiB and is not read.";
         case FileRead::Failed: return "The file '" + path + "' cannot be read.";
     }
     return {};
@@ -198,7 +198,7 @@ std::string readCallFile(const std::string& path, std::string& bytes, FileRead* 
                    "the file the calculation wrote." + again;
         case FileRead::TooLarge:
             return "'" + path + "' is larger than " + std::to_string(kCallFileLimit >> 20) +
-                   " MB, far more than a calculation writes, and is not read." + again;
+                   " MiB, far more than a calculation writes, and is not read." + again;
         case FileRead::Failed: break;
     }
     if (error == kLinkNotFollowed)

@@ -105,7 +105,8 @@ bool IsSimpleFile(std::string_view bytes);
 /// `ini` holding the bytes of a simple file as they are read.
 void Parse(std::string_view bytes, IniFile& ini);
 /// `ini` holding the file `path` as it is read; false (and `ini` empty) when it cannot be
-/// read: a file beyond `kDataFileLimit` is not read at all. `problem` tells why.
+/// read: a file beyond `kDataFileLimit` is not read at all, nor one holding a NUL byte
+/// (`problem` then names its line). `problem` tells why.
 bool Load(const std::string& path, IniFile& ini, std::string* problem = nullptr);
 
 // ------------------------------------------------------------------ value rules

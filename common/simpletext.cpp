@@ -53,6 +53,22 @@ bool Load(const std::string& path, IniFile& ini, std::string* problem)
         ini = IniFile();
         return false;
     }
+    // A NUL byte is no character of a text: read on, it would cut a key or a value short
+    // where it stands ("t<NUL>=10" a key that is not "t", and t read as missing), so the
+    // file is refused naming the line that holds it.
+    if (bytes.find('\0') != std::string::npos) {
+        long line = 0;
+        forEachLine(bytes, [&line, found = false](std::string_view text, std::string_view) mutable {
+            if (found)
+                return;
+            ++line;
+            found = text.find('\0') != std::string_view::npos;
+        });
+        if (problem)
+            *problem = "line " + std::to_string(line) + " holds a NUL byte (code 0), which no text holds";
+        ini = IniFile();
+        return false;
+    }
     Parse(bytes, ini);
     return true;
 }

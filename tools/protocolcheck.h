@@ -256,7 +256,7 @@ private:
             t.state = Taken::Foreign;
         } else if (read != zub::FileRead::Read) {
             t.foreign = read == zub::FileRead::TooLarge ? "larger than " + std::to_string(zub::kCallFileLimit >> 20) +
-                                                              " MB, far more than a calculation writes"
+                                                              " MiB, far more than a calculation writes"
                                                         : "a file that cannot be read";
             t.state = Taken::Foreign;
         }
@@ -278,7 +278,7 @@ private:
             t.foreign = "removed as it was read back";
         else if (read == zub::FileRead::TooLarge && same)
             t.foreign = "larger than " + std::to_string(zub::kCallFileLimit >> 20) +
-                        " MB, far more than a calculation writes";
+                        " MiB, far more than a calculation writes";
         else if (read == zub::FileRead::Failed && same)
             t.foreign = "a file that cannot be read";
         else if (read != zub::FileRead::Read || !same)

@@ -224,6 +224,22 @@ TEST(SimpleFile, ByteOrderMarkIsNoPartOfTheFirstLine)
     EXPECT_FALSE(sf::IsSimpleFile(mark + mark + "; Zub Interface2\n"));
 }
 
+// A NUL byte in a key ("t<NUL>=10", line 70 of the fin plate) cut the key short: t read
+// as missing, and the library said "[FinPlate] t =  must be greater than 0", naming
+// neither the byte nor its line. The file is refused naming the line, whatever ends its
+// lines, and nothing is calculated.
+TEST(SimpleFile, ANulByteIsRefusedNamingItsLine)
+{
+    const std::string nul = replaced(example("finplate-ec3.ini"), "\nt=10\n", std::string("\nt\0=10\n", 8));
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(end == std::string("\n") ? "LF" : end == std::string("\r") ? "CR" : "CR LF");
+        const Outcome o = libraryOutcome(withLineEnds(nul, end));
+        EXPECT_FALSE(o.calculated);
+        EXPECT_NE(o.protocol().find("cannot be read: line 70 holds a NUL byte"), std::string::npos) << o.protocol();
+        EXPECT_EQ(o.protocol().find("must be greater than 0"), std::string::npos) << o.protocol();
+    }
+}
+
 // Whatever ends its lines, a file reads as the same file with every line ending in LF:
 // the same values (blanks after a value kept where a text keeps them), the same
 // comments, the same text written back.

@@ -54,7 +54,7 @@ inline std::vector<Case> Cases()
              std::filesystem::resize_file(p, 5u << 20, ec);
              return !ec;
          },
-         "larger than 4 MB"});
+         "larger than 4 MiB"});
     return cases;
 }
 
@@ -92,7 +92,7 @@ inline std::vector<Case> CallFileCases()
              std::filesystem::resize_file(p, std::uintmax_t(200) << 20, ec);
              return !ec;
          },
-         "is larger than 16 MB"},
+         "is larger than 16 MiB"},
         {"removed", [clear](const std::string& p) { clear(p); return true; }, "is not there"},
     };
 }

@@ -399,6 +399,20 @@ std::string MomentFileRefusalText(const std::string& path, const std::string& by
     std::string why;
     for (const std::string& line : MomentFileRefusal(path, bytes))
         why += "\r\n" + line;
+    if (why.empty())
+        return why;
+    // What the file gives on several lines or out of its columns is often why it is
+    // refused (a record line shifted by one blank is read as another record, which then
+    // replaces that record's own line): each such line is named with its number, as the
+    // command-line tool names them, so that the user finds both.
+    const TMomentUnused unused = MomentValuesUnused(bytes);
+    for (const TMomentNotHeld& v : unused.repeated)
+        why += "\r\n" + LangFormat("Interface", "GivenOnSeveralLinesRefused", {shownWhere(v.where), v.what, v.handed, v.held});
+    for (const TMomentNotHeld& v : unused.misplaced)
+        why += "\r\n" + LangFormat("Interface", "LineOutOfColumns",
+                                   {v.where, v.what,
+                                    v.handed.empty() ? LangText("Interface", "ReadAsNoneRefused")
+                                                     : LangFormat("Interface", "ReadAsRecordRefused", {v.handed, v.held})});
     return why;
 }
 

@@ -21,7 +21,9 @@ class TTable;
 std::string SimpleFileRefusal(const std::string& path, const std::string& bytes);
 
 /// The moment library's reasons for refusing the moment file `path` of `bytes`, as
-/// `SimpleFileRefusal` gives them; empty when it reads the file.
+/// `SimpleFileRefusal` gives them, followed by each record or key the file gives on
+/// several lines and each line out of the columns of a record, with its line numbers;
+/// empty when it reads the file.
 std::string MomentFileRefusalText(const std::string& path, const std::string& bytes);
 
 /// What the simple file handed over gives that the program does not hold of `joint`

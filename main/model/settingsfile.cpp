@@ -130,7 +130,7 @@ std::string SaveSettings(const zub::IniFile& ini)
             return zub::writeFailureMessage(path, zub::kNotARegularFile) + notSaved;
         case TSettingsFile::TooLarge:
             return "The settings file '" + path + "' is larger than " +
-                   std::to_string(zub::kIniFileLimit >> 20) + " MB and is not written over." + notSaved;
+                   std::to_string(zub::kIniFileLimit >> 20) + " MiB and is not written over." + notSaved;
         case TSettingsFile::Unreadable:
             return "The settings file '" + path + "' cannot be read and is not written over." + notSaved;
     }

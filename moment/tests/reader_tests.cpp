@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
         // comment lines) is not read line by line.
         Refusal{"AFileBeyondTheBoundOfADataFile",
                 {"*Zub Interface1", app, "*WORKDIR={W}", record(3, 1), "*" + std::string(std::size_t(1) << 20, 'x')},
-                "Input.dat' is larger than 1 MB and is not read.\n"},
+                "Input.dat' is larger than 1 MiB and is not read.\n"},
         // On a German screen the reasons are the language file's German texts, with
         // what only the file knows filled in; a record is named by its number (the
         // record table's names are English).

@@ -143,7 +143,7 @@ TEST_F(ToolRuns, MessagesNameWhatTheUserGaveAndSayWhy)
         writeAll(big, large);
         const ToolRun tooLarge = run(tool, {big.string(), (root_ / "large-work").string()});
         EXPECT_EQ(tooLarge.status, 2);
-        EXPECT_NE(tooLarge.err.find("The file '" + big.string() + "' is larger than 1 MB and is not read."),
+        EXPECT_NE(tooLarge.err.find("The file '" + big.string() + "' is larger than 1 MiB and is not read."),
                   std::string::npos)
             << tooLarge.err;
         EXPECT_TRUE(!fs::exists(root_ / "large-work") || fs::is_empty(root_ / "large-work"));
@@ -328,7 +328,7 @@ TEST_F(ToolRuns, JointSummaryNamesEveryFileItCannotReadAsTheCalculationWroteIt)
              std::ofstream{p};
              fs::resize_file(p, std::uintmax_t(200) << 20);
          },
-         "' is larger than 16 MB"},
+         "' is larger than 16 MiB"},
         {"removed", [](const fs::path&) {}, "' is not there"},
     };
     for (const Read& r : reads) {

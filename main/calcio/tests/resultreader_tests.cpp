@@ -381,7 +381,7 @@ TEST_F(ResultReader, WhatIsNoFileOfTheCalculationIsNamedAndNotRead)
              std::ofstream{p};
              std::filesystem::resize_file(p, std::uintmax_t(200) << 20);
          },
-         "RESULTS1.OUT", "' is larger than 16 MB, far more than a calculation writes"},
+         "RESULTS1.OUT", "' is larger than 16 MiB, far more than a calculation writes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -217,9 +217,12 @@ void interfaceFile(const std::string& value, TStartState& s,
         return;
     }
     const TInterfaceFileFacts facts = SniffInterfaceFile(file);
+    // A file that cannot be read (one far larger than any joint's) is no fault of the
+    // command line: said as it is, without that heading.
     if (facts.form == TInterfaceForm::None) {
-        fail("COMMAND LINE ERROR: Invalid input file:\r\n" +
-             (facts.unread.empty() ? "Format error in '" + zub::PathAsText(file) + "'" : facts.unread));
+        fail(facts.unread.empty()
+                 ? "COMMAND LINE ERROR: Invalid input file:\r\nFormat error in '" + zub::PathAsText(file) + "'"
+                 : facts.unread);
         return;
     }
     // A project or joint named as the file is, whose name its files cannot keep: said
@@ -234,7 +237,8 @@ void interfaceFile(const std::string& value, TStartState& s,
                            : project && joint                   ? "*Project= and *JOINT_ID="
                            : project                            ? "*Project="
                                                                 : "*JOINT_ID=";
-        fail("COMMAND LINE ERROR: Invalid input file:\r\n'" + file + "' names " + named + ", and " + what +
+        // Nor is a name the project's files cannot keep: the file is as the caller made it.
+        fail("The file '" + file + "' names " + named + ", and " + what +
              " would take the file's name, '" + fs::path(file).stem().string() +
              "'; but a project's files keep their names in Windows-1252, which lacks the characters " +
              facts.unkeptOfName + ". Rename the file, or name " + what + " in it (" + line + ").");

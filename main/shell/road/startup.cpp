@@ -42,6 +42,8 @@
 #include <QApplication>
 #include <QLabel>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -382,6 +384,14 @@ std::string TStartUp::handoverRefusal() const
     // Calculate, and an older spelling of it removed.
     if (const std::string name = zub::writtenAnewAs(CallerFile, WorkDir, zub::WrittenBy::Program); !name.empty())
         return LangFormat("Interface", "CallerFileWrittenAnew", {zub::PathAsText(CallerFile), name});
+    // Nor may it stand where the project it names keeps its project file or joint table:
+    // the start would take it for one of them, make the other beside it and then fail
+    // to open the project, leaving a project file of its own in the caller's folder.
+    if (const std::string name = projectFileAt(CallerFile); !name.empty()) {
+        const std::string& project = state_.selectedProject;
+        return LangFormat("Interface", "CallerFileIsProjectFile",
+                          {zub::PathAsText(CallerFile), zub::PathAsText(name), project, project, project});
+    }
     if (state_.form == TInterfaceForm::Moment) {
         const std::string why = MomentFileRefusalText(CallerFile, HandedFile().Text());
         if (!why.empty())
@@ -411,6 +421,23 @@ std::string TStartUp::handoverRefusal() const
     } catch (const std::exception& e) {
         return e.what();
     }
+    return {};
+}
+
+std::string TStartUp::projectFileAt(const std::string& path) const
+{
+    struct stat given{};
+    if (::stat(path.c_str(), &given) != 0)
+        return {};
+    // Both spellings of each name: the one this version writes, and the code page's of
+    // an earlier version, which the start would open as well.
+    const std::string& name = state_.selectedProject;
+    for (const char* extension : {".zpf", ".zdf"})
+        for (const std::string& file : {WorkDir + zub::Win1252AsUtf8(name) + extension, WorkDir + name + extension}) {
+            struct stat st{};
+            if (::stat(file.c_str(), &st) == 0 && st.st_dev == given.st_dev && st.st_ino == given.st_ino)
+                return std::filesystem::path(file).filename().string();
+        }
     return {};
 }
 

@@ -55,6 +55,9 @@ private:
     /// Why the caller's file is not taken in (the library's reasons, or what the program
     /// cannot take in at all); empty when it is.
     std::string handoverRefusal() const;
+    /// The name of the project file or joint table of the project handed over that is
+    /// the file `path` (by either name), or empty.
+    std::string projectFileAt(const std::string& path) const;
     /// Interface mode ends before anything was made: the start goes on as `ordinary`.
     void endInterfaceMode(const TStartState& ordinary);
     /// Keeps the caller's file from being written over when the joint taken in gives it

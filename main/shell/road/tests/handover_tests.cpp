@@ -272,6 +272,34 @@ TEST(HandOverRefused, TheMomentLibrarysReasonsAreInTheScreensLanguage)
     }
 }
 
+// A record line shifted by one blank ("   50    200.00" for the end plate's width) is
+// read as record 5 = 200, which replaces the end plate's code on line 27. The start said
+// only "End-plate code out of range (record 5)", which the user cannot find in the file;
+// it names both lines of record 5 and the line out of its columns, with the numbers the
+// command-line tool gives them.
+TEST(HandOverRefused, ARecordGivenTwiceNamesBothLines)
+{
+    const std::string shifted = replaced(example("moment/extended_endplate_ec3.dat"), "\r\n  50    200.00",
+                                         "\r\n   50    200.00");
+    roadtest::Environment env;
+    env.settings();
+    shelltest::TempFolder caller;
+    caller.write("joint.dat", shifted);
+
+    const std::string said = refusedStart(env, caller.file("joint.dat"));
+    for (const std::string& part : {
+             std::string("End-plate code out of range (record 5)"),
+             std::string("end plate (record 5) is given on 2 lines (line 27: 1, line 61: 200): the library "
+                         "calculates with 200."),
+             std::string("Line 61 of the file is out of the columns of a record"),
+             std::string("The library reads it as record 5 (end plate) = 200."),
+         })
+        EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+    EXPECT_EQ(namesIn(caller.dir()), std::set<std::string>{"joint.dat"});
+    EXPECT_EQ(fileBytes(caller.file("joint.dat")), shifted);
+    HandedFile().Clear();
+}
+
 // Simple files the library refuses, handed over to a German program: each reason comes
 // in the screen's language, naming the caller's file, section, key and value; none is
 // the library's English. The caller's file names no screen language and stays byte
@@ -390,9 +418,11 @@ TEST(HandOverRefused, AFileBeyondTheBoundOfADataFileIsNotRead)
         caller.write(c.name, c.file);
 
         const std::string said = refusedStart(env, caller.file(c.name));
-        EXPECT_NE(said.find("The file '" + caller.file(c.name) + "' is larger than 1 MB and is not read."),
+        EXPECT_NE(said.find("The file '" + caller.file(c.name) + "' is larger than 1 MiB and is not read."),
                   std::string::npos)
             << said;
+        // The command line was sound: the file is what cannot be read.
+        EXPECT_EQ(said.find("COMMAND LINE ERROR"), std::string::npos) << said;
         EXPECT_EQ(namesIn(caller.dir()), std::set<std::string>{c.name});
         EXPECT_EQ(fileBytes(caller.file(c.name)), c.file);
         HandedFile().Clear();
@@ -441,6 +471,44 @@ TEST(HandOverRefused, AFileAtANameTheCalculationWritesIsRefused)
             << said;
         EXPECT_NE(said.find("Give the file another name"), std::string::npos) << said;
         EXPECT_EQ(namesIn(caller.dir()), names);
+        EXPECT_EQ(fileBytes(caller.file(c.name)), c.file);
+        HandedFile().Clear();
+    }
+}
+
+// A caller's file where the project it names keeps its project file or joint table (a
+// simple file without a project name takes the file's name: "P.zdf" names the project
+// P): the start took it for the project's joint table, wrote "P.zpf" beside it and then
+// called it a damaged joint table. It is refused as a file at a name the calculation
+// writes is, and nothing is made.
+TEST(HandOverRefused, AFileAtTheNameOfItsProjectsFilesIsRefused)
+{
+    const std::string moment = example("moment/extended_endplate_ec3.dat");
+    const std::string simple = example("simple/finplate-ec3.ini");
+    const struct {
+        const char* name;     //!< the caller's file
+        const char* project;  //!< the project the file names
+        const std::string& file;
+    } cases[] = {
+        {"P.zdf", "P", simple},
+        {"P.zpf", "P", simple},
+        {"Example hall.zdf", "Example hall", moment},
+        {"Example hall.zpf", "Example hall", moment},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadtest::Environment env;
+        env.settings();
+        shelltest::TempFolder caller;
+        caller.write(c.name, c.file);
+
+        const std::string said = refusedStart(env, caller.file(c.name));
+        EXPECT_NE(said.find("The file " + caller.file(c.name) + " stands in its folder as \"" + c.name +
+                            "\", the name of a file of the project " + c.project),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find(std::string("(") + c.project + ".zpf, " + c.project + ".zdf)"), std::string::npos) << said;
+        EXPECT_EQ(namesIn(caller.dir()), std::set<std::string>{c.name});
         EXPECT_EQ(fileBytes(caller.file(c.name)), c.file);
         HandedFile().Clear();
     }

@@ -743,8 +743,9 @@ TEST(SimpleHandOverHeld, AFileNamedBeyondTheCodePageIsRefusedWhereItNamesTheProj
         ASSERT_EQ(env.messages.size(), 1u) << ::testing::PrintToString(env.messageTexts());
         const TMessageDialog& m = env.messages.front();
         EXPECT_TRUE(m.utf8);
-        EXPECT_NE(m.message.find("'" + path + "'"), std::string::npos) << m.message;
+        EXPECT_NE(m.message.find("The file '" + path + "'"), std::string::npos) << m.message;
         EXPECT_NE(m.message.find(c.said), std::string::npos) << m.message;
+        EXPECT_EQ(m.message.find("COMMAND LINE ERROR"), std::string::npos) << m.message;
         EXPECT_EQ(made, std::set<std::string>{c.file});
         EXPECT_TRUE(CallerName.empty());
         EXPECT_FALSE(HandedFile().Taken());

@@ -846,7 +846,7 @@ TEST(StartUp, CalculationShowsTheCalculationWindow)
 }
 
 // A settings file that the program does not read: a link to a device or a FIFO, a FIFO
-// itself, a folder, a file larger than 4 MB (or a link to one), a file of binary bytes.
+// itself, a folder, a file larger than 4 MiB (or a link to one), a file of binary bytes.
 // The start says once what it found (of the binary file it asks whether it may replace
 // it, and is answered No); it is a first start all the same: the language chosen in the
 // welcome dialog holds for this run, and the example project is put into the documents
@@ -867,8 +867,8 @@ TEST(StartUp, SettingsFileThatIsNotReadIsNeverWrittenOverToldOnceAndTheExampleOp
         {Kind::LinkToFifo, "link to a FIFO", "is not a regular file"},
         {Kind::Fifo, "FIFO", "is not a regular file"},
         {Kind::Folder, "folder", "is not a regular file"},
-        {Kind::TooLarge, "over 4 MB", "is larger than 4 MB and is not read"},
-        {Kind::LinkToTooLarge, "link to a file over 4 MB", "is larger than 4 MB and is not read"},
+        {Kind::TooLarge, "over 4 MB", "is larger than 4 MiB and is not read"},
+        {Kind::LinkToTooLarge, "link to a file over 4 MB", "is larger than 4 MiB and is not read"},
         {Kind::Binary, "binary bytes", "holds no settings: its byte 3 is a control character"},
     };
     for (const Case& c : cases) {
