@@ -18,7 +18,7 @@ int makeTemporaryBeside(const std::string& path, std::string& temporary, std::st
 /// Puts the finished file `temporary` (made by `makeTemporaryBeside`) in the place of
 /// `path` by a rename. Only a regular file, or nothing, is replaced there: a link is
 /// refused with `kLinkNotFollowed` (a writer of the user's own file follows it first, as
-/// `writeFileAtomic` does), anything else with `kNotARegularFile`. With `replace` false,
+/// `writeUserFile` does), anything else with `kNotARegularFile`. With `replace` false,
 /// nothing that stands there is replaced (EEXIST). What has come to stand at `path`
 /// since it was looked at is never replaced nor lost: it keeps its name. On failure the
 /// temporary file is removed (while it still holds the new file) and errno tells why.

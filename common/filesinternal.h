@@ -15,6 +15,8 @@ struct stat;
 
 namespace zub {
 enum class FileRead;
+enum class Links;
+class KeptOpenFile;
 }
 
 namespace zub::filesinternal {
@@ -78,6 +80,33 @@ inline int faultOf(Step step)
 // each as the test's fault says.
 int reserveRoom(int fd, long long size);
 int flushToDisk(int fd);
+
+// filewrite.cpp: the in-place writer under both public writers. Writes `bytes` as the
+// whole content of the file at `path` where it stands (its inode stays), or not at all.
+// Before a byte changes, the room that the new content needs beyond what the file holds
+// is reserved (`fallocate`), so that a full disk or quota leaves the old content as it
+// was; where the file system reserves no room ahead, a file of one name is written beside
+// and renamed over instead, and a file of other names is written only when the file
+// system has room for it by its own count. The name is asked once: opened without
+// following a link and without waiting, and the open file judged. With `Links::Refuse`
+// (the program's own files) a link is refused (`kLinkNotFollowed`), and so is a file with
+// another name as well (`kOtherName`); with `Links::WriteThrough` (a file the user named)
+// a link is followed and the file it leads to written, and a file of other names is
+// written in place, so that every name shows the new content. Anything else (a folder, a
+// FIFO, a device) is refused with `kNotARegularFile`, never opened for long and never
+// written. A file made here (only when `mayCreate`; ENOENT otherwise) that cannot be
+// written whole is removed again, by its identity. With `flush`, the file is on the disk
+// before this returns. With `keep`, the file written stays open there for the next write
+// of the same name. False on any failure, with errno telling why.
+bool rewriteFile(const std::string& path, std::string_view bytes, Links links, bool flush = false,
+                 bool mayCreate = true, KeptOpenFile* keep = nullptr);
+// Puts the finished file `temporary` (made by `makeTemporaryBeside` beside the file that
+// `linkOrPath` names, links followed) in the place of the file the user named: renamed
+// over a file of one name (or none), written into a file of other names in place (as
+// `rewriteFile` does, flushed), so that every name shows it. What is no regular file is
+// refused as `putInPlace` refuses it. The temporary file is gone afterwards; false with
+// errno telling why.
+bool putUserFileInPlace(const std::string& temporary, const std::string& linkOrPath);
 
 // fileread.cpp: the one opener of a file to be read, whoever named it: only a regular
 // file (a link to one followed) is opened, never waited on (a FIFO) and judged by its

@@ -402,8 +402,8 @@ bool writeBeside(const std::string& path, std::string_view bytes, bool flush, bo
 
 }  // namespace
 
-bool rewriteFile(const std::string& linkOrPath, std::string_view bytes, Links links, bool flush, bool mayCreate,
-                 KeptOpenFile* keep)
+bool filesinternal::rewriteFile(const std::string& linkOrPath, std::string_view bytes, Links links, bool flush,
+                                bool mayCreate, KeptOpenFile* keep)
 {
     nameChanges(baseName(linkOrPath));
     struct stat st{};
@@ -465,7 +465,10 @@ bool rewriteFile(const std::string& linkOrPath, std::string_view bytes, Links li
     return ok;
 }
 
-bool writeFileBytes(const std::string& path, std::string_view bytes)
+namespace {
+
+// `writeOwnFile` of a file that is read back at once: written where it stands, unflushed.
+bool writeOwnScratch(const std::string& path, std::string_view bytes)
 {
     struct stat st{};
     bool made = false;
@@ -503,7 +506,9 @@ bool writeFileBytes(const std::string& path, std::string_view bytes)
     return ok;
 }
 
-bool putUserFileInPlace(const std::string& temporary, const std::string& linkOrPath)
+}  // namespace
+
+bool filesinternal::putUserFileInPlace(const std::string& temporary, const std::string& linkOrPath)
 {
     const std::string path = followLinks(linkOrPath);
     struct stat st{};
@@ -565,10 +570,68 @@ bool writeBeside(const std::string& path, std::string_view bytes, bool flush, bo
 
 }  // namespace
 
-bool writeFileAtomic(const std::string& linkOrPath, std::string_view bytes, Links links)
+bool writeOwnFile(const std::string& path, std::string_view bytes, OwnFile kind)
 {
-    const bool own = links == Links::Refuse;
-    return writeBeside(own ? linkOrPath : followLinks(linkOrPath), bytes, /*flush=*/true, own);
+    return kind == OwnFile::Durable ? writeBeside(path, bytes, /*flush=*/true, /*own=*/true)
+                                    : writeOwnScratch(path, bytes);
+}
+
+bool writeOwnFile(const std::string& path, std::string_view bytes, KeptOpenFile& keep)
+{
+    return rewriteFile(path, bytes, Links::Refuse, /*flush=*/false, /*mayCreate=*/false, &keep);
+}
+
+bool writeUserFile(const std::string& linkOrPath, std::string_view bytes)
+{
+    return writeBeside(followLinks(linkOrPath), bytes, /*flush=*/true, /*own=*/false);
+}
+
+namespace {
+
+// Flushes the file at `path` to the disk, if it is still the one `made` names: what
+// another writer filled is the user's only once it outlasts a crash.
+bool flushedAsMade(const std::string& path, const FileIdentity& made)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int failure = 0;
+    const FileIdentity opened = FileIdentity::of(fd);
+    if (opened.device != made.device || opened.inode != made.inode)
+        failure = kOtherName;
+    else if (flushToDisk(fd) != 0)
+        failure = errno;
+    ::close(fd);
+    errno = failure;
+    return failure == 0;
+}
+
+}  // namespace
+
+bool writeUserFileFilled(const std::string& linkOrPath, bool (*fill)(const std::string& temporary, void* context),
+                         void* context, std::string_view suffix)
+{
+    // Only a regular file, or nothing, is replaced: what is none is refused before the
+    // other writer spends its work.
+    const std::string path = followLinks(linkOrPath);
+    struct stat st{};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = kNotARegularFile;
+        return false;
+    }
+    std::string temporary;
+    const int fd = makeTemporaryBeside(path, temporary, suffix);
+    if (fd < 0)
+        return false;
+    const FileIdentity made = FileIdentity::of(fd);
+    ::close(fd);
+    if (fill(temporary, context) && flushedAsMade(temporary, made) && putUserFileInPlace(temporary, path))
+        return true;
+    const int failure = errno;
+    // Only the file made here goes: what has come to stand at its name since stays.
+    removeOwnFile(temporary, made);
+    errno = failure;
+    return false;
 }
 
 }  // namespace zub

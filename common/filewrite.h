@@ -1,22 +1,24 @@
-// Writing the system's files: in place, where the file stands, or whole beside it and
-// renamed over it; never through what is not the program's to write.
-//
-// Which writer for which file, each leaving what stood before where it fails:
-// - a file of the program's own, written whole (a calculation's scratch files, the
-//   protocol, the cache's pictures): `writeFileBytes`;
-// - a file the user named or keeps (settings, an interface file written back, an
-//   exported picture), or one of the program's own that must outlast a crash:
-//   `writeFileAtomic`;
-// - a file that another writer made beside its place (a printed PDF, a joint table):
-//   put there by `putInPlace` (fileplace.h), or `putUserFileInPlace` for the user's;
-// - a library's result, written piece by piece: `openForRewrite` and `finishRewrite`;
-// - the data file written again for every calculation, kept open between them:
-//   `rewriteFile`, the in-place writer under the others.
+// Writing the system's files: whole or not at all, never through what is not the
+// program's to write. Two writers, one for each owner of a file:
+// - `writeOwnFile`, the program's own files (a calculation's scratch files, the protocol,
+//   the cache's pictures, the data file written for every calculation; with
+//   `OwnFile::Durable` the project file and a tool's outputs, which must outlast a
+//   crash): a link or a file with another name as well is refused;
+// - `writeUserFile`, a file the user named or keeps (settings, an interface file written
+//   back, an exported picture, a printed PDF): flushed before it takes the old file's
+//   place, written through a link the user made, and its other names kept.
+// Each leaves what stood before where it fails, and writes nothing over what is no
+// regular file (a folder, a FIFO, a device). A file that another program fills (a
+// library's result written piece by piece, a joint table) is the one exception:
+// `openForRewrite` and `finishRewrite` here, `putInPlace` (fileplace.h) for a file made
+// beside its place.
 #pragma once
 
 #include "ownfiles.h"
 
+#include <concepts>
 #include <cstddef>
+#include <type_traits>
 #include <string>
 #include <string_view>
 
@@ -65,23 +67,12 @@ std::string writeFailureMessage(const std::string& path, int error);
 /// `offset` when that is 0 or more. False when a write fails.
 bool writeWhole(int fd, std::string_view bytes, long long offset = -1);
 
-/// Writes `bytes` into the program's own file `path` (replacing it) without flushing it
-/// to the disk: for the scratch files that a calculation writes and reads back at once,
-/// and the pictures of the cache. Never through a link, into a file of other names
-/// (`kOtherName`) or over anything but a regular file.
-/// The room a longer text needs is reserved before a byte changes (where the file system
-/// reserves none, the file is written beside and renamed over), so that a full disk
-/// leaves a file that stood there as it was. False when the file cannot be written
-/// whole, with errno telling why; a file made here, or one that a write failing after
-/// its room was there has cut short, is then gone, by its identity.
-bool writeFileBytes(const std::string& path, std::string_view bytes);
-
 /// Whether a file can be made in the folder `dir` and take `bytes` bytes: one is made
 /// there under a name of its own, written, and removed again. 0, or the errno of the
 /// first failure (ENOSPC for a full disk, EACCES or EROFS for a folder that takes none).
 int probeWrite(const std::string& dir, std::size_t bytes = 0);
 
-/// A file that `rewriteFile` wrote and left open for its next write: a file written again
+/// A file that `writeOwnFile` wrote and left open for its next write: a file written again
 /// for every calculation (the working folder's data file), where one look at its name
 /// then stands for opening, examining and closing it. Kept only on the machine's own file
 /// systems, where closing a file has no failed write left to report, and used again only
@@ -102,45 +93,58 @@ private:
     FileIdentity id_;
 };
 
-/// Writes `bytes` as the whole content of the file at `path` where it stands (its inode
-/// stays), or not at all. Before a byte changes, the room that the new content needs
-/// beyond what the file holds is reserved (`fallocate`), so that a full disk or quota
-/// leaves the old content as it was; where the file system reserves no room ahead, a
-/// file of one name is written beside and renamed over instead, as `writeFileAtomic`
-/// does, and a file of other names is written only when the file system has room for it
-/// by its own count. The name is asked once: opened without following a link and without
-/// waiting, and the open file judged. With `Links::Refuse` (the program's own files) a
-/// link is refused (`kLinkNotFollowed`), and so is a file with another name as well
-/// (`kOtherName`); with `Links::WriteThrough` (a file the user named) a link is followed
-/// and the file it leads to written, and a file of other names is written in place, so
-/// that every name shows the new content. Anything else (a folder, a FIFO, a device) is
-/// refused with `kNotARegularFile`, never opened for long and never written. A file made
-/// here (only when `mayCreate`; ENOENT otherwise) that cannot be written whole is removed
-/// again, by its identity. With `flush`, the file is on the disk before this returns.
-/// With `keep`, the file written stays open there for the next write of the same name.
-/// False on any failure, with errno telling why.
-bool rewriteFile(const std::string& path, std::string_view bytes, Links links, bool flush = false,
-                 bool mayCreate = true, KeptOpenFile* keep = nullptr);
+enum class OwnFile {
+    Scratch,  // read back at once: written where it stands, not flushed
+    Durable,  // must outlast a crash: written beside, flushed, renamed over the old file
+};
 
-/// Puts the finished file `temporary` (made by `makeTemporaryBeside` beside the file that
-/// `linkOrPath` names, links followed) in the place of the file the user named: renamed
-/// over a file of one name (or none), written into a file of other names in place (as
-/// `rewriteFile` does, flushed), so that every name shows it. What is no regular file is
-/// refused as `putInPlace` refuses it. The temporary file is gone afterwards; false with
-/// errno telling why.
-bool putUserFileInPlace(const std::string& temporary, const std::string& linkOrPath);
+/// Writes `bytes` as the whole content of the program's own file `path`, or not at all:
+/// a file that stood there stays as it was where this fails. Never through a link
+/// (`kLinkNotFollowed`), into a file with another name as well (`kOtherName`) or over
+/// anything but a regular file (`kNotARegularFile`), and the name is asked once, what was
+/// opened judged by its descriptor. `OwnFile::Scratch` (the files a calculation writes and
+/// reads back, the cache's pictures): written where it stands, unflushed, the room a
+/// longer text needs reserved before a byte changes (where the file system reserves none,
+/// written beside and renamed over); a file made here, or one a write failing after its
+/// room was there has cut short, is then gone, by its identity. `OwnFile::Durable`: a
+/// temporary file in the same folder, flushed, then renamed over the old file. False
+/// with errno telling why (ENOSPC for a full disk).
+bool writeOwnFile(const std::string& path, std::string_view bytes, OwnFile kind = OwnFile::Scratch);
 
-/// Writes `bytes` into `path` whole or not at all: a temporary file in the same
-/// folder, flushed, then renamed over the old file. A `path` that is a link is written
-/// through (`Links::WriteThrough`, for the user's own files): the file it points to is
-/// replaced the same way, beside itself, and the link stays; a file the user named that
-/// has other names as well is written in place instead (`rewriteFile`), so that every
-/// name shows the new content. Or refused (`Links::Refuse`, for the program's own files)
-/// with `kLinkNotFollowed`, as is a file with another name as well there (`kOtherName`).
-/// A target
-/// that exists and is not a regular file is never replaced: nothing is written and
-/// errno is `kNotARegularFile`. False on any failure, with errno telling why (ENOSPC
-/// for a full disk), in which case the old file is unchanged.
-bool writeFileAtomic(const std::string& path, std::string_view bytes, Links links = Links::WriteThrough);
+/// `writeOwnFile` (`OwnFile::Scratch`) of a file written again for every calculation
+/// (the working folder's data file), which must stand there already (ENOENT when none
+/// does): the file written stays open in `keep`, and while the name still stands for it
+/// alone, the next write is one write, with no look at the name.
+bool writeOwnFile(const std::string& path, std::string_view bytes, KeptOpenFile& keep);
+
+/// Writes `bytes` into the file `path` that the user named or keeps, whole or not at
+/// all: a temporary file in the same folder, flushed, then renamed over the old file,
+/// taking its mode. A `path` that is a link is written through: the file it leads to is
+/// replaced the same way, beside itself, and the link stays; a file that has other names
+/// as well is written in place instead (the room reserved first, flushed), so that every
+/// name shows the new content. A target that exists and is not a regular file (a folder,
+/// a FIFO) is never replaced: `kNotARegularFile`. False with errno telling why (ENOSPC for
+/// a full disk), in which case the old file is unchanged.
+bool writeUserFile(const std::string& path, std::string_view bytes);
+
+/// The writer under the `writeUserFile` of a file that another writer makes: `fill`
+/// called with `context`.
+bool writeUserFileFilled(const std::string& path, bool (*fill)(const std::string& temporary, void* context),
+                         void* context, std::string_view suffix);
+
+/// `writeUserFile` of a file that another writer makes (a PDF engine): `fill` writes the
+/// whole file at the path it is given, a new empty file beside the one the user named
+/// (its name ending in `suffix`), and says whether it came whole (false with errno
+/// telling why). The file is then flushed and takes the named one's place as above;
+/// where anything failed, the new file is gone and what stood there is as it was.
+template <typename Fill>
+    requires std::invocable<Fill&, const std::string&>
+bool writeUserFile(const std::string& path, Fill&& fill, std::string_view suffix = {})
+{
+    using F = std::remove_reference_t<Fill>;
+    return writeUserFileFilled(
+        path, [](const std::string& temporary, void* f) { return static_cast<bool>((*static_cast<F*>(f))(temporary)); },
+        const_cast<void*>(static_cast<const void*>(&fill)), suffix);
+}
 
 }  // namespace zub

@@ -10,7 +10,7 @@ namespace zub {
 /// While one lives, the look-ups below list each folder once on this thread and keep
 /// that listing as the helpers create (`pathForNewFile`) and remove files, instead of
 /// reading the folder at every look-up; and a file read (`readFileBytes`) or written
-/// (`writeFileBytes`) through the helpers is read from the disk once. For the span of
+/// (`writeOwnFile`) through the helpers is read from the disk once. For the span of
 /// one calculation, whose folders nothing else changes meanwhile; scopes may nest (the
 /// outer one counts).
 class FolderListingScope {

@@ -456,7 +456,7 @@ std::string IniFile::text() const
 
 bool IniFile::save(const std::string& path, Links links) const
 {
-    return writeFileAtomic(path, text(), links);
+    return links == Links::Refuse ? writeOwnFile(path, text(), OwnFile::Durable) : writeUserFile(path, text());
 }
 
 }  // namespace zub

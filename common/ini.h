@@ -74,7 +74,7 @@ public:
 
     /// The INI text, LF line ends.
     std::string text() const;
-    /// Writes the text whole or not at all (`writeFileAtomic`, links as `links` says).
+    /// Writes the text whole or not at all (`writeUserFile`; with `Links::Refuse`, `writeOwnFile` of a durable own file).
     bool save(const std::string& path, Links links = Links::WriteThrough) const;
 
 private:

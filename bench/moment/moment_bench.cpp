@@ -50,7 +50,7 @@ std::string prepare(const fs::path& work, const char* example = "extended_endpla
     if (iterative)
         out += "  16      1.00\n  17      1.00\n 180      0.10\n";
     const std::string path = (work / "Input.dat").string();
-    zub::writeFileAtomic(path, out);
+    zub::writeUserFile(path, out);
     return path;
 }
 

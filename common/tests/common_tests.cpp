@@ -328,7 +328,7 @@ TEST(Files, RewriteReplacesTheWholeFileButNeverWritesThroughALink)
         fs::remove(p);
         fs::create_symlink(target, p);
         errno = 0;
-        EXPECT_FALSE(writeFileBytes(p, "mine"));
+        EXPECT_FALSE(writeOwnFile(p, "mine"));
         EXPECT_EQ(errno, kLinkNotFollowed);
         EXPECT_TRUE(fs::is_symlink(p));
         ASSERT_TRUE(readFileBytes(target, got));
@@ -353,7 +353,7 @@ TEST(Files, AScopeReadsAFileOnceUntilItsNameIsWritten)
         ASSERT_TRUE(readFileBytes(p, got));
         EXPECT_EQ(got, "first");
         // Written through the helpers: read as written.
-        ASSERT_TRUE(writeFileBytes(p, "second"));
+        ASSERT_TRUE(writeOwnFile(p, "second"));
         ASSERT_TRUE(readFileBytes(p, got));
         EXPECT_EQ(got, "second");
         // A name prepared for another writer is read from the disk from then on.
@@ -606,16 +606,16 @@ TEST(Files, AtomicWriteKeepsOldFileOnFailure)
 {
     TempDir d;
     const std::string p = (d.path / "settings.ini").string();
-    ASSERT_TRUE(writeFileAtomic(p, "one"));
+    ASSERT_TRUE(writeUserFile(p, "one"));
     std::string got;
     ASSERT_TRUE(readFileBytes(p, got));
     EXPECT_EQ(got, "one");
-    EXPECT_FALSE(writeFileAtomic((d.path / "missing" / "x.ini").string(), "two"));
+    EXPECT_FALSE(writeUserFile((d.path / "missing" / "x.ini").string(), "two"));
     // the plain write replaces the whole file and reports a folder that is missing
-    ASSERT_TRUE(writeFileBytes(p, "three\n"));
+    ASSERT_TRUE(writeOwnFile(p, "three\n"));
     ASSERT_TRUE(readFileBytes(p, got));
     EXPECT_EQ(got, "three\n");
-    EXPECT_FALSE(writeFileBytes((d.path / "missing" / "x.dat").string(), "four"));
+    EXPECT_FALSE(writeOwnFile((d.path / "missing" / "x.dat").string(), "four"));
     EXPECT_EQ(splitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
 }
 
@@ -642,7 +642,7 @@ TEST(Files, AtomicWriteThroughALinkKeepsTheLink)
         fs::create_symlink(c.pointsTo, c.link);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(writeFileAtomic(c.link.string(), c.what));
+        ASSERT_TRUE(writeUserFile(c.link.string(), c.what));
         EXPECT_TRUE(fs::is_symlink(c.link));
         std::string got;
         ASSERT_TRUE(readFileBytes(target.string(), got));
@@ -658,6 +658,25 @@ TEST(Files, AtomicWriteThroughALinkKeepsTheLink)
                                               "zub.ini"}));
 }
 
+namespace {
+
+// `bytes` written as another writer (a PDF engine) writes a file: by its path.
+bool filledByAnotherWriter(const std::string& path, const std::string& bytes)
+{
+    return writeUserFile(
+        path,
+        [&](const std::string& temporary) {
+            const int fd = ::open(temporary.c_str(), O_WRONLY | O_CLOEXEC);
+            const bool written = fd >= 0 && writeWhole(fd, bytes);
+            if (fd >= 0)
+                ::close(fd);
+            return written;
+        },
+        ".pdf");
+}
+
+}  // namespace
+
 // A file the user named that has other names as well (a hard link), or that is reached
 // through a link, is written so by every writer of the user's files that each name shows
 // the new content: a file of several names where it stands, keeping its inode and its
@@ -669,18 +688,19 @@ TEST(Files, AUserFileOfSeveralNamesShowsTheNewContentUnderEveryName)
         bool (*write)(const std::string& path, const std::string& bytes);
     };
     const Writer writers[] = {
-        {"writeFileAtomic", [](const std::string& path, const std::string& bytes) {
-             return writeFileAtomic(path, bytes);
+        {"writeUserFile", [](const std::string& path, const std::string& bytes) {
+             return writeUserFile(path, bytes);
          }},
         {"rewriteFile", [](const std::string& path, const std::string& bytes) {
-             return rewriteFile(path, bytes, Links::WriteThrough);
+             return filesinternal::rewriteFile(path, bytes, Links::WriteThrough);
          }},
+        {"writeUserFile, filled by another writer", filledByAnotherWriter},
         {"putUserFileInPlace", [](const std::string& path, const std::string& bytes) {
              std::string temporary;
              const int fd = makeTemporaryBeside(followLinks(path), temporary, ".pdf");
              const bool written = fd >= 0 && writeWhole(fd, bytes);
              ::close(fd);
-             return written && putUserFileInPlace(temporary, path);
+             return written && filesinternal::putUserFileInPlace(temporary, path);
          }},
     };
     enum class Named { HardLink, Link, LinkToAHardLink };
@@ -742,7 +762,7 @@ TEST(Files, AUserFileOfSeveralNamesKeepsItsContentOnAFullDisk)
     const std::optional<std::string> answer = zubtest::OnSmallDisk(folder, 64 * 1024, [&folder]() -> std::string {
         const std::string file = folder + "/mine.ini", second = folder + "/zub.ini";
         const std::string old(8192, 'o');
-        if (!writeFileAtomic(file, old) || ::link(file.c_str(), second.c_str()) != 0)
+        if (!writeUserFile(file, old) || ::link(file.c_str(), second.c_str()) != 0)
             return "not set up";
         // The rest of the disk taken.
         const int filler = ::open((folder + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
@@ -752,14 +772,14 @@ TEST(Files, AUserFileOfSeveralNamesKeepsItsContentOnAFullDisk)
         ::close(filler);
         std::string said;
         errno = 0;
-        const bool longer = writeFileAtomic(second, std::string(32768, 'n'));
+        const bool longer = writeUserFile(second, std::string(32768, 'n'));
         said += longer ? "longer written;" : (diskFullError(errno) ? "longer refused: full;" : "longer refused;");
         for (const std::string& name : {file, second}) {
             std::string got;
             readFileBytes(name, got);
             said += got == old ? " old kept" : " changed";
         }
-        said += writeFileAtomic(second, "short\n") ? "; shorter written" : "; shorter refused";
+        said += writeUserFile(second, "short\n") ? "; shorter written" : "; shorter refused";
         std::string got;
         readFileBytes(file, got);
         said += got == "short\n" ? ", shown under both names" : ", not under the other name";
@@ -819,16 +839,16 @@ struct WholeWriter {
     bool (*write)(const std::string& path, const std::string& bytes);
 };
 const WholeWriter kWholeWriters[] = {
-    {"writeFileBytes", [](const std::string& path, const std::string& bytes) { return writeFileBytes(path, bytes); }},
+    {"writeOwnFile", [](const std::string& path, const std::string& bytes) { return writeOwnFile(path, bytes); }},
     {"rewriteFile of an own file", [](const std::string& path, const std::string& bytes) {
-         return rewriteFile(path, bytes, Links::Refuse);
+         return filesinternal::rewriteFile(path, bytes, Links::Refuse);
      }},
     {"rewriteFile of a user's file, flushed", [](const std::string& path, const std::string& bytes) {
-         return rewriteFile(path, bytes, Links::WriteThrough, /*flush=*/true);
+         return filesinternal::rewriteFile(path, bytes, Links::WriteThrough, /*flush=*/true);
      }},
-    {"writeFileAtomic", [](const std::string& path, const std::string& bytes) { return writeFileAtomic(path, bytes); }},
-    {"writeFileAtomic of an own file", [](const std::string& path, const std::string& bytes) {
-         return writeFileAtomic(path, bytes, Links::Refuse);
+    {"writeUserFile", [](const std::string& path, const std::string& bytes) { return writeUserFile(path, bytes); }},
+    {"writeOwnFile, durable", [](const std::string& path, const std::string& bytes) {
+         return writeOwnFile(path, bytes, OwnFile::Durable);
      }},
     {"putInPlace", [](const std::string& path, const std::string& bytes) {
          return writtenBesideThenPut(path, bytes, [](const std::string& t, const std::string& p) {
@@ -836,8 +856,9 @@ const WholeWriter kWholeWriters[] = {
          });
      }},
     {"putUserFileInPlace", [](const std::string& path, const std::string& bytes) {
-         return writtenBesideThenPut(path, bytes, putUserFileInPlace);
+         return writtenBesideThenPut(path, bytes, filesinternal::putUserFileInPlace);
      }},
+    {"writeUserFile, filled by another writer", filledByAnotherWriter},
 };
 
 }  // namespace
@@ -920,7 +941,7 @@ TEST(Files, AnOwnFileCutShortIsNotLeftBehind)
     int error = 0;
     {
         const zubtest::FileSizeLimit full(4096);
-        wrote = writeFileBytes(path, std::string(100000, 'n'));
+        wrote = writeOwnFile(path, std::string(100000, 'n'));
         error = errno;
     }
     EXPECT_FALSE(wrote);
@@ -1024,7 +1045,7 @@ TEST(Files, AtomicWriteNeverReplacesWhatIsNoRegularFile)
         ASSERT_EQ(::stat(c.target.c_str(), &before), 0);
 
         errno = 0;
-        EXPECT_FALSE(writeFileAtomic(path, "[Program]\nProgramLanguage=UK\n"));
+        EXPECT_FALSE(writeUserFile(path, "[Program]\nProgramLanguage=UK\n"));
         const int error = errno;
         EXPECT_EQ(error, kNotARegularFile);
         // What the user reads of that failure: the thing named as what it is, not as a
@@ -1096,14 +1117,14 @@ TEST_P(WritersOfOwnFiles, LeaveWhatIsNoFileOfTheirs)
              const int fd = openForRewrite(joinPath(dir, name), /*readBack=*/true);
              return fd >= 0 && finishRewrite(fd, "text\n");
          }},
-        {"writeFileBytes of a prepared name", [](const std::string& dir, const std::string& name) {
-             return writeFileBytes(pathForNewFile(dir, name), "text\n");
+        {"writeOwnFile of a prepared name", [](const std::string& dir, const std::string& name) {
+             return writeOwnFile(pathForNewFile(dir, name), "text\n");
          }},
-        {"writeFileBytes of another spelling", [](const std::string& dir, const std::string& name) {
-             return writeFileBytes(pathForNewFile(dir, toUpperAscii(name)), "text\n");
+        {"writeOwnFile of another spelling", [](const std::string& dir, const std::string& name) {
+             return writeOwnFile(pathForNewFile(dir, toUpperAscii(name)), "text\n");
          }},
-        {"writeFileAtomic of an own file", [](const std::string& dir, const std::string& name) {
-             return writeFileAtomic(pathForNewFile(dir, name), "text\n", Links::Refuse);
+        {"writeOwnFile, durable", [](const std::string& dir, const std::string& name) {
+             return writeOwnFile(pathForNewFile(dir, name), "text\n", OwnFile::Durable);
          }},
         {"putInPlace", [](const std::string& dir, const std::string& name) {
              std::string temporary;
@@ -1229,17 +1250,17 @@ TEST(Files, AFileWithAnotherNameIsNeitherWrittenThroughNorRemoved)
              const int fd = openForRewrite(joinPath(dir, "results1.out"), /*readBack=*/true);
              return fd >= 0 && finishRewrite(fd, "text\n");
          }, false},
-        {"writeFileBytes of a prepared name", [](const std::string& dir) {
-             return writeFileBytes(pathForNewFile(dir, "results1.out"), "text\n");
+        {"writeOwnFile of a prepared name", [](const std::string& dir) {
+             return writeOwnFile(pathForNewFile(dir, "results1.out"), "text\n");
          }, false},
-        {"writeFileBytes of another spelling", [](const std::string& dir) {
-             return writeFileBytes(pathForNewFile(dir, "RESULTS1.OUT"), "text\n");
+        {"writeOwnFile of another spelling", [](const std::string& dir) {
+             return writeOwnFile(pathForNewFile(dir, "RESULTS1.OUT"), "text\n");
          }, false},
-        {"writeFileAtomic of an own file", [](const std::string& dir) {
-             return writeFileAtomic(pathForNewFile(dir, "results1.out"), "text\n", Links::Refuse);
+        {"writeOwnFile, durable", [](const std::string& dir) {
+             return writeOwnFile(pathForNewFile(dir, "results1.out"), "text\n", OwnFile::Durable);
          }, false},
-        {"writeFileBytes of the name as given", [](const std::string& dir) {
-             return writeFileBytes(joinPath(dir, "results1.out"), "text\n");
+        {"writeOwnFile of the name as given", [](const std::string& dir) {
+             return writeOwnFile(joinPath(dir, "results1.out"), "text\n");
          }, false},
         {"removeFileNoCase", [](const std::string& dir) {
              removeFileNoCase(dir, "RESULTS1.out");

@@ -64,7 +64,7 @@ inline void expectReference(const fs::path& reference, const std::map<std::strin
         fs::remove_all(reference, ec);
         fs::create_directories(reference);
         for (const auto& [name, bytes] : outputs)
-            ASSERT_TRUE(writeFileBytes((reference / name).string(), bytes)) << reference / name;
+            ASSERT_TRUE(writeOwnFile((reference / name).string(), bytes)) << reference / name;
         return;
     }
     std::map<std::string, std::string> expected;

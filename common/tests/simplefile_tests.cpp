@@ -65,7 +65,7 @@ Outcome libraryOutcome(const std::string& text)
         return {};
     }
     const fs::path work(dir);
-    zub::writeFileBytes((work / "Input.dat").string(), text);
+    zub::writeOwnFile((work / "Input.dat").string(), text);
     Outcome o;
     o.calculated = lib.calcJoint(ZUB_PROGRAM_DIR "/", dir + "/", (work / "Input.dat").string()).value_or(false);
     o.files = zub::test::outputsOf(work, "Input.dat", ZUB_PROGRAM_DIR "/");

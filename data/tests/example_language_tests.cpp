@@ -104,7 +104,7 @@ TEST_P(ExampleInGerman, ShowsNoMissingText)
     ASSERT_TRUE(readFileBytes(joinPath(joinPath(programDir(), "examples/moment"), GetParam()), bytes));
     ScratchDir work("de-example");
     const std::string input = work.file("Input.dat");
-    ASSERT_TRUE(writeFileBytes(input, inLanguage(bytes, "DE", work)));
+    ASSERT_TRUE(writeOwnFile(input, inLanguage(bytes, "DE", work)));
 
     joint(input.data(), static_cast<std::int32_t>(input.size()));
 

@@ -266,7 +266,7 @@ bool inLibraryFolder(const std::string& bytes,
         return false;
     const std::string dir = folder.path().toStdString() + "/";
     const std::string copy = dir + "Input.ini";
-    if (!zub::writeFileBytes(copy, sf::SetValue(bytes, "Settings", "ScreenLanguage", ProgramLanguageCode())))
+    if (!zub::writeOwnFile(copy, sf::SetValue(bytes, "Settings", "ScreenLanguage", ProgramLanguageCode())))
         return false;
     const std::optional<bool> calculated = SimpleLib().calcJoint(AppDir, dir, copy);
     if (!calculated)
@@ -586,7 +586,7 @@ TBackToCaller WriteBackToCallerReported(TTable& table, TJointData& joint)
         if (text == now)
             return TBackToCaller::Written;
         const std::vector<std::string> moved = placesMoved(table, joint, handed, base);
-        if (!zub::writeFileAtomic(handed.Path(), text))
+        if (!zub::writeUserFile(handed.Path(), text))
             return stayAfterFailedWrite(zub::writeFailureMessage(path, errno)) ? TBackToCaller::Stay
                                                                                  : TBackToCaller::Left;
         // The caller's lines that follow from the values typed: said, as the user did

@@ -203,8 +203,8 @@ void TInterfaceWriter::Save(const std::string& path, zub::Links links) const
     // flushed, as every file of the user's is. The program's own data file is not
     // flushed to the disk: the library reads it at once, and a flush would cost more
     // than the calculation itself.
-    const bool written = links == zub::Links::WriteThrough ? zub::writeFileAtomic(path, text_, links)
-                                                           : zub::rewriteFile(path, text_, links);
+    const bool written =
+        links == zub::Links::WriteThrough ? zub::writeUserFile(path, text_) : zub::writeOwnFile(path, text_);
     if (!written)
         throw EInterfaceFileError(InterfaceWriteError(path, errno));
 }
@@ -218,7 +218,7 @@ std::string TInterfaceWriter::SaveInFolder(std::string_view dir, std::string_vie
     int failure = 0;
     {
         const std::lock_guard lock(keptGuard);
-        if (zub::rewriteFile(exact, text_, zub::Links::Refuse, /*flush=*/false, /*mayCreate=*/false, &kept))
+        if (zub::writeOwnFile(exact, text_, kept))
             return exact;
         failure = errno;
     }

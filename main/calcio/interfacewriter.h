@@ -107,7 +107,7 @@ public:
     void SetText(std::string text) { text_ = std::move(text); }
     /// Writes the collected lines into `path` whole or not at all; raises
     /// EInterfaceFileError when it cannot. A file the user named may be a link, and is
-    /// written through it (`Links::WriteThrough`, as `zub::writeFileAtomic` writes the
+    /// written through it (`Links::WriteThrough`, as `zub::writeUserFile` writes the
     /// user's files: flushed); what is no regular file is never written, and neither is a
     /// link at a file of the program's own (`Links::Refuse`).
     void Save(const std::string& path, zub::Links links = zub::Links::WriteThrough) const;

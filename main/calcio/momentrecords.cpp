@@ -50,7 +50,7 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
         return run;
     const std::string dir = folder.path().toStdString() + "/";
     const std::string copy = dir + "Input.dat";
-    if (!zub::writeFileBytes(copy, mf::withScreenLanguage(mf::withFolders(bytes, AppDir, dir), ProgramLanguageCode())))
+    if (!zub::writeOwnFile(copy, mf::withScreenLanguage(mf::withFolders(bytes, AppDir, dir), ProgramLanguageCode())))
         return run;
     const std::optional<std::int32_t> calculated = MomentLib().calcJoint(copy);
     if (!calculated)

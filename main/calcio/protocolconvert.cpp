@@ -90,7 +90,7 @@ std::string ProtocolAsRtf(const std::string& folder, int level)
 bool ConvertProtocol(const std::string& folder, int level)
 {
     const std::string out = ProtocolAsRtf(folder, level);
-    if (!zub::writeFileBytes(zub::pathForNewFile(folder, ProtocolRtf), out)) {
+    if (!zub::writeOwnFile(zub::pathForNewFile(folder, ProtocolRtf), out)) {
         // The write's own failure is the one to tell, not that of the clean-up.
         const int error = errno;
         zub::removeFileNoCase(folder, ProtocolRtf);

@@ -362,6 +362,5 @@ bool SaveChartSvg(QChart* chart, const QString& path, zub::Links links)
         return false;
     const std::string file = QFile::encodeName(path).toStdString();
     const std::string_view bytes(picture.constData(), static_cast<std::size_t>(picture.size()));
-    return links == zub::Links::WriteThrough ? zub::writeFileAtomic(file, bytes, links)
-                                             : zub::writeFileBytes(file, bytes);
+    return links == zub::Links::WriteThrough ? zub::writeUserFile(file, bytes) : zub::writeOwnFile(file, bytes);
 }

@@ -292,7 +292,7 @@ bool ConvertReportFile(const std::string& folder, const std::string& fileName, i
     if (!out)
         return false;
     const std::string path = zub::pathForNewFile(folder, rtfName);
-    if (!zub::writeFileBytes(path, *out)) {
+    if (!zub::writeOwnFile(path, *out)) {
         const int error = errno;
         zub::removeFileNoCase(folder, rtfName);
         ShowPlainMessage("ERROR 205: File '" + rtfName + "' not written !\r\n" +

@@ -53,7 +53,7 @@ private:
 void writeProtocol(const std::string& line)
 {
     const std::string path = zub::pathForNewFile(WorkDir, "protocol.out");
-    if (!zub::writeFileBytes(path, line + "\n"))
+    if (!zub::writeOwnFile(path, line + "\n"))
         protocolNotWritten(path);
 }
 
@@ -65,7 +65,7 @@ void appendProtocol(const std::string& line)
     zub::readFileBytes(path, text);
     if (!text.empty() && text.back() != '\n')
         text += text.find('\r') != std::string::npos ? "\r\n" : "\n";
-    if (!zub::writeFileBytes(path, text + line + "\n"))
+    if (!zub::writeOwnFile(path, text + line + "\n"))
         protocolNotWritten(path);
 }
 
@@ -93,7 +93,7 @@ std::string calculatedHere(const std::string& path)
     const std::optional<std::string> named = zub::momentfile::DataFile(bytes).FolderOf(zub::momentfile::Folder::Work);
     if (named && !named->empty() && folderKey(*named) == folderKey(WorkDir))
         return {};
-    if (!zub::writeFileAtomic(path, zub::momentfile::withFolders(bytes, std::nullopt, WorkDir)))
+    if (!zub::writeUserFile(path, zub::momentfile::withFolders(bytes, std::nullopt, WorkDir)))
         throw EInterfaceFileError(InterfaceWriteError(path, errno));
     return named && !named->empty() ? *named : std::string("-");
 }

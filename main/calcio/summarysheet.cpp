@@ -251,7 +251,7 @@ std::vector<std::string> WriteSummaryFiles(const std::string& folder, const TJoi
     std::vector<std::string> written;
     const auto write = [&](const char* name, const std::vector<std::string>& markup) {
         const std::string path = zub::pathForNewFile(folder, name);
-        if (zub::writeFileBytes(path, SummaryRtf(markup))) {
+        if (zub::writeOwnFile(path, SummaryRtf(markup))) {
             written.push_back(name);
             return;
         }

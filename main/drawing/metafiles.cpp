@@ -160,7 +160,7 @@ bool WriteDrawingMetafiles(const TJointData& joint, std::string* problem)
         // Whole or not at all: the printed sheet never picks up half a drawing. Written
         // only as a file of the program's own: never through a link, into a FIFO or over
         // whatever else stands at the name.
-        if (!zub::writeFileBytes(DrawingMetafilePath(n),
+        if (!zub::writeOwnFile(DrawingMetafilePath(n),
                                  std::string_view(picture.constData(), static_cast<std::size_t>(picture.size())))) {
             if (ok && problem)
                 *problem = zub::writeFailureMessage(DrawingMetafilePath(n), errno);

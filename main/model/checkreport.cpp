@@ -115,7 +115,7 @@ TCheckReport WriteCheckReport(TJointData& joint, int designCode, const std::stri
 {
     TCheckReport report = CheckJoint(joint, designCode, filter, inputs);
     report.Path = zub::pathForNewFile(folder, CheckReportFileName);
-    report.Written = zub::writeFileBytes(report.Path, report.Text);
+    report.Written = zub::writeOwnFile(report.Path, report.Text);
     if (!report.Written) {
         report.Failure = zub::writeFailureMessage(report.Path, errno);
         // An old report must never pass for this one.

@@ -361,7 +361,7 @@ std::string ProjectFileHeader()
 
 bool CreateProjectFile(const std::string& dir, const std::string& name)
 {
-    return zub::writeFileAtomic(ProjectFileOf(dir, name, ".zpf"), ProjectFileHeader() + "\n", zub::Links::Refuse);
+    return zub::writeOwnFile(ProjectFileOf(dir, name, ".zpf"), ProjectFileHeader() + "\n", zub::OwnFile::Durable);
 }
 
 std::string ProjectFileOf(const std::string& dir, const std::string& name, std::string_view extension)

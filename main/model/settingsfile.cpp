@@ -134,7 +134,7 @@ std::string SaveSettings(const zub::IniFile& ini)
         case TSettingsFile::Unreadable:
             return "The settings file '" + path + "' cannot be read and is not written over." + notSaved;
     }
-    if (!zub::writeFileAtomic(path, ini.text()))
+    if (!zub::writeUserFile(path, ini.text()))
         return zub::writeFailureMessage(path, errno != 0 ? errno : EIO);
     return {};
 }

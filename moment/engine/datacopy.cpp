@@ -137,7 +137,7 @@ bool writeCopy(const std::string& workdir, std::string_view name,
     }
     const std::string path = pathForNewFile(workdir, name);
     // A scratch file of this call, read back at once: no need to wait for the disk.
-    if (!writeFileBytes(path, bytes)) {
+    if (!writeOwnFile(path, bytes)) {
         // The driver names the file and the cause when it ends the call.
         noteWriteFailure(path, errno);
         flag = 1;

@@ -69,7 +69,7 @@ TEST(ExampleOutputs, EveryExampleWritesItsReferenceFilesOnEveryCall)
             const fs::path work = fs::path(root.str()) / e.name;
             fs::create_directories(work);
             const std::string input = (work / "Input.dat").string();
-            ASSERT_TRUE(writeFileBytes(input, dataFileFor(e, work.string() + "/")));
+            ASSERT_TRUE(writeOwnFile(input, dataFileFor(e, work.string() + "/")));
             EXPECT_EQ(lib.calcJoint(input).value_or(-1), 1);
             zub::test::expectReference(reference / e.name,
                                        zub::test::outputsOf(work, "Input.dat", ZUB_PROGRAM_DIR "/"));

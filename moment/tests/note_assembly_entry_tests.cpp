@@ -353,7 +353,7 @@ TEST(AssemblyThroughEntry, WholeNoteOfEveryExampleKeepsTheLineRules)
     for (const auto& example : examples) {
         ScratchDir work("examples");
         const std::string data = work.file("Input.dat");
-        zub::writeFileAtomic(data, prepared(example, work.str()));
+        zub::writeUserFile(data, prepared(example, work.str()));
         ASSERT_EQ(lib.calc(data), 1) << example << "\n" << readAll(work.file("PROTOCOL.OUT"));
         const auto note = readNote(work.file("CALCNOTE1.OUT"));
         SCOPED_TRACE(example.filename().string());
@@ -379,7 +379,7 @@ TEST(AssemblyThroughEntry, EachBoltRowSharesItsDeformationAmongAllItsComponents)
     ASSERT_TRUE(lib.loaded());
     ScratchDir work("shares");
     const std::string data = work.file("Input.dat");
-    zub::writeFileAtomic(data, prepared(fs::path(ZUB_SOURCE_DIR) / "data/examples/moment/extended_endplate_ec3.dat",
+    zub::writeUserFile(data, prepared(fs::path(ZUB_SOURCE_DIR) / "data/examples/moment/extended_endplate_ec3.dat",
                                         work.str()));
     ASSERT_EQ(lib.calc(data), 1) << readAll(work.file("PROTOCOL.OUT"));
     const auto note = readNote(work.file("CALCNOTE1.OUT"));
@@ -447,7 +447,7 @@ TEST(AssemblyThroughEntry, InteractionChapterCarriesTheResistancesOfMnOut)
     ASSERT_TRUE(lib.loaded());
     ScratchDir work("interaction");
     const std::string data = work.file("Input.dat");
-    zub::writeFileAtomic(data, prepared(fs::path(ZUB_SOURCE_DIR) / "data/examples/moment/interaction_ec3.dat", work.str()));
+    zub::writeUserFile(data, prepared(fs::path(ZUB_SOURCE_DIR) / "data/examples/moment/interaction_ec3.dat", work.str()));
     ASSERT_EQ(lib.calc(data), 1) << readAll(work.file("PROTOCOL.OUT"));
     const MnFile mn = readMnFile(work.file("MN.OUT"));
     ASSERT_TRUE(mn.errors.empty()) << mn.errors.front();

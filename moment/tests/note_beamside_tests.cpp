@@ -421,7 +421,7 @@ void numberedProgramDir(const fs::path& app)
     std::string olf = "[Output]\n";
     for (int n = 1; n <= 1000; ++n)
         olf += std::to_string(n) + "=T" + std::to_string(n) + "\n";
-    writeFileAtomic((app / "UK.OLF").string(), olf);
+    writeUserFile((app / "UK.OLF").string(), olf);
     for (const char* name : {"UK.PLF", "WeakAxis.txt"}) {
         const std::string from = findFileNoCase(ZUB_PROGRAM_DIR, name);
         if (!from.empty())

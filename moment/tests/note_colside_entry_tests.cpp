@@ -107,7 +107,7 @@ void writeNumberedLanguage(const fs::path& appdir)
     std::string olf = "[Output]\n";
     for (int n = 1; n <= 1000; ++n)
         olf += std::to_string(n) + "=T" + std::to_string(n) + "\n";
-    zub::writeFileAtomic((appdir / "UK.OLF").string(), olf);
+    zub::writeUserFile((appdir / "UK.OLF").string(), olf);
     fs::copy_file(zub::findFileNoCase(ZUB_PROGRAM_DIR, "UK.PLF"), appdir / "UK.PLF",
                   fs::copy_options::overwrite_existing);
 }
@@ -126,7 +126,7 @@ JointRun calculate(const MomentLibrary& lib, const fs::path& source, const std::
     if (numbered)
         writeNumberedLanguage(app.str());
     const std::string data = work.file("Input.dat");
-    zub::writeFileAtomic(data, prepared(source, numbered ? app.str() : std::string(ZUB_PROGRAM_DIR), work.str(), records));
+    zub::writeUserFile(data, prepared(source, numbered ? app.str() : std::string(ZUB_PROGRAM_DIR), work.str(), records));
     JointRun r;
     r.result = lib.calc(data);
     r.note = zub::moment::test::readNote(zub::findFileNoCase(work.str(), "CALCNOTE1.OUT"));

@@ -169,8 +169,8 @@ protected:
             olf += std::to_string(n) + "=T" + std::to_string(n) + "\n";
             plf += std::to_string(n) + "=P" + std::to_string(n) + "\n";
         }
-        writeFileAtomic((app / "UK.OLF").string(), olf);
-        writeFileAtomic((app / "UK.PLF").string(), plf);
+        writeUserFile((app / "UK.OLF").string(), olf);
+        writeUserFile((app / "UK.PLF").string(), plf);
 
         std::vector<std::string> data = {
             "*Zub Interface1", "*BEAM=WELDED 400", "*COLUMN=HEB 300", "*ENDPLATE=P 560X220X20",

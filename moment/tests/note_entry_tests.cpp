@@ -132,7 +132,7 @@ void writeNumberedLanguage(const fs::path& appdir)
     std::string olf = "[Output]\n";
     for (int n = 1; n <= 1000; ++n)
         olf += std::to_string(n) + "=T" + std::to_string(n) + "\n";
-    zub::writeFileAtomic((appdir / "UK.OLF").string(), olf);
+    zub::writeUserFile((appdir / "UK.OLF").string(), olf);
     fs::copy_file(zub::findFileNoCase(ZUB_PROGRAM_DIR, "UK.PLF"), appdir / "UK.PLF",
                   fs::copy_options::overwrite_existing);
 }
@@ -165,7 +165,7 @@ TEST(NoteThroughEntry, ExampleJointsPrintTheirOwnTexts)
             const std::string what = example.filename().string() + " sign " + std::to_string(sign);
             TempDir work("uk");
             const std::string data = (work.path / "Input.dat").string();
-            zub::writeFileAtomic(data, prepared(example, ZUB_PROGRAM_DIR, work.path.string(), sign));
+            zub::writeUserFile(data, prepared(example, ZUB_PROGRAM_DIR, work.path.string(), sign));
             const int result = lib.calc(data);
             const bool simplified = starKey(example, "*MODEL=") == "SIM";  // no note to finish
             if (!simplified && (sign == 1 || !mirroredDataMissing(protocolText(work.path)))) {
@@ -192,7 +192,7 @@ TEST(NoteThroughEntry, ChaptersInOrderForEachMomentSign)
             const std::string what = example.filename().string() + " sign " + std::to_string(sign);
             TempDir work("numbered");
             const std::string data = (work.path / "Input.dat").string();
-            zub::writeFileAtomic(data, prepared(example, app.path.string(), work.path.string(), sign));
+            zub::writeUserFile(data, prepared(example, app.path.string(), work.path.string(), sign));
             const int result = lib.calc(data);
             const auto lines = noteLines(work.path);
             const std::string model = starKey(example, "*MODEL=");
@@ -266,7 +266,7 @@ TEST(NoteThroughEntry, ExampleJointsEchoTheirData)
         auto rec = [&](int n) { return r.count(n) ? r.at(n) : 0.0; };
         TempDir work("echo");
         const std::string data = (work.path / "Input.dat").string();
-        zub::writeFileAtomic(data, prepared(example, app.path.string(), work.path.string(), 1));
+        zub::writeUserFile(data, prepared(example, app.path.string(), work.path.string(), 1));
         lib.calc(data);
         const auto lines =
             zub::moment::test::readNote(zub::findFileNoCase(work.path.string(), "CALCNOTE1.OUT"));
@@ -319,7 +319,7 @@ TEST(NoteThroughEntry, NamesPrintAsTypedOnceTheNoteIsRichText)
             text += line + "\n";
     }
     const std::string data = (work.path / "Input.dat").string();
-    zub::writeFileAtomic(data, text);
+    zub::writeUserFile(data, text);
     ASSERT_EQ(lib.calc(data), 1) << protocolText(work.path);
     std::string note;
     zub::readFileBytes(zub::findFileNoCase(work.path.string(), "CALCNOTE1.OUT"), note);
@@ -336,7 +336,7 @@ TEST(NoteThroughEntry, NoteThatCannotBeCreatedFailsTheCall)
     TempDir work("blocked");
     fs::create_directories(work.path / "CALCNOTE1.OUT");
     const std::string data = (work.path / "Input.dat").string();
-    zub::writeFileAtomic(data, prepared(examples.front(), ZUB_PROGRAM_DIR, work.path.string(), 3));
+    zub::writeUserFile(data, prepared(examples.front(), ZUB_PROGRAM_DIR, work.path.string(), 3));
     EXPECT_EQ(lib.calc(data), 0);
     EXPECT_TRUE(fs::is_empty(work.path / "CALCNOTE1.OUT"));
     const std::string protocol = protocolText(work.path);

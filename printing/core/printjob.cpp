@@ -57,38 +57,27 @@ bool PrintIntoChosenFile(QPrinter& printer, const std::function<bool()>& print)
         return print();
     const QString chosen = printer.outputFileName();
     const std::string named = QFile::encodeName(chosen).toStdString();
-    const std::string path = zub::followLinks(named);
-    struct stat st{};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        keepProblem(zub::writeFailureMessage(named, zub::kNotARegularFile));
-        errno = zub::kNotARegularFile;
-        return false;
-    }
-    std::string temporary;
-    const int fd = zub::makeTemporaryBeside(path, temporary, ".pdf");
-    if (fd < 0) {
-        const int failure = errno;
-        keepProblem(zub::writeFailureMessage(named, failure));
-        errno = failure;
-        return false;
-    }
-    const zub::FileIdentity made = zub::FileIdentity::of(fd);
-    ::close(fd);
-    printer.setOutputFileName(QFile::decodeName(temporary.c_str()));
-    bool ok = print();
-    printer.setOutputFileName(chosen);
-    // The PDF engine says nothing of a write that failed: a PDF that did not come whole
-    // has no end-of-file mark.
-    if (ok) {
-        ok = endsWithEofMark(temporary);
-        if (!ok)
-            errno = ENOSPC;
-    }
-    if (ok && zub::putUserFileInPlace(temporary, path))
+    // Printed beside the file the user named, flushed, and put in its place only once
+    // whole: what stood there stays where anything fails.
+    const bool ok = zub::writeUserFile(
+        named,
+        [&](const std::string& temporary) {
+            printer.setOutputFileName(QFile::decodeName(temporary.c_str()));
+            bool printed = print();
+            printer.setOutputFileName(chosen);
+            // The PDF engine says nothing of a write that failed: a PDF that did not
+            // come whole has no end-of-file mark.
+            if (printed) {
+                printed = endsWithEofMark(temporary);
+                if (!printed)
+                    errno = ENOSPC;
+            }
+            return printed;
+        },
+        ".pdf");
+    if (ok)
         return true;
     const int failure = errno;
-    // Only the file this job made goes: what has come to stand at its name since stays.
-    zub::removeOwnFile(temporary, made);
     keepProblem(zub::writeFailureMessage(named, failure));
     errno = failure;
     return false;

@@ -36,7 +36,7 @@ struct TempDir {
     }
     void write(const std::string& name, const std::string& bytes) const
     {
-        zub::writeFileAtomic(file(name), bytes);
+        zub::writeUserFile(file(name), bytes);
     }
     static inline int counter = 0;
 };

@@ -87,7 +87,7 @@ int main(int argc, char** argv)
             for (const std::string& line : *lines)
                 text += line + "\n";
             const std::string path = (fs::path(WorkDir) / (note + ".txt")).lexically_normal().string();
-            if (zub::writeFileAtomic(path, text, zub::Links::Refuse)) {
+            if (zub::writeOwnFile(path, text, zub::OwnFile::Durable)) {
                 std::cout << "  Note: " << path << "\n";
             } else {
                 std::cerr << "jointsummary: " << zub::writeFailureMessage(path, errno) << "\n";

@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     // elsewhere, nor into a FIFO or a device.
     const std::string input = zub::pathForNewFile(workdir, "Input.dat");
     // The directory lines name this machine's folders, as the program's data files do.
-    if (!zub::writeFileAtomic(input, zub::momentfile::withFolders(bytes, appdir + "/", workdir + "/"), zub::Links::Refuse)) {
+    if (!zub::writeOwnFile(input, zub::momentfile::withFolders(bytes, appdir + "/", workdir + "/"), zub::OwnFile::Durable)) {
         std::cerr << "momentcalc: " << zub::writeFailureMessage(input, errno) << "\n";
         return 2;
     }

@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     // The data file goes into the working folder as the library's own "Input.dat": never
     // through a link there into a file elsewhere, nor into a FIFO or a device.
     const fs::path dataFile = zub::pathForNewFile(workDir.string(), "Input.dat");
-    if (!zub::writeFileAtomic(dataFile.string(), bytes, zub::Links::Refuse)) {
+    if (!zub::writeOwnFile(dataFile.string(), bytes, zub::OwnFile::Durable)) {
         std::cerr << "simplecalc: cannot copy " << argv[1] << ": "
                   << zub::writeFailureMessage(dataFile.string(), errno) << "\n";
         return 2;

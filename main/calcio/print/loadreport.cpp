@@ -19,7 +19,7 @@ bool LoadReportIntoTextControl(TReportDocument& tx, const std::string& folder,
         tx.LoadRtfText(*rtf);
         BuildReportHeaderFooter(tx);
         if (DevelopmentMode || ResearchMode)
-            zub::writeFileBytes(zub::pathForNewFile(folder, "calcnote1.rtf"), *rtf);
+            zub::writeOwnFile(zub::pathForNewFile(folder, "calcnote1.rtf"), *rtf);
     }
     CloseOutputLanguageFile();
     return rtf.has_value();

@@ -45,7 +45,7 @@ Road road(CalcEnv& env, const std::string& bytes)
 {
     Road r;
     const std::string caller = env.work.file("caller.dat");
-    EXPECT_TRUE(zub::writeFileBytes(caller, bytes));
+    EXPECT_TRUE(zub::writeOwnFile(caller, bytes));
     r.startRefusal = MomentFileRefusal(caller, bytes);
     TJointData taken;
     taken.SetFraming(2);

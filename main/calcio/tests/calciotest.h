@@ -147,7 +147,7 @@ inline void TakeInMomentVariant(CalcEnv& env, const std::string& example, const 
 {
     const std::string variant = MomentExampleWith(example, typed);
     const std::string caller = env.work.file("caller.dat");
-    ASSERT_TRUE(zub::writeFileBytes(caller, variant));
+    ASSERT_TRUE(zub::writeOwnFile(caller, variant));
     Project().SetDesignCode(designCode);
     TJointData taken;
     taken.SetFraming(2);

@@ -78,7 +78,7 @@ inline bool momentNote(const std::string& name, const WorkDir& work)
         first = false;
     }
     const std::string input = zub::joinPath(work.path.string(), "Input.dat");
-    if (!zub::writeFileBytes(input, data))
+    if (!zub::writeOwnFile(input, data))
         return false;
     void* lib = dlopen((programDir() + "/libmoment.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!lib)
@@ -99,7 +99,7 @@ inline bool simpleNote(const std::string& name, const WorkDir& work)
     if (!zub::readFileBytes(programDir() + "/examples/simple/" + name, bytes))
         return false;
     const std::string input = zub::joinPath(work.path.string(), "Input.dat");
-    if (!zub::writeFileBytes(input, bytes))
+    if (!zub::writeOwnFile(input, bytes))
         return false;
     void* lib = dlopen((programDir() + "/libsimple.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!lib)

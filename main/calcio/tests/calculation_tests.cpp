@@ -109,7 +109,7 @@ TEST(Calculation, MomentJointFromTheModelGivesTheExamplesResults)
     TempDir exampleDir;
     WorkDir = exampleDir.path() + "/";
     const std::string example = exampleDir.file("Input.dat");
-    ASSERT_TRUE(zub::writeFileAtomic(
+    ASSERT_TRUE(zub::writeUserFile(
         example, preparedExample("moment/extended_endplate_ec3.dat", {{46, 225.0}, {134, 18.0}})));
     ASSERT_EQ(MomentLib().calcJoint(example), 1);
     expectWithinPerMille(written, momentResults(WorkDir));

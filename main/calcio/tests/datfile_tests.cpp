@@ -23,7 +23,7 @@ struct Folder {
     std::string dir() const { return path.string() + "/"; }
     void write(const std::string& name, const std::string& bytes) const
     {
-        zub::writeFileBytes(dir() + name, bytes);
+        zub::writeOwnFile(dir() + name, bytes);
     }
 };
 }  // namespace

@@ -949,7 +949,7 @@ void sweepSimple(const std::string& example, int code, const std::vector<simplet
         const std::string which = v.now.starts_with("[") ? v.now : "[" + v.section + "] " + v.key + " = " + v.now;
         t.swept.insert(which);
         SCOPED_TRACE(prefix + which + (v.was.empty() ? "" : " (was " + v.was + ")"));
-        ASSERT_TRUE(zub::writeFileBytes(caller, v.text));
+        ASSERT_TRUE(zub::writeOwnFile(caller, v.text));
         // The project is the one the start makes from the file, its code and factors
         // checked as the form checks them before Calculate.
         openProjectMadeFrom(v.text, "Differential hall");
@@ -1099,7 +1099,7 @@ TEST(FormAndLibrarySingleBolt, TheListOfferedKeepsWithinTheLargestPitch)
     const auto verdicts = [&](const char* n1, const char* p1) {
         const std::string variant =
             zub::simplefile::SetValue(zub::simplefile::SetValue(text, "Fin", "n1", n1), "Fin", "p1", p1);
-        EXPECT_TRUE(zub::writeFileBytes(caller, variant));
+        EXPECT_TRUE(zub::writeOwnFile(caller, variant));
         openProjectMadeFrom(variant, "Single bolt");
         return formAndLibrary(
             env, 1, [&caller, &env](TJointData& joint) { return ImportSimpleInterfaceFile(joint, caller, &env.table); });
@@ -1836,7 +1836,7 @@ void sweepMoment(const std::string& example, const std::string& model, const std
     for (const MomentVariant& v : variants) {
         t.swept.insert(v.which);
         SCOPED_TRACE(prefix + v.which);
-        ASSERT_TRUE(zub::writeFileBytes(caller, v.text));
+        ASSERT_TRUE(zub::writeOwnFile(caller, v.text));
         // A joint of flange cleats is refused at the start before anything is made.
         if (GivesFlangeCleats(zub::momentfile::DataFile(v.text))) {
             ++t.refusedAtStart;
@@ -2043,7 +2043,7 @@ TEST(FormAndMomentLibraryMirroredRows, RefusedNamingThePitchAndItsBoundThatThenC
                                                      : line) +
                        "\n";
         }
-        EXPECT_TRUE(zub::writeFileBytes(caller, variant));
+        EXPECT_TRUE(zub::writeOwnFile(caller, variant));
         Project().SetDesignCode(1);
         return formAndLibrary(
             env, 2, [&caller, &env](TJointData& joint) { return ImportMomentInterfaceFile(caller, joint, env.table); });
@@ -2098,7 +2098,7 @@ TEST(FormAndMomentLibraryStiffenerLayouts, RefusedByBothWhereTheHaunchDoesNotTak
             variant += zub::momentfile::recordLine(n, v, "") + "\n";
         CalcEnv env;
         const std::string caller = env.work.file("caller.dat");
-        EXPECT_TRUE(zub::writeFileBytes(caller, variant));
+        EXPECT_TRUE(zub::writeOwnFile(caller, variant));
         Project().SetDesignCode(1);
         const auto takeIn = [&caller, &env, haunch](TJointData& joint) {
             const bool taken = ImportMomentInterfaceFile(caller, joint, env.table);

@@ -51,7 +51,7 @@ void takeInSimple(CalcEnv& env, const std::string& example,
     for (const auto& [where, value] : typed)
         text = zub::simplefile::SetValue(text, where.first, where.second, value);
     const std::string caller = env.work.file("caller.ini");
-    ASSERT_TRUE(zub::writeFileBytes(caller, text));
+    ASSERT_TRUE(zub::writeOwnFile(caller, text));
     TJointData taken;
     taken.SetFraming(1);
     env.table.Append();
@@ -212,7 +212,7 @@ TEST(WeldRulesOnBothRoads, FlangeThroatOfPlasticGlobalAnalysisSaidByTheCheckAndT
                        "\n";
         }
         const std::string caller = env.work.file("caller.dat");
-        ASSERT_TRUE(zub::writeFileBytes(caller, variant));
+        ASSERT_TRUE(zub::writeOwnFile(caller, variant));
         Project().SetDesignCode(c.code);
         Project().SetGammaM0(1.1);
         Project().SetGammaMw(1.25);

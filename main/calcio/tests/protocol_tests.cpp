@@ -122,7 +122,7 @@ TEST(Protocol, FileConversionAndAMissingProtocol)
         ASSERT_TRUE(zub::readFileBytes(zub::findFileNoCase(work.folder(), "protocol.rtf"), rtf));
         EXPECT_EQ(Shown(rtf), QStringList{"No messages."}) << level;
     }
-    ASSERT_TRUE(zub::writeFileBytes(zub::joinPath(work.folder(), "PROTOCOL.OUT"), Mixed));
+    ASSERT_TRUE(zub::writeOwnFile(zub::joinPath(work.folder(), "PROTOCOL.OUT"), Mixed));
     ASSERT_TRUE(ConvertProtocol(work.folder(), 2));
     std::string rtf;
     ASSERT_TRUE(zub::readFileBytes(zub::findFileNoCase(work.folder(), "protocol.rtf"), rtf));

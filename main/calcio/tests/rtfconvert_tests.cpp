@@ -217,9 +217,9 @@ TEST(RtfConvert, ConvertReportFile)
 {
     calcnotes::WorkDir work("convert");
     // The same note in both dialects; "9nine", " blank" and "#b1..." have no level digit.
-    zub::writeFileBytes(zub::joinPath(work.path.string(), "amp.out"),
+    zub::writeOwnFile(zub::joinPath(work.path.string(), "amp.out"),
                         "1#h1&Head\r\n2two #dt1 \r\n3three\r\n4four\r\n9nine\r\n blank\r\n#b1&bold\r\n");
-    zub::writeFileBytes(zub::joinPath(work.path.string(), "blank.out"),
+    zub::writeOwnFile(zub::joinPath(work.path.string(), "blank.out"),
                         "1#h1 Head\r\n2two #dt1 \r\n3three\r\n4four\r\n9nine\r\n blank\r\n#b1 bold\r\n");
 
     struct Case {
@@ -254,8 +254,8 @@ TEST(RtfConvert, ConvertReportFile)
 
     // Each document is numbered from its own first number: a deep heading left open
     // by the document before changes nothing.
-    zub::writeFileBytes(zub::joinPath(work.path.string(), "deep.out"), "1#h1 A\r\n1#h2 B\r\n1#h3 C\r\n");
-    zub::writeFileBytes(zub::joinPath(work.path.string(), "next.out"), "1#h2 X\r\n");
+    zub::writeOwnFile(zub::joinPath(work.path.string(), "deep.out"), "1#h1 A\r\n1#h2 B\r\n1#h3 C\r\n");
+    zub::writeOwnFile(zub::joinPath(work.path.string(), "next.out"), "1#h2 X\r\n");
     resetState();
     ASSERT_TRUE(ConvertReportFile(work.folder(), "deep.out", 4, 2));
     ASSERT_TRUE(ConvertReportFile(work.folder(), "next.out", 4, 2));
@@ -263,7 +263,7 @@ TEST(RtfConvert, ConvertReportFile)
         << readFile(work.folder(), "calcnote1.rtf");
 
     // Check reports are in the ampersand dialect whatever the joint.
-    zub::writeFileBytes(zub::joinPath(work.path.string(), "chkdata.out"), "1a#b1&b\r\n");
+    zub::writeOwnFile(zub::joinPath(work.path.string(), "chkdata.out"), "1a#b1&b\r\n");
     resetState();
     ASSERT_TRUE(ConvertReportFile(work.folder(), "chkdata.out", 4, 2));
     EXPECT_EQ(readFile(work.folder(), "calcnote1.rtf"),
@@ -275,7 +275,7 @@ TEST(RtfConvert, ConvertReportFile)
 TEST(RtfConvert, MissingReportFileFails)
 {
     calcnotes::WorkDir work("missing");
-    zub::writeFileBytes(zub::joinPath(work.path.string(), "calcnote1.rtf"), "{\\rtf1 old report}");
+    zub::writeOwnFile(zub::joinPath(work.path.string(), "calcnote1.rtf"), "{\\rtf1 old report}");
     MessageLog log;
     EXPECT_FALSE(ConvertReportFile(work.folder(), "calcnote1.out", 4, 2));
     ASSERT_EQ(log.messages.size(), 1u);

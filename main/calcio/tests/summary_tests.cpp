@@ -128,7 +128,7 @@ TEST(SummarySheet, ResultPagesFollowTheMomentSign)
     // Each sign's results as the library leaves them: a page is written only of results
     // that can be read.
     for (const char* name : {"RESULTS1.OUT", "RESULTS2.OUT"})
-        zub::writeFileBytes(env.work.file(name), "5  123.3 kNm\n6  308.0 kN\n");
+        zub::writeOwnFile(env.work.file(name), "5  123.3 kNm\n6  308.0 kN\n");
     for (const Case& c : cases) {
         TJointData j;
         calciotest::exampleEndPlateJoint(j);
@@ -136,7 +136,7 @@ TEST(SummarySheet, ResultPagesFollowTheMomentSign)
         env.store(j);
         // Pages of an earlier sheet never stay behind.
         for (const char* name : SummaryFileNames)
-            zub::writeFileBytes(env.work.file(name), "{\\rtf1 old}");
+            zub::writeOwnFile(env.work.file(name), "{\\rtf1 old}");
         bool ok = false;
         EXPECT_EQ(WriteSummaryFiles(env.work.path(), j, env.table, 1, c.results, ok), c.written)
             << c.sign << " " << c.results;
@@ -168,7 +168,7 @@ TEST(SummarySheet, ResultWordsInTheOutputLanguage)
     j.MomentSign = 1;
     j.DesignProc = 1;
     env.store(j);
-    zub::writeFileBytes(env.work.file("results1.out"),
+    zub::writeOwnFile(env.work.file("results1.out"),
                         "B  490\nA    0\n5    118.4 kNm <  120.0 kNm $501\n6    620.6 kN >   80.0 kN $500\n"
                         "7     rigid\nF      rigid\nD  407\n");
     bool ok = false;

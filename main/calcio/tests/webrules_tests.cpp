@@ -620,7 +620,7 @@ TEST(WebRules, AHeaderPlatesListMovedAgainstItselfIsReadAlike)
                  {"35,70,45", false}, {"15,100,35", true}, {"35,80,35", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.p2);
-        ASSERT_TRUE(zub::writeFileBytes(caller, zub::simplefile::SetValue(shipped, "HeaderPlate", "p2", c.p2)));
+        ASSERT_TRUE(zub::writeOwnFile(caller, zub::simplefile::SetValue(shipped, "HeaderPlate", "p2", c.p2)));
         TJointData taken;
         taken.SetFraming(1);
         env.table.Append();

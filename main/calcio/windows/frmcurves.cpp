@@ -534,7 +534,7 @@ void TfrmCurves::Save1Click()
                 ok = p.end();
             }
         }
-        ok = ok && zub::writeFileAtomic(QFile::encodeName(path).toStdString(),
+        ok = ok && zub::writeUserFile(QFile::encodeName(path).toStdString(),
                                         std::string_view(picture.constData(), static_cast<std::size_t>(picture.size())));
     }
     if (ok)

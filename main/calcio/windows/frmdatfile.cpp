@@ -376,7 +376,7 @@ bool TFrmDatFile::FileSave()
     if (fileLines_.lines.empty() && !text.empty() && text.back() != '\n')
         text += '\n';
     const zub::TextLines lines = zub::withEditedTexts(fileLines_, text, "\r\n");
-    if (!zub::writeFileAtomic(path, zub::bytesOf(lines))) {
+    if (!zub::writeUserFile(path, zub::bytesOf(lines))) {
         // The cause first (a full disk, a folder at the name), the file kept as it was.
         ShowFixedMessage(zub::writeFailureMessage(path, errno), TMsgDlgType::mtError);
         return false;

@@ -755,7 +755,7 @@ TEST_F(CurvesFixture, RigidJointCurveStandsOnTheMomentAxis)
 {
     joint.DesignProc = 1;
     // In place of the calculated joint's results, whatever the case of their name.
-    zub::writeFileBytes(zub::pathForNewFile(work.dir(), "RESULTS1.OUT"),
+    zub::writeOwnFile(zub::pathForNewFile(work.dir(), "RESULTS1.OUT"),
                         "B  490\nA    0\nC   497\n"
                         "1    0.00000000     0.0000\n1    0.00000000   145.1512\n"
                         "8    0.00000000     0.0000\n8    0.00239030   108.8634\n"

@@ -213,7 +213,7 @@ TEST(FrmResults, NoteShowsOnAFullDiskAndNoNoteGivesNothingToPrint)
     ASSERT_TRUE(zub::readFileBytes(path, written));
     for (const unreadable::Case& c : unreadable::CallFileCases()) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(zub::writeFileBytes(path, written));
+        ASSERT_TRUE(zub::writeOwnFile(path, written));
         ASSERT_TRUE(c.make(path));
         note.user.messages.clear();
         TFrmResults window;

@@ -338,7 +338,7 @@ TEST(FrmMain, ExitWritesBackInInterfaceModeAndCloseCleansTheCache)
     // The caller's file, as another program handed it over.
     const std::string callerFile = joint.work.file("caller.dat");
     const std::string handed = "*Zub Interface1\n";
-    ASSERT_TRUE(zub::writeFileBytes(callerFile, handed));
+    ASSERT_TRUE(zub::writeOwnFile(callerFile, handed));
     CallerFile = callerFile;
     HandedFile().HandOver(callerFile);
     HandedFile().Take();

@@ -787,7 +787,7 @@ TEST_P(InputRoadUnreadable, ProjectWithoutAReadableDesignCodeChangesNoJoint)
         }
         return d.defaultResult;
     });
-    ASSERT_TRUE(zub::writeFileBytes(work.file("P.zpf"), c.file));
+    ASSERT_TRUE(zub::writeOwnFile(work.file("P.zpf"), c.file));
     Project().SetName("");
     env.messages.clear();
     Project().SetName("P");
@@ -864,7 +864,7 @@ TEST_F(InputRoad, CalculateAfterTheProjectFileIsPutBackCalculates)
 {
     const std::string good = "[Project]\nTitle1=Hall\nDesignCode=1\n[CalcMod]\nGammaM0=1.1\nGammaM1=1.1\n"
                              "GammaM2=1.25\nGammaMb=1.25\nGammaMw=1.25\n";
-    ASSERT_TRUE(zub::writeFileBytes(work.file("P.zpf"), "[Project]\nTitle1=Hall\nDesignCode=0\n"));
+    ASSERT_TRUE(zub::writeOwnFile(work.file("P.zpf"), "[Project]\nTitle1=Hall\nDesignCode=0\n"));
     Project().SetName("");
     Project().SetName("P");
     ASSERT_EQ(Project().DesignCode(), 0);
@@ -878,7 +878,7 @@ TEST_F(InputRoad, CalculateAfterTheProjectFileIsPutBackCalculates)
                EXPECT_NE(env.messages[0].message.find("DesignCode = 0 names no design code"), std::string::npos)
                    << env.messages[0].message;
                EXPECT_FALSE(ResultsAvailable);
-               ASSERT_TRUE(zub::writeFileBytes(work.file("P.zpf"), good));
+               ASSERT_TRUE(zub::writeOwnFile(work.file("P.zpf"), good));
                ASSERT_TRUE(userinput::Click(f.BtnCalc));
            }});
     EXPECT_FALSE(driver.ranOut) << "the form stayed open";

@@ -1014,7 +1014,7 @@ TEST(FrmProject, ExportFromAProjectWithoutADesignCodeIsRefusedUntilItsFileIsBack
         const std::string projectFile = ProjectFileOf(desk.dir(), "A", ".zpf");
         std::string copy;
         ASSERT_TRUE(zub::readFileBytes(projectFile, copy));
-        ASSERT_TRUE(zub::writeFileBytes(projectFile, damage.file));
+        ASSERT_TRUE(zub::writeOwnFile(projectFile, damage.file));
         TFrmProject w;
         w.show();
         ASSERT_TRUE(userinput::ClickItem(w.TreeView, shownJoint(w, "A", "J1")));
@@ -1037,7 +1037,7 @@ TEST(FrmProject, ExportFromAProjectWithoutADesignCodeIsRefusedUntilItsFileIsBack
         EXPECT_EQ(asked, 0);
         EXPECT_FALSE(fs::exists(target));
 
-        ASSERT_TRUE(zub::writeFileBytes(projectFile, copy));  // put back from a copy
+        ASSERT_TRUE(zub::writeOwnFile(projectFile, copy));  // put back from a copy
         desk.messages.shown.clear();
         ASSERT_TRUE(userinput::Click(w.BtnExportJoint));
         EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.last();

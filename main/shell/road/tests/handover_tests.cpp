@@ -662,7 +662,7 @@ std::vector<TMessageDialog> editAndGoBack(const HandBack& joint, const std::stri
         EXPECT_TRUE(start.Run());
         EXPECT_TRUE(answers.Saw("TFrmInput1"));
         if (meanwhile)
-            zub::writeFileBytes(path, meanwhile(fileBytes(path)));
+            zub::writeOwnFile(path, meanwhile(fileBytes(path)));
         start.Main()->show();
         EXPECT_TRUE(userinput::Click(start.Main()->BtnBackTo));
     }
@@ -774,7 +774,7 @@ TEST(HandBack, AFileChangedAgainWhileTheUserIsAskedIsAskedOfAgain)
         const std::vector<TMessageDialog> shown =
             editAndGoBack(c.joint, path, c.joint.meanwhile, mrYes, [&] {
                 if (!std::exchange(savedAgain, true))
-                    zub::writeFileBytes(path, replaced(fileBytes(path), c.from, c.to));
+                    zub::writeOwnFile(path, replaced(fileBytes(path), c.from, c.to));
             });
         ASSERT_EQ(shown.size(), 2u);
         for (const TMessageDialog& question : shown)
@@ -1050,7 +1050,7 @@ TEST(HandBack, TheCallersChangeWhileTheFormIsOpenStaysBesideTheCalculatedEdit)
             auto* form = dynamic_cast<TFrmInput1*>(w);
             ASSERT_NE(form, nullptr) << typeid(*w).name();
             joint.edit(form);
-            zub::writeFileBytes(path, replaced(fileBytes(path), "VSd1=100\n", "VSd1=160\n"));
+            zub::writeOwnFile(path, replaced(fileBytes(path), "VSd1=100\n", "VSd1=160\n"));
             ASSERT_TRUE(userinput::Click(form->BtnCalc));
         }});
         TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + path});

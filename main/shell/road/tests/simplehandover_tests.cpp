@@ -622,7 +622,7 @@ TEST(SimpleHandOverHeld, AFolderBeyondAsciiShowsAsItIsNamed)
     shelltest::TempFolder caller;
     const std::string folder = caller.dir() + "Tr\xC3\xA4ger Projekt/";
     std::filesystem::create_directories(folder);
-    zub::writeFileBytes(folder + "joint.ini", handedFile({Kind::FinPlate, 1, true}));
+    zub::writeOwnFile(folder + "joint.ini", handedFile({Kind::FinPlate, 1, true}));
     {
         roadtest::ModalAnswers answers({cancelForm});
         TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + folder + "joint.ini"});
@@ -677,7 +677,7 @@ TEST(SimpleHandOverHeld, AFileNamedBeyondAsciiMakesFilesOfItsName)
         shelltest::TempFolder caller;
         const std::string folder = caller.dir() + "Projekt M\xC3\xBCller Stra\xC3\x9F" "e/";
         std::filesystem::create_directories(folder);
-        zub::writeFileBytes(folder + c.file, c.bytes);
+        zub::writeOwnFile(folder + c.file, c.bytes);
         roadtest::ModalAnswers answers({cancelForm});
         TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + folder + c.file});
         ASSERT_TRUE(start.Run()) << c.file;
@@ -725,7 +725,7 @@ TEST(SimpleHandOverHeld, AFileNamedBeyondTheCodePageIsRefusedWhereItNamesTheProj
         env.settings();
         shelltest::TempFolder caller;
         const std::string path = caller.dir() + c.file;
-        zub::writeFileBytes(path, c.bytes);
+        zub::writeOwnFile(path, c.bytes);
         roadtest::ModalAnswers answers(c.said ? std::deque<roadtest::ModalAnswers::Action>{}
                                               : std::deque<roadtest::ModalAnswers::Action>{cancelForm});
         TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + path});
