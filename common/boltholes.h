@@ -30,6 +30,14 @@ inline bool overlap(double pitch, double d0) { return pitch < leastPitch(d0) - 1
 /// it (one that touches it does not).
 inline bool pastEdge(double edge, double d0) { return edge < leastEdge(d0) - 1e-9; }
 
+/// An end plate's two bolt columns stand the edge distance `e` in from either edge of
+/// its width `b`: their gauge w = b - 2 e [mm].
+inline double columnGauge(double b, double e) { return b - 2.0 * e; }
+/// What clears two columns whose holes overlap (w < d0): the plate's width at least
+/// b = 2 e + d0, or its edge distance at most e = (b - d0) / 2 [mm].
+inline double leastWidthOfColumns(double e, double d0) { return 2.0 * e + leastPitch(d0); }
+inline double largestEdgeOfColumns(double b, double d0) { return (b - leastPitch(d0)) / 2.0; }
+
 /// The least distance from the centre of a round part of diameter `width` to the face of
 /// a flange that is fillet-welded to the plate with throat `a` [mm]: the weld covers its
 /// leg a·√2 of the plate, and the part lies clear of it. Of a hole (`width` d0) this is

@@ -773,7 +773,7 @@ std::vector<HoleFault> holeFaults(const Source& f)
     // (common/momentgeometry.h).
     const double d0 = f.value(kEndPlateHole);
     if (groupRead(Group::EndPlate, f) && groupRead(Group::BoltsTension, f) && d0 > 0.0) {
-        const double w = f.value(50) - 2.0 * f.value(55);
+        const double w = holes::columnGauge(f.value(50), f.value(55));
         if (holes::overlap(w, d0))
             faults.push_back(HoleFault{Why::Gauge, 0, "", "50, 55", millimetres(w), millimetres(holes::leastPitch(d0)),
                                        kEndPlateHole});

@@ -725,6 +725,35 @@ void CheckBoltColumnsClearTheWebs(const TPlate& plate, const TJointData& joint, 
             data.AddRequired(need);
 }
 
+/// A moment joint's end plate: its two bolt columns stand the edge distance in from
+/// either edge of its width, and a width that leaves them a gauge below d0 makes their
+/// holes overlap, as the moment library's reader refuses a data file by. The finding
+/// names the width and the edge distance, the fields the user gives, with what clears
+/// each; an edge distance below the code's least is not offered, as it is refused in
+/// turn.
+void CheckBoltColumnsApart(const TPlate& plate, TCheckData& data, const std::string& width)
+{
+    namespace holes = zub::holes;
+    const TBoltData& g = *plate.Bolts;
+    const double e = g.p2[0], d0 = g.Bolt.d0;
+    // One column alone has no gauge: it stands on the axis, in the webs (below).
+    if (g.n2 == 1 || !(plate.b > 0) || !(e > 0) || !(d0 > 0))
+        return;
+    const double w = holes::columnGauge(plate.b, e);
+    if (!holes::overlap(w, d0))
+        return;
+    const std::string edge = GridEntryName(gridHorizontal, 0, 2);
+    data.AddFinding(LangMarkupFormat("Plate", "BoltColumnsOverlap",
+                                     {width, Refused(plate.b, holes::leastWidthOfColumns(e, d0)), edge,
+                                      Refused(e, holes::largestEdgeOfColumns(plate.b, d0)),
+                                      Refused(w, holes::leastPitch(d0)), AtLeastTenth(holes::leastPitch(d0))}));
+    std::string need = width + " " + Symbol(GreaterEqual) + " " + AtLeastTenth(holes::leastWidthOfColumns(e, d0)) + " mm";
+    const double largestEdge = holes::largestEdgeOfColumns(plate.b, d0);
+    if (largestEdge >= holes::leastEdgeDistance(holes::DesignCode::Eurocode3, d0))
+        need += "   or   " + edge + " " + Symbol(LessEqual) + " " + AtMostTenth(largestEdge) + " mm";
+    data.AddRequired(need);
+}
+
 }  // namespace
 
 bool TPlate::Check(TCheckData& data)
@@ -757,6 +786,8 @@ bool TPlate::Check(TCheckData& data)
             Material->Check(data);
         if (Bolts)
             Bolts->Check(data);
+        if (!fin && Bolts && joint && joint->Framing == 2)
+            CheckBoltColumnsApart(*this, data, width);
         // The part's length and place are all these rules need: a finding of its bolts
         // (a list that does not add up to it) leaves them to judge.
         if (fin && data.SheetIncompleteCount == 0 && joint)
