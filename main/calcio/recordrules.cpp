@@ -49,15 +49,14 @@ std::string worded(const std::vector<int>& texts, const std::vector<std::string>
 }
 
 /// The form's own detailing rules that find what the reader's rule `reason` finds, by
-/// their keys (TDetailingResult::Rules): the wrench's room beside a web or a row is more
-/// than the root's or the holes' alone. A row's hole in a flange's weld is said all the
-/// same: the wrench's rule beside the flanges names the plate's position or the first
-/// row it crowds, which need not be the row, nor the record, that the library refuses.
+/// their keys (TDetailingResult::Rules): the wrench's room beside a flange, a web or a
+/// row is more than the weld's, the root's or the holes' alone.
 std::vector<std::string> formRulesOf(int reason)
 {
     namespace gt = mf::geometrytext;
     std::vector<const char*> keys;
     switch (reason) {
+        case gt::kRowInFlangeWeld: keys = {"Eep1", "Eep2", "Eep4", "Eep6", "Eep15", "Eep16", "Eep17"}; break;
         case gt::kPitch: keys = {"Eep5"}; break;
         case gt::kBeamWebWeld: keys = {"Eep8", "Eep10"}; break;
         case gt::kColumnRoot: keys = {"Eep9", "Eep10"}; break;
