@@ -145,13 +145,13 @@ void TCheckData::EndSheet(const std::string& title)
     SheetLines.reset();
     TClosedSheet closed{sheetName_, title, sheet, Lines.size(), 0};
     TSheetVerdict& verdict = Verdicts[sheetName_];
-    verdict = {SheetErrorCount, SheetIncompleteCount, std::nullopt, SheetStrengthIncompleteCount, SheetWarningCount,
-               title};
+    verdict = {SheetErrorCount, SheetIncompleteCount, std::nullopt, SheetStrengthIncompleteCount};
     if (!sheet.empty()) {
         AddLine(1, "#h2&" + title + "...");
         Lines.insert(Lines.end(), sheet.begin(), sheet.end());
         AddLine(2, "");
-        AddLine(1, totalsText(SheetErrorCount, SheetWarningCount));
+        AddLine(1, "#t" + std::to_string(SheetErrorCount) + " " + Errors + ", " +
+                       std::to_string(SheetWarningCount) + " " + Warnings + ".");
     } else {
         verdict.okLine = Lines.size();
         AddLine(1, "");
@@ -159,74 +159,6 @@ void TCheckData::EndSheet(const std::string& title)
     }
     closed.end = Lines.size();
     closed_ = std::move(closed);
-}
-
-std::string TCheckData::totalsText(int errors, int warnings) const
-{
-    return "#t" + std::to_string(errors) + " " + Errors + ", " + std::to_string(warnings) + " " + Warnings + ".";
-}
-
-void TCheckData::EndSheetInto(const std::string& title)
-{
-    if (!SheetLines)
-        return;
-    if (Verdicts.count(sheetName_) > 0) {
-        std::vector<std::string> lines = std::move(*SheetLines);
-        SheetLines.reset();
-        if (lines.empty() || AddToSheet(sheetName_, lines, SheetErrorCount, SheetWarningCount))
-            return;
-        SheetLines = std::move(lines);
-    }
-    EndSheet(title);
-}
-
-bool TCheckData::AddToSheet(const std::string& name, const std::vector<std::string>& lines, int errors, int warnings)
-{
-    const auto it = Verdicts.find(name);
-    if (it == Verdicts.end())
-        return false;
-    TSheetVerdict& verdict = it->second;
-    // The lines of `count` inserted at `at`: the "... OK." lines after them move down.
-    const auto moved = [this](std::size_t at, std::ptrdiff_t count) {
-        for (auto& [other, v] : Verdicts)
-            if (v.okLine && *v.okLine > at)
-                *v.okLine = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*v.okLine) + count);
-    };
-    // The blank line before the totals sets the sheet's tabs and plain text again, as
-    // the lines taken may be rich text of another form (the detailing rules' own).
-    const std::string separator = std::string("2") + Tabs + "\\plain\\fs20 ";
-    std::vector<std::string> block;
-    std::size_t at = 0;
-    if (verdict.okLine) {
-        at = *verdict.okLine;
-        if (at + 2 > Lines.size())
-            return false;
-        Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(at), Lines.begin() + static_cast<std::ptrdiff_t>(at + 2));
-        verdict.okLine.reset();
-        moved(at, -2);
-        block.push_back("1#h2&" + verdict.title + "...");
-        block.insert(block.end(), lines.begin(), lines.end());
-        block.push_back(separator);
-        block.push_back("1" + totalsText(verdict.errors + errors, verdict.warnings + warnings));
-    } else {
-        // The block's totals: the first line of level 1 after its heading.
-        const auto heading = std::find(Lines.begin(), Lines.end(), "1#h2&" + verdict.title + "...");
-        if (heading == Lines.end())
-            return false;
-        const auto totals = std::find_if(heading + 1, Lines.end(), [](const std::string& l) { return l.starts_with("1#t"); });
-        if (totals == Lines.end() || totals - heading < 2)
-            return false;
-        at = static_cast<std::size_t>(totals - Lines.begin()) - 1;  // before the blank line that ends the findings
-        *totals = "1" + totalsText(verdict.errors + errors, verdict.warnings + warnings);
-        *(totals - 1) = separator;
-        block = lines;
-    }
-    Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(at), block.begin(), block.end());
-    moved(at, static_cast<std::ptrdiff_t>(block.size()));
-    closed_.reset();
-    verdict.errors += errors;
-    verdict.warnings += warnings;
-    return true;
 }
 
 void TCheckData::DropOkVerdict(const std::string& name)
