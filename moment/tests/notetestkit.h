@@ -4,6 +4,8 @@
 // an EC3 extended end-plate joint between a rolled beam and a welded column.
 #pragma once
 
+#include "common/tests/casename.h"
+
 #include "engine/outfiles.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
@@ -25,6 +27,8 @@
 
 namespace zub::moment::test {
 
+using zubtest::caseTestName;
+
 /// One note line taken apart: level digit, the numbers of the texts it prints, the
 /// value after the colon (or "=") and the unit after the value.
 struct ParsedLine {
@@ -34,23 +38,6 @@ struct ParsedLine {
     std::optional<double> value;
     std::string unit;
 };
-
-/// A case's description as a test's name: its words run together, each capitalised
-/// ("flange cleats, no bolts in tension" gives "FlangeCleatsNoBoltsInTension").
-inline std::string caseTestName(const std::string& description)
-{
-    std::string name;
-    bool wordStart = true;
-    for (const char ch : description) {
-        if (std::isalnum(static_cast<unsigned char>(ch))) {
-            name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
-            wordStart = false;
-        } else {
-            wordStart = true;
-        }
-    }
-    return name;
-}
 
 inline ParsedLine parseLine(const std::string& raw)
 {

@@ -2,6 +2,7 @@
 // classification by stiffness and strength at both sides of each boundary, the
 // rotation capacity and the failure mode by their rules, the curve points against the
 // curve formulas and the backing-plate length.
+#include "common/tests/casename.h"
 #include "engine/classboundaries.h"
 #include "engine/outfiles.h"
 #include "engine/records.h"
@@ -114,21 +115,6 @@ constexpr double Mb = 235.0 * 1844000.0 / 1.1;
 constexpr double Mc = 235.0 * 1037250.0 / 1.1;
 constexpr double Lb = 6000.0;
 constexpr double EIL = 210000.0 * Ib / Lb * 1e-6;  // E Ib / Lb [kNm/rad]
-
-/// A case's description as a test's name: its words run together, each capitalised
-/// ("end plate too thick" gives "EndPlateTooThick").
-std::string resultsCaseName(const std::string& description)
-{
-    std::string name;
-    bool wordStart = true;
-    for (const char ch : description) {
-        const auto u = static_cast<unsigned char>(ch);
-        if (std::isalnum(u))
-            name += wordStart ? static_cast<char>(std::toupper(u)) : ch;
-        wordStart = !std::isalnum(u);
-    }
-    return name;
-}
 
 class ResultsPass : public ::testing::Test {
 protected:
@@ -387,7 +373,7 @@ TEST_P(ResultsCapacity, RotationCapacity)
 }
 
 INSTANTIATE_TEST_SUITE_P(Joints, ResultsCapacity, ::testing::ValuesIn(capacityCases),
-                         [](const auto& info) { return resultsCaseName(info.param.what); });
+                         [](const auto& info) { return zubtest::caseTestName(info.param.what); });
 
 // --- Failure mode.
 

@@ -1,5 +1,6 @@
 // The result box: what it holds for each kind of joint and view, the markup of its
 // texts, and the drawn box against its reference pictures.
+#include "common/tests/casename.h"
 #include "resulttest.h"
 
 #include "calcio/markuptext.h"
@@ -19,23 +20,6 @@
 using namespace resulttest;
 
 namespace {
-
-/// A case's description as a test's name: its words run together, each capitalised
-/// ("procedure 2, equal stiffnesses" gives "Procedure2EqualStiffnesses").
-std::string resultBoxCaseName(const std::string& description)
-{
-    std::string name;
-    bool wordStart = true;
-    for (const char ch : description) {
-        if (std::isalnum(static_cast<unsigned char>(ch))) {
-            name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
-            wordStart = false;
-        } else {
-            wordStart = true;
-        }
-    }
-    return name;
-}
 
 class ResultBox : public ResultFixture {
 protected:
@@ -155,7 +139,7 @@ TEST_P(ResultBoxProcedure, MomentJointGroupsFollowTheDesignProcedure)
 }
 
 INSTANTIATE_TEST_SUITE_P(Procedures, ResultBoxProcedure, ::testing::ValuesIn(procedureCases),
-                         [](const auto& info) { return resultBoxCaseName(info.param.name); });
+                         [](const auto& info) { return zubtest::caseTestName(info.param.name); });
 
 // Caption and value once each, set apart, in both screen languages: the classes and the
 // failure mode of a moment joint as the results file gives them (strength class 493,
@@ -304,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, ResultBoxResistance, ::testing::ValuesIn(resi
                          [](const auto& info) {
                              std::string name = info.param.example;
                              name = name.substr(0, name.find('.'));
-                             return resultBoxCaseName(name) + "_DesignProcedure" +
+                             return zubtest::caseTestName(name) + "_DesignProcedure" +
                                     std::to_string(info.param.designProc);
                          });
 

@@ -3,6 +3,7 @@
 // and typed with the keyboard. A new end plate has its pair of columns either side of
 // the web; whatever is typed in a grid is what the joint holds, on a new record and on
 // one handed over by another program.
+#include "common/tests/casename.h"
 #include "kindentry.h"
 
 #include "shell/frames/boltdataframe.h"
@@ -777,18 +778,7 @@ TEST_P(PitchGridOrder, TypedValuesStayInEitherOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, PitchGridOrder, ::testing::ValuesIn(PitchGridOrder::Cases()),
-                         [](const auto& info) {
-                             // The case's words run together, each capitalised.
-                             std::string name;
-                             bool wordStart = true;
-                             for (const char ch : std::string(info.param.name)) {
-                                 const auto u = static_cast<unsigned char>(ch);
-                                 if (std::isalnum(u))
-                                     name += wordStart ? static_cast<char>(std::toupper(u)) : ch;
-                                 wordStart = !std::isalnum(u);
-                             }
-                             return name;
-                         });
+                         [](const auto& info) { return zubtest::caseTestName(info.param.name); });
 
 // A narrower (lower) plate after the entries were typed, in every order of typing them
 // and the plate's size: e2 35 and a gauge of 170 on a plate 240 wide (the edges equal),

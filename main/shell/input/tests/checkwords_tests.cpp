@@ -3,6 +3,7 @@
 // the page shows (a caption, a grid's row under its heading, a count's label), and a
 // finding of one leg of a cleat begins with that leg's tab. The labels are read from the
 // visible controls of the page in front.
+#include "common/tests/casename.h"
 #include "detailingsamples.h"
 #include "kindentry.h"
 
@@ -264,18 +265,7 @@ TEST_P(CheckWordsIncomplete, EveryIncompleteFieldIsNamedAsItsPageLabelsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, CheckWordsIncomplete, ::testing::ValuesIn(CheckWordsIncomplete::Cases()),
-                         [](const auto& info) {
-                             // The case's words run together, each capitalised.
-                             std::string name;
-                             bool wordStart = true;
-                             for (const char ch : std::string(info.param.name)) {
-                                 const auto u = static_cast<unsigned char>(ch);
-                                 if (std::isalnum(u))
-                                     name += wordStart ? static_cast<char>(std::toupper(u)) : ch;
-                                 wordStart = !std::isalnum(u);
-                             }
-                             return name;
-                         });
+                         [](const auto& info) { return zubtest::caseTestName(info.param.name); });
 
 /// The findings of a check report: its error and required lines, as plain text.
 std::vector<QString> Findings(const QString& report)

@@ -2,6 +2,7 @@
 // input check and calculation libraries: cancel discards, close commits and clears the
 // results, calculate commits, checks, writes the data file, calculates and shows the
 // results, and a check that stops or a calculation that fails keeps the form open.
+#include "common/tests/casename.h"
 #include "inputroadtest.h"
 #include "userinput.h"
 
@@ -23,23 +24,6 @@
 namespace {
 
 using namespace inputroadtest;
-
-/// A case's description as a test's name: its words run together, each capitalised
-/// ("edited, Close" gives "EditedClose").
-std::string inputRoadCaseName(const std::string& description)
-{
-    std::string name;
-    bool wordStart = true;
-    for (const char ch : description) {
-        if (std::isalnum(static_cast<unsigned char>(ch))) {
-            name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
-            wordStart = false;
-        } else if (ch != '\'') {
-            wordStart = true;
-        }
-    }
-    return name;
-}
 
 // ------------------------------------------------------------------ cancel and close
 
@@ -121,7 +105,7 @@ TEST_P(InputRoadClose, CloseCommitsTheJointAndReleasesTheResultViewOfAChange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, InputRoadClose, ::testing::ValuesIn(closeCases),
-                         [](const auto& info) { return inputRoadCaseName(info.param.name); });
+                         [](const auto& info) { return zubtest::caseTestName(info.param.name); });
 
 // A simple joint's record that holds the stiffener switch on (as an older record may):
 // closed untouched, the record stays as it was; closed after an edit, the switch the
@@ -215,7 +199,7 @@ TEST_P(InputRoadCalculate, CalculateGivesTheLibrarysResultsForTheJoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Joints, InputRoadCalculate, ::testing::ValuesIn(calculateCases),
-                         [](const auto& info) { return inputRoadCaseName(info.param.name); });
+                         [](const auto& info) { return zubtest::caseTestName(info.param.name); });
 
 
 struct MomentSignCase {
@@ -298,7 +282,7 @@ TEST_P(InputRoadFailingCheck, JointFailingTheCheckStaysInTheFormCommitted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, InputRoadFailingCheck, ::testing::ValuesIn(failingCheckCases),
-                         [](const auto& info) { return inputRoadCaseName(info.param.name); });
+                         [](const auto& info) { return zubtest::caseTestName(info.param.name); });
 
 
 // A value the check refuses, then Calculate: the form stays; Cancel then gives back the
@@ -341,7 +325,7 @@ TEST_P(InputRoadRefusedCancel, CancelAfterARefusedCalculationGivesBackTheJointAs
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, InputRoadRefusedCancel, ::testing::ValuesIn(refusedCancelCases),
-                         [](const auto& info) { return inputRoadCaseName(info.param.name); });
+                         [](const auto& info) { return zubtest::caseTestName(info.param.name); });
 
 
 // A joint that no library calculates (a moment joint with flange cleats, taken on
@@ -556,8 +540,8 @@ TEST_P(InputRoadForeign, CalculateLeavesWhatIsNoFileOfTheProgramsAndSaysSo)
 INSTANTIATE_TEST_SUITE_P(Entries, InputRoadForeign,
                          ::testing::Combine(::testing::ValuesIn(calculatedNames), ::testing::ValuesIn(foreignKinds)),
                          [](const auto& info) {
-                             return inputRoadCaseName(std::get<0>(info.param)) + "_" +
-                                    inputRoadCaseName(zubtest::foreignName(std::get<1>(info.param)));
+                             return zubtest::caseTestName(std::get<0>(info.param)) + "_" +
+                                    zubtest::caseTestName(zubtest::foreignName(std::get<1>(info.param)));
                          });
 
 
@@ -612,7 +596,7 @@ TEST_P(InputRoadAbsurd, AbsurdValuesAndFactorsStopTheCalculationNamed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, InputRoadAbsurd, ::testing::ValuesIn(absurdCases),
-                         [](const auto& info) { return inputRoadCaseName(info.param.name); });
+                         [](const auto& info) { return zubtest::caseTestName(info.param.name); });
 
 
 namespace {
@@ -851,8 +835,8 @@ TEST_P(InputRoadUnreadable, ProjectWithoutAReadableDesignCodeChangesNoJoint)
 
 INSTANTIATE_TEST_SUITE_P(FilesAndWays, InputRoadUnreadable, ::testing::ValuesIn(unreadableCases()),
                          [](const auto& info) {
-                             return inputRoadCaseName(info.param.file.name) + "_" +
-                                    inputRoadCaseName(info.param.way.name);
+                             return zubtest::caseTestName(info.param.file.name) + "_" +
+                                    zubtest::caseTestName(info.param.way.name);
                          });
 
 
@@ -961,7 +945,7 @@ TEST_P(InputRoadDiscard, DiscardAfterARefusedCalculationKeepsTheResultsOfTheStor
 }
 
 INSTANTIATE_TEST_SUITE_P(Joints, InputRoadDiscard, ::testing::ValuesIn(discardCases),
-                         [](const auto& info) { return inputRoadCaseName(info.param.name); });
+                         [](const auto& info) { return zubtest::caseTestName(info.param.name); });
 
 
 }  // namespace
