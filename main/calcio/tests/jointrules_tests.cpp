@@ -143,8 +143,9 @@ TEST(StrengthRulesOnBothRoads, RefusedByTheCheckAndTheLibraryNamingBothValues)
             EXPECT_FALSE(has(v.check, "weld factor")) << v.check;
         }
         EXPECT_EQ(v.calculated, !*c.librarySays) << v.protocol;
-        if (*c.librarySays)
+        if (*c.librarySays) {
             EXPECT_TRUE(has(v.protocol, c.librarySays)) << v.protocol;
+        }
     }
 }
 

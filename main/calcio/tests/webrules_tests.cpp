@@ -594,8 +594,9 @@ TEST(WebRules, AHeaderPlateOnANotchedOrSharpCorneredBeamIsTakenAlike)
         EXPECT_EQ(hasLine(lines, offWeb), c.refused) << ::testing::PrintToString(lines);
         std::vector<std::string> protocol;
         EXPECT_EQ(calculated(env, j, protocol), !c.refused) << ::testing::PrintToString(protocol);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_TRUE(hasLine(protocol, c.said)) << ::testing::PrintToString(protocol);
+        }
     }
 }
 

@@ -631,8 +631,9 @@ TEST(KeepWork, DiscardAfterARefusedCalculationKeepsTheStoredJointsResults)
             refused = !ResultsAvailable;
             ASSERT_TRUE(userinput::Click(protocol->BtnClose));
         } else if (auto* form = dynamic_cast<TFrmInput1*>(w)) {
-            if (protocolSeen)
+            if (protocolSeen) {
                 ASSERT_TRUE(userinput::Click(form->BtnCancel));
+            }
         } else {
             ADD_FAILURE() << typeid(*w).name();
         }
