@@ -61,7 +61,8 @@ std::string withCallersLines(std::string reason, long added)
         std::vector<std::string> marks;
         for (int k = 0; k < 8; ++k)
             marks.push_back(std::string("\x01") + static_cast<char>('0' + k) + "\x02");
-        const std::string marked = zub::withValues(zub::trim(LangText("OutputProtocol", std::to_string(t.text))), marks);
+        const std::string text = LangText("OutputProtocol", std::to_string(t.text));
+        const std::string marked = zub::withValues(zub::trim(text), marks);
         const std::size_t at = marked.find(marks[static_cast<std::size_t>(t.lineValue)]);
         if (at == std::string::npos)
             continue;

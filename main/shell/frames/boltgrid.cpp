@@ -24,7 +24,8 @@ double LeastNewPitch(const TBoltData& group)
         return 0.0;
     // Both codes ask the same least pitch of two rows; their washers keep it wider. In
     // whole millimetres, as a pitch is typed.
-    return std::ceil(zub::holes::leastRowPitch(zub::holes::DesignCode::Eurocode3, d0, group.Bolt.WasherDiameter) - 1e-9);
+    const double least = zub::holes::leastRowPitch(zub::holes::DesignCode::Eurocode3, d0, group.Bolt.WasherDiameter);
+    return std::ceil(least - 1e-9);
 }
 
 void TBoltGrid::Attach(TBoltData* group)

@@ -534,8 +534,8 @@ TEST(BoltGrid, RowsAddedBelowOneRowTakeTheLeastPitchOfTheirHoles)
                 << rules.GaveWay().value_or("");
         } else {
             ASSERT_TRUE(refused);
-            EXPECT_TRUE(refused->starts_with(LangFormat("Endplate", "CountWithPitch", {GridCountLabel(gridVertical) + " 4", "49"})))
-                << *refused;
+            const std::string count = GridCountLabel(gridVertical) + " 4";
+            EXPECT_TRUE(refused->starts_with(LangFormat("Endplate", "CountWithPitch", {count, "49"}))) << *refused;
             EXPECT_NE(refused->find("438"), std::string::npos) << *refused;
             EXPECT_EQ(g.n1, 1);
             EXPECT_EQ(std::vector<double>(g.p1.begin(), g.p1.begin() + 2), (std::vector<double>{280, 120}));
