@@ -569,6 +569,12 @@ TEST(MomentRecords, RefusalIsTheLibrarysOwn)
             EXPECT_TRUE(refusal.front().starts_with(c.named)) << refusal.front();
         }
     }
+    // On a German screen the reason is the library's German, and the line the caller's.
+    ASSERT_TRUE(SetProgramLanguage("DE"));
+    const std::vector<std::string> german = MomentFileRefusal(env.work.path() + "/caller.dat", tenThousand);
+    SetProgramLanguage("UK");
+    ASSERT_FALSE(german.empty());
+    EXPECT_TRUE(german.front().starts_with("Satz 51 (Zeile 61 der Datendatei)")) << german.front();
 }
 
 // A hand-written file of the extended end plate example with column stiffeners (code 5,
