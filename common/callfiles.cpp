@@ -142,6 +142,7 @@ THeldCallFiles::~THeldCallFiles()
 void THeldCallFiles::Make(const std::string& dir, const std::vector<std::string>& names)
 {
     forgetCallFiles();
+    settled_.clear();
     for (const std::string& name : names) {
         const std::string path = joinPath(dir, name);
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -168,6 +169,7 @@ std::string THeldCallFiles::Settle()
             problem = "'" + h.path +
                       "' is not the file the calculation wrote: another program put a file at its name while it "
                       "ran, and it is not shown. Calculate the joint again.";
+        settled_.push_back({h.path, h.id, same && !written, !same && standing});
         ::close(h.fd);
         h.fd = -1;
     }

@@ -92,6 +92,17 @@ public:
     /// the file the call wrote, until the next `Make` or `forgetCallFiles`.
     std::string Settle();
 
+    /// What `Settle` found at one of the names made: the file made there (`id`), and
+    /// whether the call left it empty (then it went) or something else stood at the name.
+    struct TSettled {
+        std::string path;
+        FileIdentity id;
+        bool leftEmpty = false;
+        bool replaced = false;
+    };
+    /// The names made by the last `Make`, as the `Settle` after it found them.
+    const std::vector<TSettled>& Settled() const { return settled_; }
+
 private:
     struct THeld {
         std::string path;
@@ -99,6 +110,7 @@ private:
         FileIdentity id;
     };
     std::vector<THeld> held_;
+    std::vector<TSettled> settled_;
 };
 
 /// Forgets the files of the last call that `THeldCallFiles::Settle` left for

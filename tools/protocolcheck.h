@@ -108,43 +108,35 @@ inline const std::vector<std::string>& kSimpleCallFiles = zub::kSimpleHeldFiles;
 class CallOutputs {
 public:
     CallOutputs(std::string_view tool, std::ostream& err) : tool_(tool), err_(err) {}
-    ~CallOutputs()
-    {
-        for (Held& h : held_)
-            if (h.fd >= 0)
-                ::close(h.fd);
-    }
-    CallOutputs(const CallOutputs&) = delete;
-    CallOutputs& operator=(const CallOutputs&) = delete;
 
     /// Before the call: a file older than this is none of the call's. Counted in whole
     /// seconds, rounded down to an even one, as the coarsest file times of a file
     /// system are. The files `held` of `dir` (each spelled as the library writes it, in
-    /// a folder cleared of earlier calculations) are made here, empty, and held open: the
-    /// library writes its files over where they stand, so the call's file is the very
-    /// file made here, and one of another program's put at its name meanwhile, however
-    /// new, is told from it. A name where something stands already is not held.
+    /// a folder cleared of earlier calculations) are made and held as the program holds
+    /// them (`zub::THeldCallFiles`): the library writes its files over where they stand,
+    /// so the call's file is the very file made here, and one of another program's put at
+    /// its name meanwhile, however new, is told from it. A name where something stands
+    /// already is not held.
     void begin(const std::string& dir = {}, const std::vector<std::string>& held = {})
     {
         timespec now{};
         ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
         begun_ = now.tv_sec & ~std::time_t{1};
-        for (const std::string& name : held) {
-            const std::string path = zub::joinPath(dir, name);
-            const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (fd >= 0)
-                held_.push_back({name, path, fd, zub::FileIdentity::of(fd)});
-        }
+        held_.Make(dir, held);
     }
 
     /// Right after the call: the files at `names` in `dir` (in any spelling) read back.
     void take(const std::string& dir, const std::vector<std::string>& names)
     {
+        if (!settled_) {
+            held_.Settle();
+            settled_ = true;
+        }
         for (const std::string& name : names) {
             Taken t;
             t.name = name;
             t.path = zub::findFileNoCase(dir, name);
-            if (Held* h = heldAs(name)) {
+            if (const zub::THeldCallFiles::TSettled* h = heldAt(zub::joinPath(dir, name))) {
                 takeHeld(t, *h);
                 taken_.push_back(std::move(t));
                 continue;
@@ -213,40 +205,30 @@ private:
         std::string bytes;
     };
 
-    struct Held {
-        std::string name;
-        std::string path;
-        int fd = -1;
-        zub::FileIdentity id;
-    };
-
-    Held* heldAs(std::string_view name)
+    const zub::THeldCallFiles::TSettled* heldAt(const std::string& path) const
     {
-        for (Held& h : held_)
-            if (h.name == name && h.fd >= 0)
+        for (const zub::THeldCallFiles::TSettled& h : held_.Settled())
+            if (h.path == path)
                 return &h;
         return nullptr;
     }
 
     /// The call's file `t` where the tool made it (`begin`): read only where its name
     /// still stands for the very file made there and the call wrote it; left empty, it
-    /// is none the call wrote, and goes. Something else at the name, whether the call
+    /// is none the call wrote, and went. Something else at the name, whether the call
     /// wrote into it or not, is not the call's file.
-    void takeHeld(Taken& t, Held& h)
+    void takeHeld(Taken& t, const zub::THeldCallFiles::TSettled& h)
     {
         t.path = h.path;
-        struct stat own{};
-        const bool written = ::fstat(h.fd, &own) == 0 && own.st_size > 0;
+        if (h.leftEmpty) {
+            t.state = Taken::None;
+            return;
+        }
         zub::FileRead read = zub::FileRead::Read;
         zub::FileIdentity opened;
         zub::readCallFile(h.path, t.bytes, &read, &opened);
         const bool same = opened.known() && opened.device == h.id.device && opened.inode == h.id.inode;
-        ::close(h.fd);
-        h.fd = -1;
-        if (same && !written) {
-            zub::removeOwnFile(h.path, h.id);
-            t.state = Taken::None;
-        } else if (read == zub::FileRead::Missing) {
+        if (read == zub::FileRead::Missing) {
             t.state = Taken::None;
         } else if (!same) {
             struct stat st{};
@@ -298,7 +280,8 @@ private:
     std::string tool_;
     std::ostream& err_;
     std::time_t begun_ = 0;
-    std::vector<Held> held_;
+    zub::THeldCallFiles held_;
+    bool settled_ = false;
     std::vector<Taken> taken_;
 };
 

@@ -525,10 +525,16 @@ TEST(MomentRecords, RefusalIsTheLibrarysOwn)
     for (char c : example)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const std::string plate = "  51     20.00           end plate thickness";
+    // A file that names no screen language, as other programs write it: the start's copy
+    // adds a line for it, and the library counts the copy's lines. Record 51 stands in
+    // line 61 (62 of the example, less the line taken out).
+    const std::string noLanguage = replacedOnce(crlf, "*SCREENLANGUAGE=UK\r\n", "");
+    const std::string tenThousand = replacedOnce(noLanguage, plate, "  51 " + std::string(10000, '7'));
     const struct {
         const char* name;
         std::string file;
         bool refused;
+        std::string named = {};  // what the first reason names, counted by hand
     } cases[] = {
         {"the example", example, false},
         {"a byte order mark", "\xEF\xBB\xBF" + example, false},
@@ -543,6 +549,10 @@ TEST(MomentRecords, RefusalIsTheLibrarysOwn)
         {"a code out of range", replacedOnce(example, "   5      1.00", "   5      7.00"), true},
         {"a value beyond any joint", replacedOnce(example, plate, "  51 1e308"), true},
         {"no first line", example.substr(example.find('\n') + 1), true},
+        {"10 000 digits in record 51, no screen language, CR LF", tenThousand, true,
+         "Record 51 (line 61 of the data file) gives a number of 10000 characters"},
+        {"text for a number, no screen language", replacedOnce(noLanguage, plate, "  51    twenty"), true,
+         "Line 61 of the data file cannot be read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -554,7 +564,17 @@ TEST(MomentRecords, RefusalIsTheLibrarysOwn)
         EXPECT_EQ(!refusal.empty(), c.refused);
         EXPECT_EQ(calculated, refusal.empty());
         EXPECT_EQ(refusal, errors);
+        if (!c.named.empty()) {
+            ASSERT_FALSE(refusal.empty());
+            EXPECT_TRUE(refusal.front().starts_with(c.named)) << refusal.front();
+        }
     }
+    // On a German screen the reason is the library's German, and the line the caller's.
+    ASSERT_TRUE(SetProgramLanguage("DE"));
+    const std::vector<std::string> german = MomentFileRefusal(env.work.path() + "/caller.dat", tenThousand);
+    SetProgramLanguage("UK");
+    ASSERT_FALSE(german.empty());
+    EXPECT_TRUE(german.front().starts_with("Satz 51 (Zeile 61 der Datendatei)")) << german.front();
 }
 
 // A hand-written file of the extended end plate example with column stiffeners (code 5,

@@ -5,6 +5,8 @@
 #include "model/spacinggiveway.h"
 #include "frameedit.h"
 
+#include "common/boltholes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +16,17 @@ namespace {
 constexpr double kSame = 1e-6;
 
 }  // namespace
+
+double LeastNewPitch(const TBoltData& group)
+{
+    const double d0 = group.Bolt.d0;
+    if (!(d0 > 0))
+        return 0.0;
+    // Both codes ask the same least pitch of two rows; their washers keep it wider. In
+    // whole millimetres, as a pitch is typed.
+    const double least = zub::holes::leastRowPitch(zub::holes::DesignCode::Eurocode3, d0, group.Bolt.WasherDiameter);
+    return std::ceil(least - 1e-9);
+}
 
 void TBoltGrid::Attach(TBoltData* group)
 {
@@ -371,9 +384,21 @@ std::optional<std::string> TBoltGrid::ChangeCount(int grid, int n)
     group_->ListAsRead[d] = false;
     // Each new position, one after the other as if the count rose one at a time: the
     // pitch it had before the count was lowered, else a copy of the pitch before it.
-    // (Its old entry is the old last edge distance, or nothing: never a pitch.)
+    // (Its old entry is the old last edge distance, or nothing: never a pitch.) Behind
+    // one bolt there is no pitch to copy, only the first edge distance: the new pitches
+    // are then the least that two rows of these holes and washers keep apart, and as
+    // the grid showed no such pitch, it is said.
+    const double leastPitch = LeastNewPitch(*group_);
+    std::optional<double> madeUp;
     for (int k = std::max(old, 1); k <= n - 1; ++k) {
-        s[k] = saved[k] > 0 ? saved[k] : s[k - 1];
+        if (saved[k] > 0) {
+            s[k] = saved[k];
+        } else if (k == 1 && leastPitch > 0) {
+            s[k] = leastPitch;
+            madeUp = s[k];
+        } else {
+            s[k] = s[k - 1];
+        }
         t[k] = 0;
     }
     // The last edge distance moves to the new last position, where it takes up the rest.
@@ -383,9 +408,13 @@ std::optional<std::string> TBoltGrid::ChangeCount(int grid, int n)
         t[static_cast<size_t>(k)] = 0;
     const TCompletion c = completeDirection(grid, -1, true);
     if (!c.room) {
+        // The count is named with the pitch its new positions took: that is what the
+        // entries would take the room with.
+        const std::string count = GridCountLabel(grid) + " " + std::to_string(n);
         const std::string refused =
-            noRoom(grid, GridCountLabel(grid) + " " + std::to_string(n), c, -1, std::nullopt, Extent(grid),
-                   extentName(grid));
+            noRoom(grid,
+                   madeUp ? LangFormat("Endplate", "CountWithPitch", {count, FrameNumberText(*madeUp)}) : count, c,
+                   -1, std::nullopt, Extent(grid), extentName(grid));
         s = before;
         saved = savedBefore;
         t = typedBefore;
@@ -394,6 +423,8 @@ std::optional<std::string> TBoltGrid::ChangeCount(int grid, int n)
         refusal_ = refused;
         return refused;
     }
+    if (madeUp)
+        note(LangFormat("Endplate", "NewPitches", {FrameNumberText(*madeUp)}));
     noteGaveWay(grid, c);
     deriveExtent(grid, c);
     return std::nullopt;

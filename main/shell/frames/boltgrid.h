@@ -32,6 +32,11 @@
 
 class TBoltData;
 
+/// The pitch that new positions take where there is no pitch before them to copy (a
+/// count raised from one bolt): the least that two rows of the group's holes and washers
+/// keep apart [mm]; 0 while the holes are not known.
+double LeastNewPitch(const TBoltData& group);
+
 class TBoltGrid {
 public:
     /// Binds the rules to a group: nothing typed in a cell, the saved spacing lists
@@ -68,7 +73,9 @@ public:
     /// A new count for the grid's direction. A count outside the limits is refused with
     /// the status text returned and nothing changes. Otherwise the list as it was is
     /// saved, the count stored, and the new last pitch is the one this position had
-    /// before the count was lowered, else a copy of the pitch before it; the last edge
+    /// before the count was lowered, else a copy of the pitch before it (from one bolt,
+    /// `LeastNewPitch`, said in `GaveWay`, and a refusal names the count with it); the
+    /// last edge
     /// distance keeps its value while the extent follows the entries, else takes up the
     /// rest. A count whose bolts the extent given cannot hold is refused (the text
     /// returned, nothing changed).

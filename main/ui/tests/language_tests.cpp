@@ -7,7 +7,9 @@
 #include "shelltest.h"
 #include "ui/startlanguage.h"
 
+#include "model/mylib.h"
 #include "model/userpaths.h"
+#include "model/wintext.h"
 
 #include "common/ini.h"
 
@@ -22,6 +24,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using shelltest::TempFolder;
 using shelltest::UserFolders;
@@ -66,6 +70,39 @@ TEST(Language, ListsOfScreenAndOutputLanguages)
     EXPECT_EQ(CodeOfChoice("Deutsch (de)"), "DE");
     EXPECT_EQ(ChoiceOfCode(screen, "xyz"), 2);
     EXPECT_EQ(ChoiceOfCode(screen, "FR"), -1);
+}
+
+// Every German text with a letter beyond ASCII (an umlaut, "ß") reaches a window whole:
+// the delivered file read by the loader the windows take their texts from, its bytes
+// shown as Windows-1252, where each of these letters is the code point of its byte
+// ("\xDC" is "Ü", never "U" nor a replacement mark). The texts as a window shows them:
+// a label's (no "&", "#" a line break) and a caption's (its "&" kept).
+TEST(Language, GermanLettersReachTheScreenWhole)
+{
+    const UserFolders folders;
+    zub::IniFile file;
+    ASSERT_TRUE(file.load(std::string(ZUB_PROGRAM_DIR) + "/DE.PLF"));
+    ASSERT_TRUE(SetProgramLanguage("DE"));
+    int texts = 0;
+    for (const std::string& section : file.sections())
+        for (const std::string& key : file.keys(section)) {
+            const std::string bytes = file.value(section, key).value_or("");
+            if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+                continue;
+            // The letters of the file lie where Windows-1252 and Latin-1 agree.
+            ASSERT_TRUE(std::none_of(bytes.begin(), bytes.end(), [](char c) {
+                return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0;
+            })) << section << "/" << key;
+            ++texts;
+            const QString caption = QString::fromLatin1(bytes);
+            QString label = caption;
+            label.remove(QLatin1Char('&')).replace(QLatin1Char('#'), QStringLiteral("\r\n"));
+            EXPECT_EQ(FromWin1252(LangText(section, key)), label) << section << "/" << key;
+            EXPECT_EQ(FromWin1252(ScreenValue(section, key)), caption) << section << "/" << key;
+        }
+    // The file's German is there to be checked: hundreds of its texts hold such letters.
+    EXPECT_GT(texts, 300);
+    SetProgramLanguage("UK");
 }
 
 TEST(Language, CaptionsHintsAndTheFilesErrorText)

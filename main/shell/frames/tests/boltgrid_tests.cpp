@@ -503,6 +503,46 @@ TEST(BoltGrid, NarrowerPlateMovesNoHoleOntoAnotherAndSaysWhatStood)
                   LangFormat("Endplate", "GaveWay", {GridEntryName(gridHorizontal, 1, 2), "98"}));
 }
 
+// One row raised to four on an end plate of 490 mm, the row 280 below its top (M20,
+// holes of 22, washers of 37): the new pitches are the least two rows keep apart,
+// 2.2 x 22 = 48.4, in whole millimetres 49 (not the edge distance 280 above the one row,
+// which would take 4 x 280 + 11 = 1131 mm), and the last edge takes the rest,
+// 490 - 280 - 3 x 49 = 63. On a plate of 400 the rows take 280 + 147 + 11 = 438 mm: the
+// count is refused naming the pitch it would take, and nothing changes.
+TEST(BoltGrid, RowsAddedBelowOneRowTakeTheLeastPitchOfTheirHoles)
+{
+    const framestest::Environment texts;  // the messages as the program words them
+    for (const double height : {490.0, 400.0}) {
+        SCOPED_TRACE(height);
+        TPlate plate;
+        TBoltData& g = *plate.Bolts;
+        g.AxesSwapped = true;  // rows are direction 1, shown down
+        g.Bolt.name = "M20", g.Bolt.d = 20, g.Bolt.d0 = 22, g.Bolt.WasherDiameter = 37;
+        g.MaxRows = 6;
+        plate.SetH(height), plate.SetB(200);
+        g.n1 = 1, g.n2 = 2;
+        g.p1 = {280, height - 280};
+        g.p2 = {50, 100, 50};
+        TBoltGrid rules;
+        rules.Attach(&g);
+        const std::optional<std::string> refused = rules.ChangeCount(gridVertical, 4);
+        if (height == 490.0) {
+            EXPECT_FALSE(refused) << *refused;
+            EXPECT_EQ(g.n1, 4);
+            EXPECT_EQ(std::vector<double>(g.p1.begin(), g.p1.begin() + 5), (std::vector<double>{280, 49, 49, 49, 63}));
+            EXPECT_TRUE(rules.GaveWay().value_or("").starts_with(LangFormat("Endplate", "NewPitches", {"49"})))
+                << rules.GaveWay().value_or("");
+        } else {
+            ASSERT_TRUE(refused);
+            const std::string count = GridCountLabel(gridVertical) + " 4";
+            EXPECT_TRUE(refused->starts_with(LangFormat("Endplate", "CountWithPitch", {count, "49"}))) << *refused;
+            EXPECT_NE(refused->find("438"), std::string::npos) << *refused;
+            EXPECT_EQ(g.n1, 1);
+            EXPECT_EQ(std::vector<double>(g.p1.begin(), g.p1.begin() + 2), (std::vector<double>{280, 120}));
+        }
+    }
+}
+
 // The least size a grid is refused below is the least it holds: every entry, typed or
 // not, at its least (an edge distance the hole's radius, a pitch its diameter). A size
 // one millimetre below is refused naming it; the size itself is taken, each entry then

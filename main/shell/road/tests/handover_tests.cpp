@@ -156,6 +156,14 @@ TEST(HandOverRefused, NothingIsMadeAndTheFileStaysByteForByte)
          "16-24: \"   51     20.00           end plate thic\". It is read as record 5 (end plate) = 20."},
         {"moment: a thickness of 9 998 zeros then 20", replaced(endPlate, plate, "  51 " + std::string(9998, '0') + "20"),
          true, "Record 51 (line 62 of the data file) gives a number of 10000 characters in columns 6-14"},
+        // A file that names no screen language (the library's copy gets a line for it
+        // after its first): the lines named are still the caller's, record 51 in line 61.
+        {"moment: no screen language, a record line a column out",
+         replaced(replaced(endPlate, "*SCREENLANGUAGE=UK\r\n", ""), plate, " " + plate), true,
+         "Line 61 of the data file is out of the columns of a record"},
+        {"moment: no screen language, 10 000 digits in record 51",
+         replaced(replaced(endPlate, "*SCREENLANGUAGE=UK\r\n", ""), plate, "  51 " + std::string(10000, '7')), true,
+         "Record 51 (line 61 of the data file) gives a number of 10000 characters in columns 6-14"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
