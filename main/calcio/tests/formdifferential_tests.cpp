@@ -1260,22 +1260,6 @@ const std::map<std::string, const char*> kKnownMomentBoundDifferences = [] {
             "interaction_ec3.dat EC3: record 14 = 1: record 14 (Loading)",
         },
         "the forces at the node: the check refuses the joint for another reason");
-    add({
-            "extended_endplate_ec3.dat BS: record 141 = 148: record 59 (Vertical p2)",
-            "extended_endplate_ec3.dat BS: record 141 = 37 / 148: record 59 (Vertical p2)",
-            "extended_endplate_ec3.dat DIN: record 141 = 148: record 59 (Vertical p2)",
-            "extended_endplate_ec3.dat DIN: record 141 = 37 / 148: record 59 (Vertical p2)",
-            "extended_endplate_ec3.dat EC3: record 141 = 148: record 59 (Vertical p2)",
-            "extended_endplate_ec3.dat EC3: record 141 = 37 / 148: record 59 (Vertical p2)",
-            "flush_endplate_ec3.dat BS: record 141 = 148, record 34 = 65: record 59 (Vertical p2)",
-            "flush_endplate_ec3.dat BS: record 141 = 148: record 59 (Vertical p2)",
-            "flush_endplate_ec3.dat BS: record 141 = 37 / 148: record 59 (Vertical p2)",
-            "flush_endplate_ec3.dat DIN: record 141 = 148: record 59 (Vertical p2)",
-            "flush_endplate_ec3.dat DIN: record 141 = 37 / 148: record 59 (Vertical p2)",
-            "flush_endplate_ec3.dat EC3: record 141 = 148: record 59 (Vertical p2)",
-            "flush_endplate_ec3.dat EC3: record 141 = 37 / 148: record 59 (Vertical p2)",
-        },
-        "the least pitch of two bolt rows: the check refuses by its own rule of another field");
     return known;
 }();
 
