@@ -30,6 +30,13 @@ inline bool overlap(double pitch, double d0) { return pitch < leastPitch(d0) - 1
 /// it (one that touches it does not).
 inline bool pastEdge(double edge, double d0) { return edge < leastEdge(d0) - 1e-9; }
 
+/// A hole of diameter `d0` takes a bolt of diameter `d` only when it is wider than the
+/// bolt; a washer of diameter `dw` covers a hole of diameter `d0` only when it is wider
+/// than the hole. No smaller hole or washer is one a user can give for that bolt, and
+/// none is offered as a bound.
+inline bool takesBolt(double d0, double d) { return d0 > d + 1e-9; }
+inline bool coversHole(double dw, double d0) { return dw > d0 + 1e-9; }
+
 /// An end plate's two bolt columns stand the edge distance `e` in from either edge of
 /// its width `b`: their gauge w = b - 2 e [mm].
 inline double columnGauge(double b, double e) { return b - 2.0 * e; }

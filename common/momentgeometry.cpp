@@ -49,6 +49,7 @@ double roundedBound(double v, bool up)
 namespace {
 
 constexpr int kHole = 132;
+constexpr int kWasher = 141;
 constexpr int kFirstRow = 57;
 constexpr int kLastPitch = 66;
 
@@ -151,7 +152,7 @@ EndPlate endPlateOf(const Source& f)
     EndPlate p;
     p.d0 = f.value(kHole);
     // The washer the wrench turns, else the nut (the across-points size of head and nut).
-    p.wrenchRecord = f.value(141) > 0.0 ? 141 : 135;
+    p.wrenchRecord = f.value(kWasher) > 0.0 ? kWasher : 135;
     p.wrench = f.value(p.wrenchRecord);
     p.hp = f.value(49);
     p.bp = f.value(50);
@@ -260,7 +261,7 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
         const double value = f.value(n);
         if (!holes::shortOf(value, pitch))
             continue;
-        const int rule = !washers ? gt::kCodePitch : p.wrenchRecord == 141 ? gt::kWasherPitch : gt::kNutPitch;
+        const int rule = !washers ? gt::kCodePitch : p.wrenchRecord == kWasher ? gt::kWasherPitch : gt::kNutPitch;
         add({gt::kPitch, gt::kPitch + 1}, {saidRecord(n), saidLength(value), saidWording(rule),
                                           saidLength(pitch)},
             {{n, true, up(pitch)}}, {n, kHole, p.wrenchRecord});
@@ -426,6 +427,52 @@ std::optional<Bound> companionOf(const Source& typed, const std::vector<Found>& 
     return std::nullopt;
 }
 
+bool takes(const Found& x, int record)
+{
+    return std::find(x.fault.inputs.begin(), x.fault.inputs.end(), record) != x.fault.inputs.end();
+}
+
+/// The largest value of a part the user chose for the bolts (the hole `record` 132, the
+/// washer 141) that clears every fault of the file that takes it and brings none: one a
+/// user can give (`typable`: a hole wider than its bolt, a washer wider than its hole,
+/// boltholes.h; `lower` the bolt's or the hole's diameter) below what the file gives, at
+/// the file's two decimals. A smaller hole or washer only ever leaves more room, so the
+/// largest is found by halving. None where the file has no such fault, or where no value
+/// clears them all. Offered with each of those faults, the one value typed clears them
+/// together, where the bounds of the other records, each worked out against the hole as
+/// given, can ask one record two ways (an edge distance at least 1.2 d0, and at most
+/// what keeps the holes clear of the column's root).
+template <class Typable>
+std::optional<Bound> partBound(const Source& f, int record, double lower, Typable typable, const std::vector<Found>& all,
+                               const std::set<std::pair<int, std::string>>& keys, holes::DesignCode code,
+                               holes::BearingFormula bearing)
+{
+    const double given = f.value(record);
+    if (!(lower > 0.0) || !typable(given) ||
+        std::none_of(all.begin(), all.end(), [record](const Found& x) { return takes(x, record); }))
+        return std::nullopt;
+    const auto clears = [&](long hundredths) {
+        const Typed typed(f, record, static_cast<double>(hundredths) / 100.0);
+        const std::vector<Found> after = found(typed, code, bearing);
+        return std::all_of(after.begin(), after.end(),
+                           [&](const Found& a) { return !takes(a, record) && keys.count(a.key()) > 0; });
+    };
+    long lo = static_cast<long>(std::floor(lower * 100.0));
+    while (!typable(static_cast<double>(lo) / 100.0))
+        ++lo;
+    long hi = static_cast<long>(std::ceil(given * 100.0 - 1e-6)) - 1;
+    if (lo > hi || !clears(lo))
+        return std::nullopt;
+    while (lo < hi) {
+        const long mid = lo + (hi - lo + 1) / 2;
+        if (clears(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return Bound{record, false, static_cast<double>(lo) / 100.0};
+}
+
 }  // namespace
 
 flangerows::PlateRows plateRows(const Source& f) { return rowsOf(endPlateOf(f)); }
@@ -457,8 +504,21 @@ std::vector<GeometryFault> geometryFaults(const Source& f, holes::DesignCode cod
     std::set<std::pair<int, std::string>> keys;
     for (const Found& x : all)
         keys.insert(x.key());
+    // The hole and the washer the user chose, each by the one value that clears every
+    // fault of it, the first bound of each such fault.
+    std::vector<Bound> parts;
+    const double d = f.value(133), d0 = f.value(kHole);
+    if (const auto hole = partBound(
+            f, kHole, d, [d](double v) { return holes::takesBolt(v, d); }, all, keys, code, bearing))
+        parts.push_back(*hole);
+    if (const auto washer = partBound(
+            f, kWasher, d0, [d0](double v) { return holes::coversHole(v, d0); }, all, keys, code, bearing))
+        parts.push_back(*washer);
     std::vector<GeometryFault> faults;
     for (Found& x : all) {
+        for (const Bound& part : parts)
+            if (takes(x, part.record))
+                x.fault.bounds.push_back(part);
         // A bound is offered where, typed, it clears the fault and brings no other (the
         // reason's own words give the record's own bound in any case); where it brings
         // one, with the bound of that one that typed together clears both.

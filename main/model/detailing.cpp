@@ -901,16 +901,26 @@ private:
         if (downBroken & RowAtUpperFlange)
             error("Eep15", Int(jRows + 1) + ". " + text("Eep15"));
         const auto crowded = [&rows](int i) { return (rows.crowded >> i & 1u) != 0; };
+        // Rows i - 1 and i closer than their washers: the pitch between them named as the
+        // page labels it, with the least the library's reader asks of it too.
+        const std::string pitchLeast = zub::withDecimalSign(
+            zub::formatShortest(zub::momentfile::roundedBound(
+                zub::holes::leastRowPitch(zub::holes::DesignCode::Eurocode3, j_.ep->Bolts->Bolt.d0, s_), true)),
+            text("DecimalSign")[0]);
+        const auto tooClose = [&](int i) {
+            error("Eep5", vertical(i - 1) + " " + GE + " " + pitchLeast + " " + ARROW + " " + Int(i - 1) + ". & " +
+                              Int(i) + ". " + text("Eep5"));
+        };
         for (int i = 2; i <= jRows + kRows; ++i)
             if (crowded(i))
-                error("Eep5", Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
+                tooClose(i);
         if (downBroken & RowAtLowerFlange)
             error("Eep16", Int(jRows + kRows) + ". " + text("Eep16"));
         if (downBroken & RowBelowAtFlange)
             error("Eep17", Int(jRows + kRows + 1) + ". " + text("Eep17"));
         for (int i = jRows + kRows + 1; i <= n_; ++i)
             if (crowded(i))
-                error("Eep5", Int(i - 1) + ". & " + Int(i) + ". " + text("Eep5"));
+                tooClose(i);
         if (downBroken & RowAtLowerEdge)
             error("Eep18", Int(n_) + ". " + text("Eep18"));
         if (downBroken & LowerEdgeAtFlange)

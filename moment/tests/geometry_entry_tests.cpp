@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
 //   record 35 = 75 (the report: M_j,Rd 0.0): -12.5 from the edges; a plate of 122.2 would
 //   put its holes into the beam web's welds (w = 22.2), so only the column is offered;
 //   record 50 = 800 (w = 700 on the 300 column): -200, b_c >= 752.8 or b_p <= 347.2;
-//   its root: (w - t_wc)/2 = (100 - 11)/2 = 44.5 >= r + d0/2, so r <= 33.5 (record 38);
+//   its root: (w - t_wc)/2 = (100 - 11)/2 = 44.5 >= r + d0/2, so r <= 33.5 (record 38),
+//   or with r = 33.51 the hole d0 <= 2 (44.5 - 33.51) = 21.98 (record 132);
 //   its end, at the column's end (record 2 = 3, single-sided): the first row 48 - ep + e1
 //   = 48 - 100 + 50 from it, at least 26.4: record 48 >= 76.4; record 2 = 4 with record
 //   48 = 0 (the report: "first bolt row not within the column end") -50.
@@ -110,8 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"root 0.01 too large", "extended_endplate_ec3.dat", {{38, 33.51}},
              " 1   Data error: records 37, 38, 50, 55 leave the holes 44.5 mm from the column web's face, below r + "
              "d0/2 = 44.51 mm: they reach into the root or weld of the column's web.\n"
-             " 1   Typed, any of these calculates: record 55 (end plate edge distance e) at most 49.99 mm; record 50 "
-             "(end plate width) at least 200.02 mm; record 38 (column root radius) at most 33.5 mm.\n"},
+             " 1   Typed, any of these calculates: record 132 (bolt hole diameter) at most 21.98 mm; record 55 (end "
+             "plate edge distance e) at most 49.99 mm; record 50 (end plate width) at least 200.02 mm; record 38 "
+             "(column root radius) at most 33.5 mm.\n"},
+        Case{"its hole bound typed", "extended_endplate_ec3.dat", {{38, 33.51}, {132, 21.98}}, ""},
         Case{"root at the most", "extended_endplate_ec3.dat", {{38, 33.5}}, ""},
         // The edge distance of the report, 60: the gauge 200 - 120 = 80 leaves the holes
         // (80 - 11)/2 = 34.5 from the column's web, below r + d0/2 = 27 + 11 = 38. The
@@ -142,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
 //   calculated, 95 refused naming no record), or the plate's top higher, ep >= e1 +
 //   22.3137 (record 52, 102.3137, up 102.32 for e1 = 80);
 //   the holes clear of the beam web's welds: (w - t_w)/2 = 46 >= a_w sqrt2 + 11, a_w <=
-//   24.7487, down 24.74 (record 121 = 25: 25 x 1.41421 + 11 = 46.36);
+//   24.7487, down 24.74 (record 121 = 25: 25 x 1.41421 + 11 = 46.36), or the hole d0 <=
+//   2 (46 - 35.3553) = 21.2894, down 21.28 (record 132), still wider than the bolt's 20;
 //   the plate's lower edge at least 2 mm into the compression flange: 490 is 30 below
 //   the beam's face; it may end 12.7 - 2 = 10.7 above it: record 49 >= 100 + 360 - 10.7 =
 //   449.3;
@@ -182,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"web weld too thick", "extended_endplate_ec3.dat", {{121, 25}},
              " 1   Data error: records 23, 50, 55, 121 leave the holes 46 mm from the beam web's face, below "
              "a*sqrt(2) + d0/2 = 46.36 mm: they reach into the weld of the beam's web.\n"
-             " 1   Typed, any of these calculates: record 121 (web weld throat) at most 24.74 mm;"},
+             " 1   Typed, any of these calculates: record 132 (bolt hole diameter) at most 21.28 mm; record 121 (web "
+             "weld throat) at most 24.74 mm;"},
+        Case{"its hole bound typed", "extended_endplate_ec3.dat", {{121, 25}, {132, 21.28}}, ""},
         Case{"web weld at the most", "extended_endplate_ec3.dat", {{121, 24.74}}, ""},
         Case{"plate 0.01 short of the compression flange", "extended_endplate_ec3.dat", {{49, 449.29}},
              " 1   Data error: records 20, 49, 52 end the end plate -10.71 mm below the beam's face, above the "
@@ -203,7 +209,34 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"row 1 at 95 with both bounds typed", "extended_endplate_ec3.dat", {{57, 95}, {49, 466.62}, {52, 117.32}},
              ""},
         Case{"row 1 at 95, the plate 0.01 short", "extended_endplate_ec3.dat", {{57, 95}, {49, 466.61}, {52, 117.32}},
-             "records 20, 49, 52 end the end plate -10.71 mm below the beam's face"}),
+             "records 20, 49, 52 end the end plate -10.71 mm below the beam's face"},
+        // The hole or the washer the user gave, too large: each rule it breaks offers the
+        // one value of it that clears them all, where the other records' bounds, each
+        // worked out against the hole as given, ask e two ways (at least 1.2 x 44 = 52.8
+        // from the edges, at most (200 - 11 - 2 (27 + 22))/2 = 45.5 to clear the root).
+        // Holes of 44 for the M20: e = 50 >= 1.2 d0 (d0 <= 41.66), e1 = 50 likewise, the
+        // pitch 90 >= 2.2 d0 (d0 <= 40.9), clear of the column's root (100 - 11)/2 = 44.5
+        // >= 27 + d0/2 (d0 <= 35), of the beam web's weld 46 >= 5 x 1.41421 + d0/2 (d0 <=
+        // 77.86), row 1 clear of the flange's weld 100 - 50 >= 11.31 + d0/2 (d0 <= 77.37):
+        // d0 <= 35, wider than the bolt's 20. Washers of 148: the pitches 100 and 90 at
+        // least max(2.2 d0, d_w), so d_w <= 90, wider than the hole's 22.
+        Case{"holes of 44", "extended_endplate_ec3.dat", {{132, 44}},
+             " 1   Typed, any of these calculates: record 132 (bolt hole diameter) at most 35 mm; record 55 (end plate "
+             "edge distance e) at least 52.8 mm.\n"},
+        Case{"holes of 44 into the column's root", "extended_endplate_ec3.dat", {{132, 44}},
+             " 1   Typed, any of these calculates: record 132 (bolt hole diameter) at most 35 mm; record 55 (end plate "
+             "edge distance e) at most 45.5 mm; record 50 (end plate width) at least 209 mm; record 38 (column root "
+             "radius) at most 22.5 mm.\n"},
+        Case{"holes of 44, the hole's bound typed", "extended_endplate_ec3.dat", {{132, 35}}, ""},
+        Case{"holes of 44, 0.01 above the hole's bound", "extended_endplate_ec3.dat", {{132, 35.01}},
+             "leave the holes 44.5 mm from the column web's face, below r + d0/2 = 44.51 mm"},
+        Case{"washers of 148", "extended_endplate_ec3.dat", {{141, 148}},
+             " 1   Typed, any of these calculates: record 141 (washer diameter) at most 90 mm; record 59 (end plate "
+             "pitch 2) at least 148 mm.\n"},
+        Case{"washers of 148, the washer's bound typed", "extended_endplate_ec3.dat", {{141, 90}}, ""},
+        Case{"washers of 148, 0.01 above the washer's bound", "extended_endplate_ec3.dat", {{141, 90.01}},
+             "record 59 (end plate pitch 2) = 90 mm lies below the least pitch of two bolt rows, the washers' diameter "
+             "= 90.01 mm"}),
     [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -316,8 +316,10 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          }, 1, 0, e2h + " < 1.2d#D0#d, " + Check("See"), "27 " + LE + " " + e2h + " " + LE + " 80"},
         {"rows too close for wide washers", [](TJointData& j) {  // 60 < 70
              WideWashers(j), j.ep->Bolts->p1 = {45, 115, 60, 200};
-         // Row 3 at 160 + p2 + 35 <= 400 - 11.31 - 10.7.
-         }, 1, 0, "2. & 3. " + Check("Eep5"), "70 " + LE + " " + down + "p2 " + LE + " 182"},
+         // Row 3 at 160 + p2 + 35 <= 400 - 11.31 - 10.7. The pitch between them named, at
+         // least the washers' 70 (above 2.2 d0 = 48.4), as the library's reader asks it.
+         }, 1, 0, down + "p2 \\f3 \xB3\\f0  70 \\f3 \xAE\\f0  2. & 3. " + Check("Eep5"),
+         "70 " + LE + " " + down + "p2 " + LE + " 182"},
         {"row below the beam too close to its lower flange", [](TJointData& j) {
              j.ep->SetH(460), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 90, 90, 180, 60};
          // Below the flange: 409.81 - 220, the last edge 240 - p3 >= 26.4; or row 4 back
