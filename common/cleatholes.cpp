@@ -286,4 +286,27 @@ std::vector<CleatFault> cleatFaults(const Source& f, spacing::Code code)
     return faults;
 }
 
+std::vector<CleatGaugeBelowNormal> cleatGaugesBelowNormal(const Source& f, spacing::Code code)
+{
+    namespace sd = simpledetailing;
+    std::vector<CleatGaugeBelowNormal> below;
+    // Only the top cleat's gauges are given: on the column where its leg there is bolted
+    // (code 1) with the bolts in tension, on the beam where the bolts in shear reach it.
+    if (f.code(6) == 0)
+        return below;
+    const int designCode = code == spacing::Code::DIN ? sd::CodeDIN18800 : sd::CodeEurocode3;
+    const auto add = [&](int record, int holeRecord) {
+        const double g = f.value(record), d0 = f.value(holeRecord);
+        if (!(d0 > 0.0) || !(g > 0.0) || sd::TooNear(g, spacing::leastGauge(code, d0)) ||
+            !sd::BelowNormalGauge(designCode, g, d0))
+            return;
+        below.push_back({record, g, sd::NormalGauge(designCode, d0), holeRecord});
+    };
+    if (f.code(6) == 1 && f.code(12) == 1)
+        add(kTop.gaugeOnColumn, kBoltHole);
+    if (f.code(13) == 1 || f.code(13) == 2)
+        add(kTop.gaugeOnBeam, kCleatHole);
+    return below;
+}
+
 }  // namespace zub::momentfile

@@ -102,4 +102,18 @@ struct CleatFault {
 /// several findings ask are the same in each, so that typed they clear all of them.
 std::vector<CleatFault> cleatFaults(const Source& file, spacing::Code code);
 
+/// A gauge of a flange cleat's two bolts across its leg that the code takes and asks
+/// larger where it can (Eurocode 3's 3.0 d0, "should not normally be less than",
+/// common/simpledetailing.h): the joint is calculated, and its note says so.
+struct CleatGaugeBelowNormal {
+    int record = 0;       //!< the gauge's record: 75 on the column, 76 on the beam
+    double gauge = 0.0;   //!< [mm]
+    double normal = 0.0;  //!< the gauge asked where it can [mm]
+    int holeRecord = 0;   //!< the hole diameter's record: 132 or 147
+};
+
+/// The gauges of the flange cleats' bolts that `cleatFaults` checks and takes, nearer
+/// than the code asks where it can, top cleat on the column first.
+std::vector<CleatGaugeBelowNormal> cleatGaugesBelowNormal(const Source& file, spacing::Code code);
+
 }  // namespace zub::momentfile

@@ -656,6 +656,15 @@ std::vector<int> designMomentsNeeded(const Source& f)
                                f.code(16) == 1);
 }
 
+std::vector<int> designMomentsOfNone(const Source& f)
+{
+    std::vector<int> none;
+    for (const int r : designMomentsNeeded(f))
+        if (f.value(r) == 0.0)
+            none.push_back(r);
+    return none;
+}
+
 std::vector<int> codeFaults(const Source& f)
 {
     std::vector<int> texts;

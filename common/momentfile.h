@@ -407,6 +407,8 @@ inline constexpr double kMomentResidual = 0.1;
 std::vector<int> designMomentsNeeded(int givenForces, int momentSign, bool interaction, bool iterative);
 /// The same of the records and switches of a file.
 std::vector<int> designMomentsNeeded(const Source& file);
+/// Those of them that the file gives as 0, or not at all: what the library refuses.
+std::vector<int> designMomentsOfNone(const Source& file);
 /// The protocol texts of a design moment needed that the file gives as 0: the record.
 inline constexpr int kTextMomentNeeded = 901;  // 901, 902
 

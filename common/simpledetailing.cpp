@@ -93,9 +93,10 @@ std::string_view LeastPitchFormula(int designCode)
 
 double LeastGauge(int designCode, double d, double d0)
 {
-    if (designCode != CodeDIN18800)
+    if (designCode == CodeBS5950)
         return LeastPitch(designCode, d, d0);
-    return std::max(spacing::leastGauge(spacing::Code::DIN, d0), holes::leastPitch(d0));
+    const spacing::Code code = designCode == CodeDIN18800 ? spacing::Code::DIN : spacing::Code::EC3;
+    return std::max(spacing::leastGauge(code, d0), holes::leastPitch(d0));
 }
 
 std::string_view LeastGaugeFormula(int designCode)
@@ -114,7 +115,7 @@ std::string_view LeastSpacingClause(int designCode)
 
 double NormalGauge(int designCode, double d0)
 {
-    return designCode == CodeEurocode3 ? spacing::leastGauge(spacing::Code::EC3, d0) : 0.0;
+    return designCode == CodeEurocode3 ? spacing::normalGauge(spacing::Code::EC3, d0) : 0.0;
 }
 
 std::string_view NormalGaugeFormula() { return "3.0 d0"; }

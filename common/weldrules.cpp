@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace zub::welds {
@@ -45,16 +46,19 @@ FinPlateWeldLeg finPlateWeldLeg(double tp, double aw)
     return r;
 }
 
-double betaW(double fu)
-{
-    if (fu <= 390.0) return 0.80;
-    if (fu <= 430.0) return 0.80 + 0.05 * (fu - 390.0) / 40.0;
-    if (fu <= 490.0) return 0.85 + 0.05 * (fu - 430.0) / 60.0;
-    if (fu <= 510.0) return 0.90;
-    return 0.90 + 0.05 * (fu - 510.0) / 60.0;
-}
-
 namespace {
+
+constexpr double kNoBound = std::numeric_limits<double>::infinity();
+
+// β_w by f_u: 0.80 to 390, + 0.05 per 40 to 430, + 0.05 per 60 to 490, 0.90 to 510,
+// then + 0.05 per 60.
+constexpr FactorPiece kBetaW[] = {
+    {390.0, 0.80, 0.0, 1.0, 0.0},
+    {430.0, 0.80, 390.0, 40.0, 0.05},
+    {490.0, 0.85, 430.0, 60.0, 0.05},
+    {510.0, 0.90, 0.0, 1.0, 0.0},
+    {kNoBound, 0.90, 510.0, 60.0, 0.05},
+};
 
 // α_w past its table: 0.80 at 360 N/mm², falling 0.1345 per 80 N/mm².
 constexpr double kAlphaTableEnd = 360.0;    // [N/mm²]
@@ -62,16 +66,35 @@ constexpr double kAlphaAtTableEnd = 0.80;
 constexpr double kAlphaFall = 0.1345;
 constexpr double kAlphaFallStep = 80.0;     // [N/mm²]
 
+// α_w by f_y: 0.95 to 240, - 0.0155 per 35 to 275, - 0.1345 per 80 to 355, 0.80 to 360,
+// then - 0.1345 per 80.
+constexpr FactorPiece kAlphaW[] = {
+    {240.0, 0.95, 0.0, 1.0, 0.0},
+    {275.0, 0.95, 240.0, 35.0, -0.0155},
+    {355.0, 0.9345, 275.0, 80.0, -0.1345},
+    {kAlphaTableEnd, kAlphaAtTableEnd, 0.0, 1.0, 0.0},
+    {kNoBound, kAlphaAtTableEnd, kAlphaTableEnd, kAlphaFallStep, -kAlphaFall},
+};
+
+template <std::size_t N>
+const FactorPiece& pieceOf(const FactorPiece (&table)[N], double f)
+{
+    for (const FactorPiece& p : table)
+        if (f <= p.upTo)
+            return p;
+    // A strength that is no number stands beyond every bound: the last piece.
+    return table[N - 1];
+}
+
 }  // namespace
 
-double alphaW(double fy)
-{
-    if (fy <= 240.0) return 0.95;
-    if (fy <= 275.0) return 0.95 - 0.0155 * (fy - 240.0) / 35.0;
-    if (fy <= 355.0) return 0.9345 - 0.1345 * (fy - 275.0) / 80.0;
-    if (fy <= kAlphaTableEnd) return kAlphaAtTableEnd;
-    return kAlphaAtTableEnd - kAlphaFall * (fy - kAlphaTableEnd) / kAlphaFallStep;
-}
+const FactorPiece& betaWPiece(double fu) { return pieceOf(kBetaW, fu); }
+
+double betaW(double fu) { return betaWPiece(fu).at(fu); }
+
+const FactorPiece& alphaWPiece(double fy) { return pieceOf(kAlphaW, fy); }
+
+double alphaW(double fy) { return alphaWPiece(fy).at(fy); }
 
 double alphaWEnds() { return kAlphaTableEnd + kAlphaFallStep * kAlphaAtTableEnd / kAlphaFall; }
 

@@ -30,15 +30,31 @@ struct FinPlateWeldLeg {
 };
 FinPlateWeldLeg finPlateWeldLeg(double tp, double aw);
 
+/// One piece of a weld factor's table, which holds for strengths f up to `upTo`: the
+/// factor `base` + `step` (f - `from`) / `per`, or `base` alone where `step` is 0. A
+/// calculation note writes the piece a factor was taken from as its formula.
+struct FactorPiece {
+    double upTo = 0.0;  //!< [N/mm²]; the last piece holds without bound
+    double base = 0.0;
+    double from = 0.0;  //!< [N/mm²]
+    double per = 1.0;   //!< [N/mm²]
+    double step = 0.0;  //!< the factor's change over `per`, negative where it falls
+    double at(double f) const { return step == 0.0 ? base : base + step * (f - from) / per; }
+};
+
 /// Eurocode 3: β_w, correlation factor of a fillet weld by the ultimate strength f_u:
 /// 0.80 up to 390, rising linearly through 0.85 at 430 and 0.90 at 490, 0.90 up to 510,
 /// then 0.05 per 60 N/mm² without bound.
 double betaW(double fu);
+/// The piece of that table f_u falls in.
+const FactorPiece& betaWPiece(double fu);
 
 /// DIN 18800: α_w, weld factor by the yield strength f_y: 0.95 up to 240, falling
 /// linearly through 0.9345 at 275 to 0.80 at 355, 0.80 up to 360, then 0.1345 per
 /// 80 N/mm² without bound.
 double alphaW(double fy);
+/// The piece of that table f_y falls in.
+const FactorPiece& alphaWPiece(double fy);
 
 /// The yield strength at which that α_w reaches 0: 360 + 80 × 0.80 / 0.1345 =
 /// 835.84 N/mm²; a steel of f_y at or above it has no weld strength.

@@ -5,6 +5,9 @@
 #include "profil.h"
 #include "units.h"
 
+#include "common/numtext.h"
+#include "common/weldrules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -413,24 +416,31 @@ double PlateBucklingResistance(zub::IniFile& Ini, double h, double t, double z,
     return FvRd;
 }
 
+namespace {
+
+/// A weld factor's line of the note: its symbol, and where the factor varies with the
+/// strength the piece of the code's table it was taken from, in that strength
+/// ("#Sb#Dw#d = 0.85 + ( f#Du#d - 430 ) / 60 * 0.05").
+std::string WeldFactorFormula(const std::string& symbol, const std::string& strength,
+                              const zub::welds::FactorPiece& piece)
+{
+    if (piece.step == 0.0)
+        return symbol;
+    return symbol + " = " + zub::formatShortest(piece.base) + (piece.step > 0.0 ? " + " : " - ") + "( " + strength +
+           " - " + zub::formatShortest(piece.from) + " ) / " + zub::formatShortest(piece.per) + " * " +
+           zub::formatShortest(std::fabs(piece.step));
+}
+
+}  // namespace
+
 double WeldResistance(zub::IniFile& Ini, double a, double l, double f)
 {
+    // The codes' weld factors are those the moment library's flange welds take
+    // (common/weldrules.h): one table each, whichever joint the weld is of.
     if (DesignCode == CodeEurocode3) {
         // F_W,Rd = a l f_u / (sqrt3 beta_w gamma_Mw), beta_w rising with f_u
-        double beta_w = 0.8;
-        if (f <= 360) {
-            beta_w = 0.8;
-            WriteCheckValue("coef", "#Sb#Dw#d", "", Ini, beta_w);
-        } else if (f <= 430) {
-            beta_w = 0.8 + (f - 360) / 70 * 0.05;
-            WriteCheckValue("coef", "#Sb#Dw#d = 0.8 + ( f#Du#d - 360 ) / 70 * 0.05", "", Ini, beta_w);
-        } else if (f <= 510) {
-            beta_w = 0.85 + (f - 430) / 80 * 0.05;
-            WriteCheckValue("coef", "#Sb#Dw#d = 0.85 + ( f#Du#d - 430 ) / 80 * 0.05", "", Ini, beta_w);
-        } else {
-            beta_w = 0.8 + (f - 360) / 150 * 0.1;
-            WriteCheckValue("coef", "#Sb#Dw#d = 0.8 + ( f#Du#d - 360 ) / 150 * 0.1", "", Ini, beta_w);
-        }
+        const double beta_w = zub::welds::betaW(f);
+        WriteCheckValue("coef", WeldFactorFormula("#Sb#Dw#d", "f#Du#d", zub::welds::betaWPiece(f)), "", Ini, beta_w);
         const double FWRd = a * l * f / (sqrt3 * beta_w * GammaMw);
         WriteCheckValue("f", "f#Du#d", Unit_N_mm2, Ini, f);
         WriteCheckValue("a", "a", Unit_mm, Ini, a);
@@ -441,23 +451,8 @@ double WeldResistance(zub::IniFile& Ini, double a, double l, double f)
     if (DesignCode == CodeDIN18800) {
         // F_W,Rd = alpha_w a l f_y / gamma_M: DIN takes the smaller yield strength of the
         // welded parts, where Eurocode 3 takes the ultimate one
-        double alpha_w = 0.95;
-        if (f <= 240) {
-            alpha_w = 0.95;
-            WriteCheckValue("coef", "#Sa#Dw#d", "", Ini, alpha_w);
-        } else if (f <= 275) {
-            alpha_w = 0.95 - (f - 240) / 35 * 0.0155;
-            WriteCheckValue("coef", "#Sa#Dw#d = 0.95 - ( f#Dy#d - 240 ) / 35 * 0.0155", "", Ini, alpha_w);
-        } else if (f <= 355) {
-            alpha_w = 0.9345 - (f - 275) / 80 * 0.1345;
-            WriteCheckValue("coef", "#Sa#Dw#d = 0.9345 - ( f#Dy#d - 275 ) / 80 * 0.1345", "", Ini, alpha_w);
-        } else if (f <= 360) {
-            alpha_w = 0.8;
-            WriteCheckValue("coef", "#Sa#Dw#d", "", Ini, alpha_w);
-        } else {
-            alpha_w = 0.8 - (f - 360) / 80 * 0.1345;
-            WriteCheckValue("coef", "#Sa#Dw#d = 0.8 - ( f#Dy#d - 360 ) / 80 * 0.1345", "", Ini, alpha_w);
-        }
+        const double alpha_w = zub::welds::alphaW(f);
+        WriteCheckValue("coef", WeldFactorFormula("#Sa#Dw#d", "f#Dy#d", zub::welds::alphaWPiece(f)), "", Ini, alpha_w);
         const double FWRd = alpha_w * a * l * f / GammaMDIN;
         WriteCheckValue("a", "a", Unit_mm, Ini, a);
         WriteCheckValue("l", "l", Unit_mm, Ini, l);

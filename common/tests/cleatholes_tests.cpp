@@ -24,7 +24,8 @@ using Least = Fault::Least;
 // 5 mm from the column; on the column one row of M20 in holes d0 = 22 (record 132) e = 55
 // from the leg's end, 100 apart; on the beam two rows of M20 in holes d0 = 22 (record
 // 147) 60 apart, the last 40 from the leg's end, 100 apart. Eurocode 3 asks 1.2 d0 =
-// 26.4 of an edge, 2.2 d0 = 48.4 of a pitch, 3 d0 = 66 of a gauge.
+// 26.4 of an edge, 2.2 d0 = 48.4 of a pitch and of a gauge, and a gauge of 3.0 d0 = 66
+// where it can.
 //   The row on the column lies L1 - e = 120 - 55 = 65 from the heel, clear of the other
 //   leg's root by t + r + d0/2 = 15 + 16 + 11 = 42; its holes (300 - 100)/2 = 100 from
 //   the column flange's edges and (250 - 100)/2 = 75 from the leg's, (100 - 11)/2 =
@@ -32,7 +33,7 @@ using Least = Fault::Least;
 //   The first row on the beam lies L2 - pitches - e_b = 150 - 60 - 40 = 50 from the heel
 //   (>= 42) and 45 from the beam's end (>= 26.4); its holes (170 - 100)/2 = 35 from the
 //   beam flange's edges, (100 - 8)/2 = 46 from the beam's web (>= 18 + 11 = 29).
-std::vector<Fault> faultsOf(const std::map<int, double>& records, zub::spacing::Code code = zub::spacing::Code::EC3)
+std::string withRecords(const std::map<int, double>& records)
 {
     std::string bytes;
     zub::readFileBytes(ZUB_SOURCE_DIR "/data/examples/moment/flange_cleats_ec3.dat", bytes);
@@ -44,7 +45,12 @@ std::vector<Fault> faultsOf(const std::map<int, double>& records, zub::spacing::
     }
     for (const auto& [n, v] : records)
         changed += mf::recordLine(n, v, "changed") + "\n";
-    return mf::cleatFaults(mf::DataFile(changed), code);
+    return changed;
+}
+
+std::vector<Fault> faultsOf(const std::map<int, double>& records, zub::spacing::Code code = zub::spacing::Code::EC3)
+{
+    return mf::cleatFaults(mf::DataFile(withRecords(records)), code);
 }
 
 struct Expected {
@@ -114,9 +120,10 @@ TEST(CleatHoles, LegOnTheColumn)
         {"gauge past the leg alone", {{75, 240}},
          {{top, From::LegEdges, Least::Edge, 5, 26.4, {{75, false, 197.2}, {73, true, 292.8}}}}},
         // A leg 120 wide leaves a gauge of at most 120 - 52.8 = 67.2, below the 87 the
-        // column's web asks: the gauge 87 with a leg of 87 + 52.8 = 139.8, together.
+        // column's web asks: (60 - 11)/2 = 24.5 from it, less than r + d0/2 = 38; the
+        // gauge 87 with a leg of 87 + 52.8 = 139.8, together.
         {"leg too narrow for any gauge", {{73, 120}, {75, 60}},
-         {{top, From::Apart, Least::Gauge, 60, 66, {}, {{75, true, 87}, {73, true, 139.8}}}}},
+         {{top, From::ColumnWeb, Least::Root, 24.5, 38, {}, {{75, true, 87}, {73, true, 139.8}}}}},
         {"narrow leg at the bounds together", {{73, 139.8}, {75, 87}}, {}},
         {"gauge at the leg's bound", {{75, 197.2}}, {}},
         {"gauge 0.01 past it", {{75, 197.21}},
@@ -132,8 +139,8 @@ TEST(CleatHoles, LegOnTheColumn)
         {"hole in the column's root", {{75, 86.99}},
          {{top, From::ColumnWeb, Least::Root, 37.995, 38, {{75, true, 87}}}}},
         {"hole at the root", {{75, 87}}, {}},
-        // Below 3 d0 = 66 the web asks more: 87.
-        {"holes nearer than the gauge", {{75, 65.99}}, {{top, From::Apart, Least::Gauge, 65.99, 66, {{75, true, 87}}}}},
+        // Below 2.2 d0 = 48.4 the holes stand too near; the web asks more: 87.
+        {"holes nearer than the gauge", {{75, 48.39}}, {{top, From::Apart, Least::Gauge, 48.39, 48.4, {{75, true, 87}}}}},
         // A welded column of throat 20: a*sqrt2 + d0/2 = 39.2843 from the web's face,
         // gauge 11 + 2 x 39.2843 = 89.5685, at least 89.57.
         {"hole in the welded column's weld",
@@ -196,9 +203,11 @@ TEST(CleatHoles, LegOnTheBeam)
          {{top, From::Apart, Least::Pitch, 40, 48.4, {{83, true, 48.4}}},
           {top, From::LegEnd, Least::Edge, 20, 26.4, {{92, true, 26.4}}},
           {top, From::BeamHeel, Least::Heel, 30, 42, {{69, true, 116.8}}}}},
-        // The beam's web asks (8 + 2 x 29) = 66, no more than 3 d0.
-        {"gauge on the beam 0.01 short", {{76, 65.99}},
-         {{top, From::Apart, Least::Gauge, 65.99, 66, {{76, true, 66}}}}},
+        // Below 2.2 d0 = 48.4; the beam's web asks (8 + 2 x 29) = 66.
+        {"gauge on the beam 0.01 short", {{76, 48.39}},
+         {{top, From::Apart, Least::Gauge, 48.39, 48.4, {{76, true, 66}}}}},
+        {"gauge on the beam in the web's root", {{76, 65.99}},
+         {{top, From::BeamWeb, Least::Root, 28.995, 29, {{76, true, 66}}}}},
         // Under DIN 18800 2.4 d0 = 52.8 apart, but the web's root asks 66.
         {"DIN gauge", {{76, 52.79}},
          {{top, From::Apart, Least::Gauge, 52.79, 52.8, {{76, true, 66}}}}, zub::spacing::Code::DIN},
@@ -226,6 +235,46 @@ TEST(CleatHoles, LegOnTheBeam)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         expectFaults(faultsOf(c.records, c.code), c.faults);
+    }
+}
+
+// Eurocode 3 asks a gauge of 3.0 d0 = 66 where it can: a gauge the rules above take,
+// below it, is calculated and said. The column's root radius made 5 (record 38), its web
+// asks 11 + 2 (5 + 11) = 43, the beam's made 10 (record 24), 8 + 2 (10 + 11) = 50; so a
+// gauge of 2.5 d0 = 55 is taken on either leg. DIN 18800 asks no gauge beyond its least.
+TEST(CleatHoles, GaugesBelowTheNormal)
+{
+    using Below = mf::CleatGaugeBelowNormal;
+    const struct Case {
+        const char* name;
+        std::map<int, double> records;
+        std::vector<Below> below;
+        zub::spacing::Code code = zub::spacing::Code::EC3;
+    } cases[] = {
+        {"delivered joint, 100 apart", {}, {}},
+        {"on the column, 2.5 d0", {{38, 5}, {75, 55}}, {{75, 55, 66, 132}}},
+        {"on the column, at 3.0 d0", {{38, 5}, {75, 66}}, {}},
+        {"on the column, at 2.2 d0", {{38, 5}, {75, 48.4}}, {{75, 48.4, 66, 132}}},
+        {"on the column, refused below 2.2 d0", {{38, 5}, {75, 48.39}}, {}},
+        {"on the beam, 2.5 d0", {{24, 10}, {76, 55}}, {{76, 55, 66, 147}}},
+        {"both", {{38, 5}, {75, 55}, {24, 10}, {76, 60}}, {{75, 55, 66, 132}, {76, 60, 66, 147}}},
+        {"DIN 18800", {{38, 5}, {75, 55}}, {}, zub::spacing::Code::DIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const mf::DataFile file(withRecords(c.records));
+        const std::vector<Below> found = mf::cleatGaugesBelowNormal(file, c.code);
+        ASSERT_EQ(found.size(), c.below.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].record, c.below[i].record);
+            EXPECT_DOUBLE_EQ(found[i].gauge, c.below[i].gauge);
+            EXPECT_DOUBLE_EQ(found[i].normal, c.below[i].normal);
+            EXPECT_EQ(found[i].holeRecord, c.below[i].holeRecord);
+        }
+        // What is said below the normal is never refused as well.
+        if (!c.below.empty()) {
+            EXPECT_TRUE(mf::cleatFaults(file, c.code).empty());
+        }
     }
 }
 

@@ -151,7 +151,14 @@ TRecordField RecordField(int n, const TJointData& joint)
         case 8: return {"SheetWelds", LangText("ComponentInput", "Welds"), LangText("ComponentInput", "Welds")};
         case 120: return {"SheetWelds", LangText("ComponentInput", "Welds"), "a" + Sub("f")};
         case 121: return {"SheetWelds", LangText("ComponentInput", "Welds"), "a" + Sub("w")};
+        case 177: return {"TabSheetGeneral", LangText("MainInput", "General"), LangText("MainInput", "Bracing")};
         case 14: return {"TabSheetForces", LangText("Detailing", "Forces"), LangText("MainInput", "Loading")};
+        case 15:
+            return {"SheetHaunch", LangText("ComponentInput", "Haunch"), LangText("ComponentInput", "Haunch")};
+        case 156: return {"TabSheetForces", LangText("Detailing", "Forces"), "M" + Sub("b1")};
+        case 256:
+            return {"TabSheetForces", LangText("Detailing", "Forces"),
+                    LangText("Results", "NegMoment") + ": M" + Sub("b1")};
         case 49: return onPlate(LangText("Plate", "Height"));
         case 50: return onPlate(LangText("Plate", "Width"));
         case 51: return onPlate(LangText("Plate", "Thickness"));
@@ -237,6 +244,13 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
     }
     if (!findings.empty())
         return findings;
+    // A design moment the library needs that the file hands it as none: the writer
+    // hands a beam's forces only with a configuration that has the beam, so a joint
+    // without one is handed no moment whatever the forces page holds. A moment typed
+    // as 0 is the forces page's own finding.
+    for (const int r : mf::designMomentsOfNone(file))
+        if (!file.given(r))
+            add(r, worded({mf::kTextMomentNeeded, mf::kTextMomentNeeded + 1}, {named(r)}));
     if (const std::optional<int> part = mf::weldsNotGiven(file)) {
         add(8, worded({mf::kTextNoWelds, mf::kTextNoWelds + 1},
                       {named(8), zub::formatShortest(file.first(8)), protocolText(*part)}));

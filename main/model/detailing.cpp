@@ -1527,8 +1527,14 @@ private:
                                  {which, terms, zub::formatShortest(std::round(sum.value * 100.0) / 100.0 + 0.0) + unit,
                                   zub::formatShortest(sum.limit) + unit}));
             }
-            if (!sums.empty() && j_.Cod_forces == 1)
-                note(LangFormat("CheckData", "NodeForcesDerived", {"M" + Sub("b2"), "V" + Sub("c2")}));
+            if (!sums.empty() && j_.Cod_forces == 1) {
+                // The code that derives the forces is the page's field, as the library
+                // names its record.
+                std::string loading = LangText("MainInput", "Loading");
+                std::erase(loading, '&');
+                note(LangFormat("CheckData", "NodeForcesDerived",
+                                {LangText("Loading", "LoadingKnown"), loading, "M" + Sub("b2"), "V" + Sub("c2")}));
+            }
         }
     }
 };

@@ -131,12 +131,11 @@ bool deriveforces(std::int32_t& flag)
     //    the program's form takes too, each record named; a pass's own file is asked
     //    for its own.
     if (readingCallersFile()) {
-        for (const int r : momentfile::designMomentsNeeded(recordsRead()))
-            if (recordsRead().value(r) == 0.0) {
-                protocol::lineFilled(kLevelError, {momentfile::kTextMomentNeeded, momentfile::kTextMomentNeeded + 1},
-                                     {recordNamed(r)});
-                flag = 1;
-            }
+        for (const int r : momentfile::designMomentsOfNone(recordsRead())) {
+            protocol::lineFilled(kLevelError, {momentfile::kTextMomentNeeded, momentfile::kTextMomentNeeded + 1},
+                                 {recordNamed(r)});
+            flag = 1;
+        }
     } else if (givenForces == 2) {
         const std::int32_t sign = general[gen::momentSign];
         if (((sign == 1 || sign == 3) && force(7) == 0.0) || (sign == 2 && general(185) == 0.0)) {

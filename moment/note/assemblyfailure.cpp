@@ -4,6 +4,7 @@
 // flange welds govern or the joint has no end plate, of each bolt row otherwise. The
 // same component goes into the failure records "D" of the pass's results file as a
 // curve-text number, 400 + its code, which the main program shows as the failure mode.
+#include "engine/checkbounds.h"
 #include "engine/outfiles.h"
 #include "engine/records.h"
 #include "engine/resultsrecords.h"
@@ -11,6 +12,9 @@
 #include "note/assembly.h"
 #include "note/linegen.h"
 #include "note/notetexts.h"
+
+#include "common/cleatholes.h"
+#include "common/simpledetailing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +49,9 @@ constexpr int kTextDesignMomentNegative = 653;  //!< of record 256
 constexpr int kTextMomentEnough = 654;   //!< MRd >= MSd
 constexpr int kTextMomentShort = 655;    //!< MRd < MSd
 constexpr int kTextForcesNotTaken = 656; //!< record 14 = 0: compared only
+constexpr int kTextGaugeOnColumn = 683;  //!< the top cleat's gauge on the column (record 75)
+constexpr int kTextGaugeOnBeam = 684;    //!< the top cleat's gauge on the beam (record 76)
+constexpr int kTextGaugeBelowNormal = 685;  //!< 685, 686: what a gauge below the normal means
 
 int whole(double v) { return static_cast<int>(std::trunc(v)); }
 
@@ -192,6 +199,27 @@ void designMomentVerdict(OutFile& note)
     lgen(note, kLevel, {ltext(verdict, static_cast<int>(verdict.size()), 3)});
 }
 
+// Eurocode 3 asks the two bolts across a cleat's leg 3.0 d0 apart where it can: a gauge
+// nearer, down to the least the reader refuses by, is calculated, and the note says so
+// after the verdict, naming the gauge's record.
+void gaugesBelowNormal(OutFile& note)
+{
+    // The pass's own top cleat: the negative moment's joint, turned, has none.
+    if (codes(4) == 0)
+        return;
+    const spacing::Code code = param(5) == 3 ? spacing::Code::DIN : spacing::Code::EC3;
+    for (const momentfile::CleatGaugeBelowNormal& g : momentfile::cleatGaugesBelowNormal(recordsAsGiven(), code)) {
+        const std::string normal = std::string(simpledetailing::NormalGaugeFormula()) + " =";
+        lgen(note, kLevel, {outtext(kTextWarning)});
+        lgen(note, kLevel, {outtext(g.record == 75 ? kTextGaugeOnColumn : kTextGaugeOnBeam), realtotext(g.gauge, 11, 2),
+                            "mm <", normal, realtotext(g.normal, 11, 2), "mm"});
+        lgen(note, kLevel, {outtext(kTextGaugeBelowNormal),
+                            "(" + std::string(simpledetailing::NormalGaugeClause()) + "):"});
+        lgen(note, kLevel, {outtext(kTextGaugeBelowNormal + 1)});
+        lgen(note, kLevel, {outtext(1)});
+    }
+}
+
 void assemblySummary(OutFile& note)
 {
     const int procedure = general[gen::designProc];
@@ -200,6 +228,7 @@ void assemblySummary(OutFile& note)
     lgen(note, kLevel, {outtext(1)});
     lgen(note, kLevel, {textdot(outtext(471), 53, 3), textequ("MRd", 8), realtotext(courbes(10) * Nmm_to_kNm, 11, 2), "kNm"});
     designMomentVerdict(note);
+    gaugesBelowNormal(note);
     lgen(note, kLevel, {outtext(1)});
 
     auto initial = [&](int label) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <dlfcn.h>
@@ -137,6 +138,56 @@ TEST(CleatJoint, ColumnEndsThatCannotBeCalculatedAreRefused)
     // The same joint 80 mm from the column end calculates.
     ScratchDir work("cleat-end-ok");
     EXPECT_EQ(lib.run(cleatJoint(work, {{2, 3}, {48, 80}})), 1) << readAll(work.file("PROTOCOL.OUT"));
+}
+
+// Eurocode 3 asks the two bolts across a cleat's leg 3.0 d0 apart where it can ("should
+// not normally be less than") and the program refuses them below its least pitch 2.2 d0.
+// The example's top cleat on the column: M20 in holes d0 = 22 (record 132), the
+// column's root radius made r = 5 (record 38), so that its web asks no more than
+// t_w + 2 (r + d0/2) = 11 + 2 x 16 = 43 of the gauge (record 75):
+//   3.0 d0 = 66.0, 2.5 d0 = 55.0, 2.2 d0 = 48.4, 2.1 d0 = 46.2
+//   g = 55: calculated, the note warns 55.00 mm < 3.0 d0 = 66.00 mm after its verdict
+//   g = 46.2: refused, "at least 48.4 mm"; typed, calculated, and warned as well
+TEST(CleatJoint, AGaugeBelowTheNormalIsCalculatedWithAWarning)
+{
+    Library lib;
+    ASSERT_NE(lib.joint, nullptr) << dlerror();
+    const double d0 = 22.0;
+    const auto warned = [](const std::string& note, double gauge) {
+        const auto at = note.find("Gauge of the top cleat's bolts on the column (record 75) =");
+        if (at == std::string::npos)
+            return false;
+        const std::string line = note.substr(at, note.find('\n', at) - at);
+        double g = 0, normal = 0;
+        const auto after = line.find(") =");
+        const auto formula = line.find("< 3.0 d0 =");
+        return formula != std::string::npos && std::sscanf(line.c_str() + after + 3, "%lf", &g) == 1 &&
+               std::sscanf(line.c_str() + formula + 10, "%lf", &normal) == 1 && std::abs(g - gauge) < 0.005 &&
+               std::abs(normal - 3.0 * 22.0) < 0.005 && line.find("mm") != std::string::npos &&
+               // after the joint's resistance and its verdict
+               note.rfind("Design moment resistance", at) != std::string::npos;
+    };
+    {
+        ScratchDir work("cleat-gauge-normal");
+        ASSERT_EQ(lib.run(cleatJoint(work, {{38, 5}, {75, 3.0 * d0}})), 1) << readAll(work.file("PROTOCOL.OUT"));
+        EXPECT_EQ(readAll(work.file("CALCNOTE1.OUT")).find("Gauge of the top cleat"), std::string::npos);
+    }
+    {
+        ScratchDir work("cleat-gauge-below-normal");
+        ASSERT_EQ(lib.run(cleatJoint(work, {{38, 5}, {75, 2.5 * d0}})), 1) << readAll(work.file("PROTOCOL.OUT"));
+        const std::string note = readAll(work.file("CALCNOTE1.OUT"));
+        EXPECT_TRUE(warned(note, 55.0)) << note;
+        EXPECT_NE(note.find("(ENV 1993-1-1, 6.5.1.5(2))"), std::string::npos);
+    }
+    ScratchDir work("cleat-gauge-refused");
+    EXPECT_EQ(lib.run(cleatJoint(work, {{38, 5}, {75, 2.1 * d0}})), 0);
+    const std::string protocol = readAll(work.file("PROTOCOL.OUT"));
+    EXPECT_NE(protocol.find("record 75"), std::string::npos) << protocol;
+    EXPECT_NE(protocol.find("2.2 d0 = 48.4 mm"), std::string::npos) << protocol;
+    EXPECT_NE(protocol.find("at least 48.4 mm"), std::string::npos) << protocol;
+    ScratchDir typed("cleat-gauge-typed");
+    ASSERT_EQ(lib.run(cleatJoint(typed, {{38, 5}, {75, 48.4}})), 1) << readAll(typed.file("PROTOCOL.OUT"));
+    EXPECT_TRUE(warned(readAll(typed.file("CALCNOTE1.OUT")), 48.4));
 }
 
 // Under negative moment the mirrored joint of the example is the joint itself: IPE 360

@@ -271,14 +271,14 @@ const std::map<std::string, HandFormula>& eurocodeAndDinFormulas()
         t["F#DW,Rd#d = a * l * f#Du#d / ( #S\xD6" "3 #Sb#Dw#d * #Sg#DMw#d )"] = [](Values& V) {
             return V("a") * V("l") * V("f#Du#d") / (sqrt3 * V("#Sb#Dw#d") * V("#Sg#DMw#d")) / 1000;
         };
-        t["#Sb#Dw#d = 0.8 + ( f#Du#d - 360 ) / 70 * 0.05"] = [](Values& V) {
-            return 0.8 + (V("f#Du#d") - 360) / 70 * 0.05;
+        t["#Sb#Dw#d = 0.8 + ( f#Du#d - 390 ) / 40 * 0.05"] = [](Values& V) {
+            return 0.8 + (V("f#Du#d") - 390) / 40 * 0.05;
         };
-        t["#Sb#Dw#d = 0.85 + ( f#Du#d - 430 ) / 80 * 0.05"] = [](Values& V) {
-            return 0.85 + (V("f#Du#d") - 430) / 80 * 0.05;
+        t["#Sb#Dw#d = 0.85 + ( f#Du#d - 430 ) / 60 * 0.05"] = [](Values& V) {
+            return 0.85 + (V("f#Du#d") - 430) / 60 * 0.05;
         };
-        t["#Sb#Dw#d = 0.8 + ( f#Du#d - 360 ) / 150 * 0.1"] = [](Values& V) {
-            return 0.8 + (V("f#Du#d") - 360) / 150 * 0.1;
+        t["#Sb#Dw#d = 0.9 + ( f#Du#d - 510 ) / 60 * 0.05"] = [](Values& V) {
+            return 0.9 + (V("f#Du#d") - 510) / 60 * 0.05;
         };
         t["F#DW,Rd#d = #Sa#Dw#d * a * l * f#Dy#d / #Sg#DMDIN#d"] = [](Values& V) {
             return V("#Sa#Dw#d") * V("a") * V("l") * V("f#Dy#d") / V("#Sg#DMDIN#d") / 1000;
@@ -589,6 +589,84 @@ TEST(SimpleNoteFormulas, TheWeldLineNamesTheStrengthItTakes)
         const std::string weld = note.substr(at, note.find("#h1&", at) - at);
         EXPECT_NE(weld.find("#t" + std::string(c.line) + "\n"), std::string::npos) << weld;
         EXPECT_EQ(weld.find(c.absent), std::string::npos) << weld;
+    }
+}
+
+// The weld factor is the code's, one table for every joint (the moment library's flange
+// welds take the same): Eurocode 3's beta_w by f_u, DIN 18800's alpha_w by f_y, each
+// with the piece of its table the strength falls in. Hand values of the grades the
+// programs take: S 235 (f_u 360), S 275 and S 355 as BS 5950-1 gives them (f_u 410 and
+// 490), and strengths between the table's points; the fin plate and its column of the
+// steel S235 with the strength set. F_W,Rd = a l f_u / (sqrt3 beta_w gamma_Mw), or
+// alpha_w a l f_y / gamma_M, from the note's a and l and the hand factor.
+TEST(SimpleNoteFormulas, TheWeldFactorIsTheCodesForEveryGrade)
+{
+    struct Case {
+        const char* code;
+        const char* strength;  //!< "fu" or "fy" of S235
+        const char* value;
+        const char* formula;   //!< the factor's formula as the note prints it
+        double factor;         //!< by hand
+    };
+    const Case cases[] = {
+        // beta_w: 0.80 up to f_u 390
+        {"1", "fu", "360", "#Sb#Dw#d", 0.80},
+        // S 275 of BS 5950-1: 0.80 + 0.05 (410 - 390) / 40 = 0.825
+        {"1", "fu", "410", "#Sb#Dw#d = 0.8 + ( f#Du#d - 390 ) / 40 * 0.05", 0.825},
+        // 0.85 + 0.05 (470 - 430) / 60 = 0.88333
+        {"1", "fu", "470", "#Sb#Dw#d = 0.85 + ( f#Du#d - 430 ) / 60 * 0.05", 0.85 + 0.05 * 40.0 / 60.0},
+        // S 355 of BS 5950-1 at the end of that piece: 0.85 + 0.05 (490 - 430) / 60 = 0.90
+        {"1", "fu", "490", "#Sb#Dw#d = 0.85 + ( f#Du#d - 430 ) / 60 * 0.05", 0.90},
+        // 0.90 on to 510
+        {"1", "fu", "500", "#Sb#Dw#d", 0.90},
+        // 0.90 + 0.05 (550 - 510) / 60 = 0.93333
+        {"1", "fu", "550", "#Sb#Dw#d = 0.9 + ( f#Du#d - 510 ) / 60 * 0.05", 0.90 + 0.05 * 40.0 / 60.0},
+        // alpha_w: 0.95 up to f_y 240
+        {"2", "fy", "240", "#Sa#Dw#d", 0.95},
+        // S 275: 0.95 - 0.0155 (275 - 240) / 35 = 0.9345
+        {"2", "fy", "275", "#Sa#Dw#d = 0.95 - ( f#Dy#d - 240 ) / 35 * 0.0155", 0.9345},
+        // 0.9345 - 0.1345 (320 - 275) / 80 = 0.858844
+        {"2", "fy", "320", "#Sa#Dw#d = 0.9345 - ( f#Dy#d - 275 ) / 80 * 0.1345", 0.9345 - 0.1345 * 45.0 / 80.0},
+        // S 355: 0.9345 - 0.1345 (355 - 275) / 80 = 0.80
+        {"2", "fy", "355", "#Sa#Dw#d = 0.9345 - ( f#Dy#d - 275 ) / 80 * 0.1345", 0.80},
+        // 0.80 on to 360
+        {"2", "fy", "358", "#Sa#Dw#d", 0.80},
+    };
+    const auto numberAfter = [](const std::string& line, const std::string& text) {
+        const auto at = line.find(text);
+        return at == std::string::npos ? -1.0 : std::stod(line.substr(at + text.size()));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("design code ") + c.code + ", " + c.strength + " = " + c.value);
+        TempDir dir;
+        ASSERT_TRUE(library().run(dir, withValue(finPlate(c.code), "S235", c.strength, c.value)))
+            << dir.read("protocol.out");
+        const std::string note = dir.read("calcnote1.out");
+        const auto at = note.find("#h2&Welds in shear\n");
+        ASSERT_NE(at, std::string::npos);
+        double factor = -1.0, a = -1.0, l = -1.0, resistance = -1.0;
+        for (std::string line : zub::splitLines(note.substr(at, note.find("#h1&", at) - at))) {
+            // "3#t#t#t#ta = 4.00 mm": the line's level and tabs before its text.
+            line.erase(0, line.find_first_not_of("0123456789"));
+            while (line.starts_with("#t"))
+                line.erase(0, 2);
+            // The factor's line: its formula, " = ", its value.
+            if (line.starts_with(c.formula) && line.substr(0, line.rfind(" = ")) == c.formula)
+                factor = numberAfter(line, std::string(c.formula) + " = ");
+            if (line.starts_with("a = "))
+                a = numberAfter(line, "a = ");
+            if (line.starts_with("l = "))
+                l = numberAfter(line, "l = ");
+            if (line.starts_with("F#DW,Rd#d = "))
+                resistance = numberAfter(line, line.substr(0, line.rfind(" = ") + 3));
+        }
+        EXPECT_NEAR(factor, c.factor, 0.0051) << note.substr(at, 600);
+        ASSERT_GT(a, 0.0);
+        ASSERT_GT(l, 0.0);
+        const double f = std::stod(c.value);
+        const double expected = c.code == std::string("1") ? a * l * f / (sqrt3 * c.factor * 1.25) / 1000.0
+                                                           : c.factor * a * l * f / 1.1 / 1000.0;
+        EXPECT_NEAR(resistance, expected, 0.006) << note.substr(at, 600);
     }
 }
 

@@ -860,7 +860,8 @@ void expectNoneStale(const std::string& prefix, const SweepTally& t, const Lists
 }
 
 /// `found` names `label` as a word of its own, also where the report writes the label
-/// as a symbol with its subscript in markup ("a#Dw#d" of aw).
+/// as a symbol with its subscript in markup ("a#Dw#d" of aw) or after a tab's markup
+/// ("#tBracing not selected").
 bool namesLabel(const std::string& found, const std::string& label)
 {
     const auto names = [&label](const std::string& text) {
@@ -877,6 +878,8 @@ bool namesLabel(const std::string& found, const std::string& label)
     for (const char* tag : {"#D", "#d"})
         for (std::size_t at; (at = plain.find(tag)) != std::string::npos;)
             plain.erase(at, 2);
+    for (std::size_t at; (at = plain.find("#t")) != std::string::npos;)
+        plain.replace(at, 2, " ");
     return names(plain);
 }
 
@@ -1129,10 +1132,6 @@ const std::map<std::string, const char*> kKnownMomentDifferences = [] {
             known[c] = why;
     };
     add({
-            "interaction_ec3.dat DIN: record 2 = -1, record 271 = 0.5",
-        },
-        "a design moment of 0 with all forces given: the check refuses the joint for another reason");
-    add({
             "both_signs_ec3.dat BS: *DESIGNPROC=3",
             "both_signs_ec3.dat DIN: *DESIGNPROC=3",
             "both_signs_ec3.dat EC3: *DESIGNPROC=3",
@@ -1224,42 +1223,6 @@ const std::map<std::string, const char*> kKnownMomentBoundDifferences = [] {
             "weak_axis_ec3.dat EC3: record 52 = -20, record 56 = 0: record 58 (Vertical p1)",
         },
         "a bolt row in the weld of a beam flange: the check refuses by its own rule of another row or of the projection");
-    add({
-            "interaction_ec3.dat BS: record 2 = 0.25: record 156 (Mb1)",
-            "interaction_ec3.dat BS: record 2 = 0.25: record 256 (Mb1 of the negative moment)",
-            "interaction_ec3.dat BS: record 2 = 0.5: record 156 (Mb1)",
-            "interaction_ec3.dat BS: record 2 = 0.5: record 256 (Mb1 of the negative moment)",
-            "interaction_ec3.dat BS: record 2 = 0: record 156 (Mb1)",
-            "interaction_ec3.dat BS: record 2 = 0: record 256 (Mb1 of the negative moment)",
-            "interaction_ec3.dat DIN: record 2 = 0.25: record 156 (Mb1)",
-            "interaction_ec3.dat DIN: record 2 = 0.25: record 256 (Mb1 of the negative moment)",
-            "interaction_ec3.dat DIN: record 2 = 0.5: record 156 (Mb1)",
-            "interaction_ec3.dat DIN: record 2 = 0.5: record 256 (Mb1 of the negative moment)",
-            "interaction_ec3.dat DIN: record 2 = 0: record 156 (Mb1)",
-            "interaction_ec3.dat DIN: record 2 = 0: record 256 (Mb1 of the negative moment)",
-            "interaction_ec3.dat EC3: record 2 = 0.25: record 156 (Mb1)",
-            "interaction_ec3.dat EC3: record 2 = 0.25: record 256 (Mb1 of the negative moment)",
-            "interaction_ec3.dat EC3: record 2 = 0.5, record 3 = 1.5: record 156 (Mb1)",
-            "interaction_ec3.dat EC3: record 2 = 0.5, record 3 = 1.5: record 256 (Mb1 of the negative moment)",
-            "interaction_ec3.dat EC3: record 2 = 0.5: record 156 (Mb1)",
-            "interaction_ec3.dat EC3: record 2 = 0.5: record 256 (Mb1 of the negative moment)",
-            "interaction_ec3.dat EC3: record 2 = 0: record 156 (Mb1)",
-            "interaction_ec3.dat EC3: record 2 = 0: record 256 (Mb1 of the negative moment)",
-        },
-        "a design moment of 0 with all forces given: the check refuses the joint for another reason");
-    add({
-            "extended_endplate_ec3.dat DIN: record 37 = 0, record 177 = 0.5: record 177 (frame bracing)",
-            "weak_axis_ec3.dat BS: record 177 = 0.5, record 143 = -1000: record 177 (frame bracing)",
-        },
-        "a record of 0 in a pair: the check refuses the pair for its other value alone");
-    add({
-            "interaction_ec3.dat BS: record 14 = 1: record 14 (Loading)",
-            "interaction_ec3.dat BS: record 152 = -100, record 14 = 1: record 14 (Loading)",
-            "interaction_ec3.dat DIN: record 14 = 1: record 14 (Loading)",
-            "interaction_ec3.dat DIN: record 14 = 3, record 15 = -1: record 15 (haunch)",
-            "interaction_ec3.dat EC3: record 14 = 1: record 14 (Loading)",
-        },
-        "the forces at the node: the check refuses the joint for another reason");
     return known;
 }();
 
@@ -1934,4 +1897,63 @@ TEST(FormAndMomentLibraryStiffenerLayouts, RefusedByBothWhereTheHaunchDoesNotTak
                                           : configurations + " from 1 to 14, or the " + haunch + " chosen";
         EXPECT_NE(v.check.find(fits), std::string::npos) << v.check;
     }
+}
+
+// What the moment library refuses of the forces a joint is handed, the form's check says
+// on the same field. The interaction example, all forces given at the node (record 14 =
+// 2): M_b1 = 150 kNm, V_b1 = 100 kN, N_b1 = 60 kN, N_b2 = 0, V_c1 = V_c2 = 30 kN.
+//   A configuration of 0.5, read as none (0): the form hands no beam's forces without a
+//   configuration, the library finds M_b1 of both signs 0 (records 156 and 256).
+//   Record 14 = 1, the beams' forces alone: the library sets V_c2 = 0.5 N_b1 = 30 kN and
+//   V_c1 = N_b1 - N_b2 = 60 kN (configuration 1), and the horizontal sum
+//   V_c1 + N_b2 + V_c2 - N_b1 = 60 + 0 + 30 - 60 = 30 kN is out of balance.
+// Each typed back as the example gives it calculates, its check clean.
+TEST(FormAndMomentLibraryNodeForces, TheCheckNamesTheFieldTheLibraryRefuses)
+{
+    const auto verdicts = [](int record, double value) {
+        std::string text;
+        EXPECT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/interaction_ec3.dat"), text));
+        std::string variant;
+        for (const std::string& line : zub::splitLines(text)) {
+            const auto read = line.empty() || line[0] == '*' ? std::nullopt : zub::momentfile::valueLine(line);
+            variant += (read && read->number == record ? zub::moment::test::withValue(line, 0, value) : line) + "\n";
+        }
+        CalcEnv env;
+        const std::string caller = env.work.file("caller.dat");
+        EXPECT_TRUE(zub::writeOwnFile(caller, variant));
+        openProjectMadeFrom(variant, "Node forces", /*moment=*/true);
+        return formAndLibrary(
+            env, 2, [&caller, &env](TJointData& joint) { return ImportMomentInterfaceFile(caller, joint, env.table); });
+    };
+    const std::string projectName = Project().Name(), tableName = JointTableName;
+    const struct Case {
+        const char* name;
+        int record;
+        double value, asGiven;
+        std::vector<int> refused;  //!< the records the library names
+        std::string said;          //!< what the check says of them besides their fields
+    } cases[] = {
+        {"configuration 0.5", 2, 0.5, 1, {156, 256}, "= 0 with all forces given at the node"},
+        {"beams' forces alone", 14, 1, 2, {14}, "V#Dc1#d + N#Db2#d + V#Dc2#d - N#Db1#d = 30 kN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Verdicts refused = verdicts(c.record, c.value);
+        ASSERT_TRUE(refused.taken) << refused.startRefusal;
+        EXPECT_FALSE(refused.calculated);
+        EXPECT_FALSE(refused.checkClean);
+        for (const int n : c.refused) {
+            EXPECT_TRUE(std::any_of(refused.protocol.begin(), refused.protocol.end(),
+                                    [n](const std::string& l) {
+                                        return l.find("ecord " + std::to_string(n)) != std::string::npos;
+                                    }))
+                << n << ::testing::PrintToString(refused.protocol);
+            EXPECT_TRUE(namesLabel(refused.check, RecordField(n, *refused.joint).label)) << n << refused.check;
+        }
+        EXPECT_NE(refused.check.find(c.said), std::string::npos) << refused.check;
+        const Verdicts typed = verdicts(c.record, c.asGiven);
+        EXPECT_TRUE(typed.calculated) << ::testing::PrintToString(typed.protocol);
+        EXPECT_TRUE(typed.checkClean) << typed.check;
+    }
+    Project().SetName(projectName), JointTableName = tableName;
 }
