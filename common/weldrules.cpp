@@ -60,6 +60,15 @@ constexpr FactorPiece kBetaW[] = {
     {kNoBound, 0.90, 510.0, 60.0, 0.05},
 };
 
+// β_w of a simple joint's welds by f_u: 0.80 to 360, + 0.05 per 70 to 430, + 0.05 per 80
+// to 510, then 0.80 + 0.1 per 150 from 360.
+constexpr FactorPiece kBetaWOfSimpleJoints[] = {
+    {360.0, 0.80, 0.0, 1.0, 0.0},
+    {430.0, 0.80, 360.0, 70.0, 0.05},
+    {510.0, 0.85, 430.0, 80.0, 0.05},
+    {kNoBound, 0.80, 360.0, 150.0, 0.1},
+};
+
 // α_w past its table: 0.80 at 360 N/mm², falling 0.1345 per 80 N/mm².
 constexpr double kAlphaTableEnd = 360.0;    // [N/mm²]
 constexpr double kAlphaAtTableEnd = 0.80;
@@ -91,6 +100,8 @@ const FactorPiece& pieceOf(const FactorPiece (&table)[N], double f)
 const FactorPiece& betaWPiece(double fu) { return pieceOf(kBetaW, fu); }
 
 double betaW(double fu) { return betaWPiece(fu).at(fu); }
+
+const FactorPiece& betaWOfSimpleJointsPiece(double fu) { return pieceOf(kBetaWOfSimpleJoints, fu); }
 
 const FactorPiece& alphaWPiece(double fy) { return pieceOf(kAlphaW, fy); }
 

@@ -49,6 +49,13 @@ double betaW(double fu);
 /// The piece of that table f_u falls in.
 const FactorPiece& betaWPiece(double fu);
 
+/// Eurocode 3: β_w of a simple joint's welds, by the ultimate strength f_u, read
+/// between the grades' own points: 0.80 up to 360, rising linearly through 0.85 at 430
+/// to 0.90 at 510, then 0.1 per 150 N/mm² from 0.80 at 360. The simple joints' notes
+/// have always taken it so; the moment library's flange welds take `betaW`, which reads
+/// the same grades between 390 and 490.
+const FactorPiece& betaWOfSimpleJointsPiece(double fu);
+
 /// DIN 18800: α_w, weld factor by the yield strength f_y: 0.95 up to 240, falling
 /// linearly through 0.9345 at 275 to 0.80 at 355, 0.80 up to 360, then 0.1345 per
 /// 80 N/mm² without bound.

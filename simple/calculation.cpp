@@ -435,12 +435,13 @@ std::string WeldFactorFormula(const std::string& symbol, const std::string& stre
 
 double WeldResistance(zub::IniFile& Ini, double a, double l, double f)
 {
-    // The codes' weld factors are those the moment library's flange welds take
-    // (common/weldrules.h): one table each, whichever joint the weld is of.
+    // The codes' weld factors live in common/weldrules.h: alpha_w is the one the moment
+    // library's flange welds take, beta_w the simple joints' own reading of the grades.
     if (DesignCode == CodeEurocode3) {
         // F_W,Rd = a l f_u / (sqrt3 beta_w gamma_Mw), beta_w rising with f_u
-        const double beta_w = zub::welds::betaW(f);
-        WriteCheckValue("coef", WeldFactorFormula("#Sb#Dw#d", "f#Du#d", zub::welds::betaWPiece(f)), "", Ini, beta_w);
+        const zub::welds::FactorPiece& piece = zub::welds::betaWOfSimpleJointsPiece(f);
+        const double beta_w = piece.at(f);
+        WriteCheckValue("coef", WeldFactorFormula("#Sb#Dw#d", "f#Du#d", piece), "", Ini, beta_w);
         const double FWRd = a * l * f / (sqrt3 * beta_w * GammaMw);
         WriteCheckValue("f", "f#Du#d", Unit_N_mm2, Ini, f);
         WriteCheckValue("a", "a", Unit_mm, Ini, a);

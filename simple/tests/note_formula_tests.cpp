@@ -271,14 +271,14 @@ const std::map<std::string, HandFormula>& eurocodeAndDinFormulas()
         t["F#DW,Rd#d = a * l * f#Du#d / ( #S\xD6" "3 #Sb#Dw#d * #Sg#DMw#d )"] = [](Values& V) {
             return V("a") * V("l") * V("f#Du#d") / (sqrt3 * V("#Sb#Dw#d") * V("#Sg#DMw#d")) / 1000;
         };
-        t["#Sb#Dw#d = 0.8 + ( f#Du#d - 390 ) / 40 * 0.05"] = [](Values& V) {
-            return 0.8 + (V("f#Du#d") - 390) / 40 * 0.05;
+        t["#Sb#Dw#d = 0.8 + ( f#Du#d - 360 ) / 70 * 0.05"] = [](Values& V) {
+            return 0.8 + (V("f#Du#d") - 360) / 70 * 0.05;
         };
-        t["#Sb#Dw#d = 0.85 + ( f#Du#d - 430 ) / 60 * 0.05"] = [](Values& V) {
-            return 0.85 + (V("f#Du#d") - 430) / 60 * 0.05;
+        t["#Sb#Dw#d = 0.85 + ( f#Du#d - 430 ) / 80 * 0.05"] = [](Values& V) {
+            return 0.85 + (V("f#Du#d") - 430) / 80 * 0.05;
         };
-        t["#Sb#Dw#d = 0.9 + ( f#Du#d - 510 ) / 60 * 0.05"] = [](Values& V) {
-            return 0.9 + (V("f#Du#d") - 510) / 60 * 0.05;
+        t["#Sb#Dw#d = 0.8 + ( f#Du#d - 360 ) / 150 * 0.1"] = [](Values& V) {
+            return 0.8 + (V("f#Du#d") - 360) / 150 * 0.1;
         };
         t["F#DW,Rd#d = #Sa#Dw#d * a * l * f#Dy#d / #Sg#DMDIN#d"] = [](Values& V) {
             return V("#Sa#Dw#d") * V("a") * V("l") * V("f#Dy#d") / V("#Sg#DMDIN#d") / 1000;
@@ -592,9 +592,9 @@ TEST(SimpleNoteFormulas, TheWeldLineNamesTheStrengthItTakes)
     }
 }
 
-// The weld factor is the code's, one table for every joint (the moment library's flange
-// welds take the same): Eurocode 3's beta_w by f_u, DIN 18800's alpha_w by f_y, each
-// with the piece of its table the strength falls in. Hand values of the grades the
+// The weld factor is the code's: Eurocode 3's beta_w by f_u read between the grades'
+// points 360, 430 and 510, DIN 18800's alpha_w by f_y (the one the moment library's
+// flange welds take), each with the piece of its table the strength falls in. Hand values of the grades the
 // programs take: S 235 (f_u 360), S 275 and S 355 as BS 5950-1 gives them (f_u 410 and
 // 490), and strengths between the table's points; the fin plate and its column of the
 // steel S235 with the strength set. F_W,Rd = a l f_u / (sqrt3 beta_w gamma_Mw), or
@@ -609,18 +609,18 @@ TEST(SimpleNoteFormulas, TheWeldFactorIsTheCodesForEveryGrade)
         double factor;         //!< by hand
     };
     const Case cases[] = {
-        // beta_w: 0.80 up to f_u 390
+        // beta_w: 0.80 up to f_u 360
         {"1", "fu", "360", "#Sb#Dw#d", 0.80},
-        // S 275 of BS 5950-1: 0.80 + 0.05 (410 - 390) / 40 = 0.825
-        {"1", "fu", "410", "#Sb#Dw#d = 0.8 + ( f#Du#d - 390 ) / 40 * 0.05", 0.825},
-        // 0.85 + 0.05 (470 - 430) / 60 = 0.88333
-        {"1", "fu", "470", "#Sb#Dw#d = 0.85 + ( f#Du#d - 430 ) / 60 * 0.05", 0.85 + 0.05 * 40.0 / 60.0},
-        // S 355 of BS 5950-1 at the end of that piece: 0.85 + 0.05 (490 - 430) / 60 = 0.90
-        {"1", "fu", "490", "#Sb#Dw#d = 0.85 + ( f#Du#d - 430 ) / 60 * 0.05", 0.90},
-        // 0.90 on to 510
-        {"1", "fu", "500", "#Sb#Dw#d", 0.90},
-        // 0.90 + 0.05 (550 - 510) / 60 = 0.93333
-        {"1", "fu", "550", "#Sb#Dw#d = 0.9 + ( f#Du#d - 510 ) / 60 * 0.05", 0.90 + 0.05 * 40.0 / 60.0},
+        // S 275 of BS 5950-1: 0.80 + 0.05 (410 - 360) / 70 = 0.83571
+        {"1", "fu", "410", "#Sb#Dw#d = 0.8 + ( f#Du#d - 360 ) / 70 * 0.05", 0.80 + 0.05 * 50.0 / 70.0},
+        // 0.85 + 0.05 (470 - 430) / 80 = 0.875
+        {"1", "fu", "470", "#Sb#Dw#d = 0.85 + ( f#Du#d - 430 ) / 80 * 0.05", 0.875},
+        // S 355 of BS 5950-1: 0.85 + 0.05 (490 - 430) / 80 = 0.8875
+        {"1", "fu", "490", "#Sb#Dw#d = 0.85 + ( f#Du#d - 430 ) / 80 * 0.05", 0.8875},
+        // 0.90 at the piece's end, 510
+        {"1", "fu", "510", "#Sb#Dw#d = 0.85 + ( f#Du#d - 430 ) / 80 * 0.05", 0.90},
+        // past 510: 0.80 + 0.1 (550 - 360) / 150 = 0.92667
+        {"1", "fu", "550", "#Sb#Dw#d = 0.8 + ( f#Du#d - 360 ) / 150 * 0.1", 0.80 + 0.1 * 190.0 / 150.0},
         // alpha_w: 0.95 up to f_y 240
         {"2", "fy", "240", "#Sa#Dw#d", 0.95},
         // S 275: 0.95 - 0.0155 (275 - 240) / 35 = 0.9345
