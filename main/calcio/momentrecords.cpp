@@ -37,6 +37,14 @@ std::optional<double> resistance(const std::string& dir, const char* name, char 
     return std::nullopt;
 }
 
+/// The copy of a data file "Input.dat" in `dir`, its directory lines naming that folder
+/// and the program's, in the screen's language; false when it cannot be written.
+bool writeCopy(const std::string& dir, const std::string& bytes)
+{
+    return zub::writeOwnFile(dir + "Input.dat",
+                             mf::withScreenLanguage(mf::withFolders(bytes, AppDir, dir), ProgramLanguageCode()));
+}
+
 }  // namespace
 
 TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& bytes)
@@ -50,7 +58,7 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
         return run;
     const std::string dir = folder.path().toStdString() + "/";
     const std::string copy = dir + "Input.dat";
-    if (!zub::writeOwnFile(copy, mf::withScreenLanguage(mf::withFolders(bytes, AppDir, dir), ProgramLanguageCode())))
+    if (!writeCopy(dir, bytes))
         return run;
     const std::optional<std::int32_t> calculated = MomentLib().calcJoint(copy);
     if (!calculated)
@@ -88,6 +96,17 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
     if (run.refusal.empty())
         run.refusal.push_back("The moment library refused the data file without giving a reason.");
     return run;
+}
+
+std::optional<double> MomentFlangeThroat(const std::string& bytes)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return std::nullopt;
+    const std::string dir = folder.path().toStdString() + "/";
+    if (!writeCopy(dir, bytes))
+        return std::nullopt;
+    return MomentLib().flangeThroat(dir + "Input.dat");
 }
 
 std::vector<std::string> MomentFileRefusal(const std::string& path, const std::string& bytes)
