@@ -99,8 +99,14 @@ void* LoadedLibrary::symbol(const char* name) const
 
 bool MomentLibrary::load(const std::string& programDir)
 {
-    return loadLibrary(lib_, joinPath(programDir, FileName), "CalcMomentVersion", version_,
-                       "CalcMomentJoint", joint_, error_);
+    throat_ = nullptr;
+    if (!loadLibrary(lib_, joinPath(programDir, FileName), "CalcMomentVersion", version_, "CalcMomentJoint", joint_,
+                     error_))
+        return false;
+    // Not one of the two a library must have: without it the form's check words what it
+    // can work out by itself.
+    throat_ = reinterpret_cast<ThroatFn>(lib_.symbol("CalcMomentFlangeThroat"));
+    return true;
 }
 
 std::optional<MomentLibrary::Version> MomentLibrary::version() const
@@ -119,6 +125,17 @@ std::optional<std::int32_t> MomentLibrary::calcJoint(const std::string& path) co
     if (!loaded() || !guard.owns())
         return std::nullopt;
     return joint_(path.data(), static_cast<std::int32_t>(path.size()));
+}
+
+std::optional<double> MomentLibrary::flangeThroat(const std::string& path) const
+{
+    CallGuard guard(momentBusy);
+    if (!loaded() || !throat_ || !guard.owns())
+        return std::nullopt;
+    double required = 0.0;
+    if (throat_(path.data(), static_cast<std::int32_t>(path.size()), &required) != 1)
+        return std::nullopt;
+    return required;
 }
 
 bool SimpleLibrary::load(const std::string& programDir)

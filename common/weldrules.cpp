@@ -129,6 +129,26 @@ bool throatShort(double a, double aRequired) { return std::trunc(10.0 * (a - aRe
 
 double throatAtTheTenth(double aRequired) { return std::ceil(aRequired * 10.0 - 1e-6) / 10.0; }
 
+ThroatClearing flangeThroatClearing(const momentfile::Source& f, double aRequired)
+{
+    constexpr int kFlange1 = 120, kFlange2 = 209;
+    const momentfile::Throats t = momentfile::weldThroats(f);
+    const double typed = throatAtTheTenth(aRequired);
+    // Flange 2 not given takes flange 1's throat, once flange 1's is typed: that one
+    // clears both (of the throats the library takes from the plates where none is given).
+    const bool follows = f.value(kFlange2) == 0.0;
+    const bool short1 = throatShort(follows ? std::min(t.a1, t.a2) : t.a1, aRequired);
+    const bool short2 = !follows && throatShort(t.a2, aRequired);
+    ThroatClearing c;
+    if (short1 && short2)
+        c.together.push_back({{kFlange1, true, typed}, {kFlange2, true, typed}});
+    else if (short1)
+        c.alone.push_back({kFlange1, true, typed});
+    else if (short2)
+        c.alone.push_back({kFlange2, true, typed});
+    return c;
+}
+
 namespace {
 
 /// A record's value, or that of `instead` where it is 0 (a second flange as the first).

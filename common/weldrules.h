@@ -6,12 +6,12 @@
 // Lengths in mm, strengths in N/mm², moments in N mm.
 #pragma once
 
+#include "momentgeometry.h"
+
 #include <array>
 #include <optional>
-
-namespace zub::momentfile {
-class Source;
-}
+#include <utility>
+#include <vector>
 
 namespace zub::welds {
 
@@ -98,6 +98,17 @@ bool throatShort(double a, double aRequired);
 /// The throat to type to clear a required one: a_req raised to the tenth, the weld as
 /// it is ordered [mm].
 double throatAtTheTenth(double aRequired);
+
+/// The throats of a file's flange welds to type so that they clear `aRequired`, each at
+/// `throatAtTheTenth(aRequired)`: flange 1's (record 120) alone where flange 2 takes it
+/// (record 209 not given, also where both come from the plates) or is not short;
+/// flange 2's alone where only it is short; both together where both are. None where
+/// neither is short.
+struct ThroatClearing {
+    std::vector<momentfile::Bound> alone;
+    std::vector<std::pair<momentfile::Bound, momentfile::Bound>> together;
+};
+ThroatClearing flangeThroatClearing(const momentfile::Source& file, double aRequired);
 
 /// What the given throats of a moment joint's flange welds must be under plastic global
 /// analysis (design procedure 3), worked out of its data file: the welds carry

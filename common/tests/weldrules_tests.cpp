@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 #include <numbers>
 #include <string>
 
@@ -116,6 +117,47 @@ TEST(WeldRules, FlangeThroatOfPlasticGlobalAnalysisAgainstTheBeamsOwnResistance)
     EXPECT_NEAR(C * Wpl * 235 / 1.0, 9.76, 0.005);
     EXPECT_DOUBLE_EQ(throatAtTheTenth(8.871), 8.9);
     EXPECT_DOUBLE_EQ(throatAtTheTenth(9.0000000001), 9.0);
+}
+
+// The throats to type for a required 8.87 mm, at 8.9: flange 2 not given takes flange
+// 1's, so flange 1's alone clears both; given, each flange is typed where it is short, and
+// both together where both are.
+TEST(WeldRules, FlangeThroatsToTypeAreThoseShort)
+{
+    const struct {
+        const char* name;
+        std::map<int, std::string> records;
+        std::vector<int> alone;
+        bool together;
+    } cases[] = {
+        {"flange 2 takes flange 1's", {}, {120}, false},
+        {"flange 2 given and short alone", {{120, "     9.00"}, {209, "     8.00"}}, {209}, false},
+        {"flange 1 short alone", {{209, "     9.00"}}, {120}, false},
+        {"both given and short", {{209, "     8.00"}}, {}, true},
+        {"neither short", {{120, "     8.80"}}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<int, std::string> records = c.records;
+        std::string text = weldedPlastic(records);
+        if (records.count(209))
+            text += " 209 " + records.at(209) + "\n";
+        const momentfile::DataFile file(text);
+        const ThroatClearing clearing = flangeThroatClearing(file, 8.87);
+        std::vector<int> alone;
+        for (const momentfile::Bound& b : clearing.alone) {
+            alone.push_back(b.record);
+            EXPECT_TRUE(b.atLeast);
+            EXPECT_DOUBLE_EQ(b.value, 8.9);
+        }
+        EXPECT_EQ(alone, c.alone);
+        ASSERT_EQ(clearing.together.size(), c.together ? 1u : 0u);
+        if (c.together) {
+            EXPECT_EQ(clearing.together.front().first.record, 120);
+            EXPECT_EQ(clearing.together.front().second.record, 209);
+            EXPECT_DOUBLE_EQ(clearing.together.front().second.value, 8.9);
+        }
+    }
 }
 
 }  // namespace

@@ -98,6 +98,19 @@ std::string withCallersLines(std::string reason, long added)
     return reason;
 }
 
+/// The copy of a data file that the library reads in `dir`: its directory lines naming
+/// that folder and the program's, in the screen's language.
+std::string copyOf(const std::string& dir, const std::string& bytes)
+{
+    return mf::withScreenLanguage(mf::withFolders(bytes, AppDir, dir), ProgramLanguageCode());
+}
+
+/// The copy written as "Input.dat" in `dir`; false when it cannot be written.
+bool writeCopy(const std::string& dir, const std::string& bytes)
+{
+    return zub::writeOwnFile(dir + "Input.dat", copyOf(dir, bytes));
+}
+
 }  // namespace
 
 TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& bytes)
@@ -111,7 +124,7 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
         return run;
     const std::string dir = folder.path().toStdString() + "/";
     const std::string copy = dir + "Input.dat";
-    const std::string copied = mf::withScreenLanguage(mf::withFolders(bytes, AppDir, dir), ProgramLanguageCode());
+    const std::string copied = copyOf(dir, bytes);
     if (!zub::writeOwnFile(copy, copied))
         return run;
     const std::optional<std::int32_t> calculated = MomentLib().calcJoint(copy);
@@ -152,6 +165,17 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
     if (run.refusal.empty())
         run.refusal.push_back("The moment library refused the data file without giving a reason.");
     return run;
+}
+
+std::optional<double> MomentFlangeThroat(const std::string& bytes)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return std::nullopt;
+    const std::string dir = folder.path().toStdString() + "/";
+    if (!writeCopy(dir, bytes))
+        return std::nullopt;
+    return MomentLib().flangeThroat(dir + "Input.dat");
 }
 
 std::vector<std::string> MomentFileRefusal(const std::string& path, const std::string& bytes)

@@ -30,6 +30,12 @@ struct TMomentLibraryRun {
 /// copy names `path` instead. Nothing refused when the library is not loaded.
 TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& bytes);
 
+/// The throat that the flange welds of the data file `bytes` need under plastic global
+/// analysis, as the moment library works it out of the joint's resistance M_j,Rd,0 on a
+/// copy of the file in a folder of its own (a given throat short of it not refused)
+/// [mm]; nothing where the library works none out or is not loaded.
+std::optional<double> MomentFlangeThroat(const std::string& bytes);
+
 /// Why the moment library refuses the data file: `RunMomentLibrary(path, bytes).refusal`.
 std::vector<std::string> MomentFileRefusal(const std::string& path, const std::string& bytes);
 

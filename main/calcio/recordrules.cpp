@@ -2,6 +2,7 @@
 
 #include "interfacefile.h"
 #include "interfacewriter.h"
+#include "momentrecords.h"
 
 #include "model/boltdata.h"
 #include "model/checktext.h"
@@ -322,21 +323,55 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
     // the joint as given passed.
     if (findings.empty() && notTaken.empty())
         addGeometry(mf::mirroredRowFaults(file), true);
-    // The flange welds of plastic global analysis, sized for the most they carry: the
-    // beam's own resistance. The joint's, which may ask less, only the calculation finds.
-    if (const auto need = zub::welds::flangeThroatNeed(file, file.Model().value_or(1)); need && need->shortOf) {
-        const TRecordField field = RecordField(120, joint);
-        const double typed = zub::welds::throatAtTheTenth(need->required);
+    // The flange welds of plastic global analysis carry the smaller of K M_j,Rd,0 and the
+    // beam's own M_c,Rd. The joint's resistance only the calculation finds: once nothing
+    // else refuses the joint, the library is asked the throat it requires, and a throat
+    // short of it is an error, with the bound the library offers. Where the library cannot
+    // be asked (not loaded, or refusing before it reaches the welds), the form says what
+    // M_c,Rd alone asks, as a warning: the joint's resistance may ask less.
+    if (const auto need = zub::welds::flangeThroatNeed(file, file.Model().value_or(1))) {
         constexpr double kNmmPerkNm = 1.0e6;
         const auto figure = [](double x, int decimals) {
             return zub::withDecimalSign(zub::formatFixed(x, decimals), decimalSign());
         };
-        const std::string said =
-            LangMarkupFormat("CheckData", "FlangeThroatPlastic",
-                       {figure(need->McRd / kNmmPerkNm, 1), figure(need->required, 2), figure(need->K, 1),
-                        RecordBoundText(field, true, typed)});
-        findings.push_back({field.sheet, field.title, said, {{field.label, fieldValue(field, typed)}}, {},
-                            /*warning=*/true});
+        const std::optional<double> asked =
+            findings.empty() && notTaken.empty() ? MomentFlangeThroat(text) : std::nullopt;
+        if (asked && zub::welds::throatShort(need->given, *asked)) {
+            const zub::welds::ThroatClearing clearing = zub::welds::flangeThroatClearing(file, *asked);
+            std::vector<std::pair<std::string, std::string>> bounds;
+            std::string typed;
+            for (const mf::Bound& b : clearing.alone) {
+                const TRecordField field = RecordField(b.record, joint);
+                typed += (typed.empty() ? "" : "; ") + RecordBoundText(field, b.atLeast, b.value);
+                bounds.emplace_back(field.label, fieldValue(field, b.value));
+            }
+            for (const auto& [b, with] : clearing.together) {
+                const TRecordField first = RecordField(b.record, joint), second = RecordField(with.record, joint);
+                typed += (typed.empty() ? "" : "; ") +
+                         worded({mf::geometrytext::kTogetherWith}, {RecordBoundText(first, b.atLeast, b.value),
+                                                                     RecordBoundText(second, with.atLeast, with.value)});
+                bounds.emplace_back(first.label, fieldValue(first, b.value));
+                bounds.emplace_back(second.label, fieldValue(second, with.value));
+            }
+            const int record = !clearing.alone.empty()      ? clearing.alone.front().record
+                               : !clearing.together.empty() ? clearing.together.front().first.record
+                                                            : 120;
+            const TRecordField field = RecordField(record, joint);
+            const std::string said = LangMarkupFormat(
+                "CheckData", "FlangeThroatAsked",
+                {figure(need->K, 1), figure(need->given, 2), figure(*asked, 2),
+                 worded({mf::geometrytext::kBounds}, {typed})});
+            findings.push_back({field.sheet, field.title, said, bounds});
+        } else if (!asked && need->shortOf) {
+            const TRecordField field = RecordField(120, joint);
+            const double typedThroat = zub::welds::throatAtTheTenth(need->required);
+            const std::string said =
+                LangMarkupFormat("CheckData", "FlangeThroatPlastic",
+                                 {figure(need->McRd / kNmmPerkNm, 1), figure(need->required, 2), figure(need->K, 1),
+                                  RecordBoundText(field, true, typedThroat)});
+            findings.push_back({field.sheet, field.title, said, {{field.label, fieldValue(field, typedThroat)}}, {},
+                                /*warning=*/true});
+        }
     }
     return findings;
 }

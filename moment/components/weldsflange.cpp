@@ -18,6 +18,7 @@
 //               f_vw,d = fu/(√3·βw·γMw) (Eurocode 3), αw·fy/γMw (DIN 18800).
 #include "components/weldsflange.h"
 
+#include "engine/checkbounds.h"
 #include "engine/classboundaries.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
@@ -43,6 +44,12 @@ double zf = 0;   // lever arm between the flange centres [mm]
 double C = 0;    // throat per N mm of moment [mm/(N mm)]
 
 }  // namespace
+
+FlangeThroatAsked& flangeThroatAsked()
+{
+  static FlangeThroatAsked asked;
+  return asked;
+}
 
 double betaw(double& fu) { return welds::betaW(fu); }
 
@@ -113,9 +120,18 @@ void weldsflange(double& /*z*/, std::int32_t& flag) {
       const double areq = welds::requiredThroat(C, Mcarry);
       sorties(1461) = areq;
       const double amin = std::min(soudure(2), soudure(3));
-      if (welds::throatShort(amin, areq)) {
+      FlangeThroatAsked& asked = flangeThroatAsked();
+      if (asked.asking) {
+        asked.required = std::max(asked.required, areq);
+      } else if (welds::throatShort(amin, areq)) {
         protocol::lineF(kLevelError, kTextTooSmall);
         protocol::lineG(kLevelError, kTextRequired, areq);
+        // The throats as the file gives them, also in the pass of the negative moment.
+        const welds::ThroatClearing clearing = welds::flangeThroatClearing(recordsAsGiven(), areq);
+        std::vector<ClearingBound> alone;
+        for (const momentfile::Bound& b : clearing.alone)
+          alone.push_back({b.record, b.atLeast, b.value});
+        lineBounds(alone, clearing.together);
         flag = 1;
       }
     }

@@ -14,4 +14,14 @@ double alphaw(double& fy);
 /// the arithmetic, stays). Never lower: the weld carries at least what it was sized for.
 double orderableThroat(double a);
 
+/// The required throat of the flange welds asked of a calculation (plastic global
+/// analysis with throats given): while `asking`, a given throat short of it is not
+/// refused, and `required` keeps the largest that a pass of the call asks [mm]; 0 where
+/// no pass reached the welds.
+struct FlangeThroatAsked {
+    bool asking = false;
+    double required = 0.0;
+};
+FlangeThroatAsked& flangeThroatAsked();
+
 }  // namespace zub::moment

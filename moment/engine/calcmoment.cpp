@@ -1,10 +1,11 @@
-// The library's two entry points, the only symbols it shows.
+// The library's entry points, the only symbols it shows.
 #include "common/export.h"
 #include "engine/driver.h"
 
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -40,4 +41,26 @@ ZUB_EXPORT std::int32_t CalcMomentJoint(const char* path, std::int32_t length)
     }
     busy.store(false);
     return result;
+}
+
+// Asked by the program's check of the form, which cannot work out M_j,Rd,0 itself.
+ZUB_EXPORT std::int32_t CalcMomentFlangeThroat(const char* path, std::int32_t length, double* required)
+{
+    if (!path || length <= 0 || !required)
+        return 0;
+    const std::size_t n = ::strnlen(path, static_cast<std::size_t>(length));
+    const std::string file(path, n);
+    if (busy.exchange(true))
+        return 0;
+    std::optional<double> asked;
+    try {
+        asked = zub::moment::requiredFlangeThroat(file);
+    } catch (...) {
+        asked.reset();
+    }
+    busy.store(false);
+    if (!asked)
+        return 0;
+    *required = *asked;
+    return 1;
 }

@@ -227,6 +227,12 @@ void lineBoundsWith(const std::vector<ClearingBound>& bounds,
 
 void lineBounds(const std::vector<ClearingBound>& bounds) { lineBoundsWith(bounds, {}); }
 
+void lineBounds(const std::vector<ClearingBound>& bounds,
+                const std::vector<std::pair<momentfile::Bound, momentfile::Bound>>& together)
+{
+    lineBoundsWith(bounds, together);
+}
+
 void lineFault(const momentfile::GeometryFault& fault)
 {
     std::vector<std::string> values;

@@ -8,9 +8,11 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zub::momentfile {
+struct Bound;
 struct GeometryFault;
 }
 
@@ -97,6 +99,9 @@ struct ClearingBound {
     double value;  //!< a length [mm]
 };
 void lineBounds(const std::vector<ClearingBound>& bounds);
+/// The same, then each bound that clears only with a second, typed together.
+void lineBounds(const std::vector<ClearingBound>& bounds,
+                const std::vector<std::pair<momentfile::Bound, momentfile::Bound>>& together);
 
 /// Writes a warning that names the pitch of 0 that ends the end plate's bolt rows and
 /// the rows the file gives, where a pitch of 0 follows its last row.

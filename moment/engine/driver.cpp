@@ -5,6 +5,7 @@
 #include "engine/driver.h"
 
 #include "common/files.h"
+#include "components/weldsflange.h"
 #include "common/sectionrules.h"
 #include "engine/checkbounds.h"
 #include "engine/donnees.h"
@@ -470,6 +471,16 @@ std::int32_t calculateJoint(const std::string& path)
     }
     removeStaleResults(c);
     return result;
+}
+
+std::optional<double> requiredFlangeThroat(const std::string& path)
+{
+    FlangeThroatAsked& asked = flangeThroatAsked();
+    asked = {true, 0.0};
+    calculateJoint(path);
+    const double required = asked.required;
+    asked = {};
+    return required > 0.0 ? std::optional<double>(required) : std::nullopt;
 }
 
 }  // namespace zub::moment

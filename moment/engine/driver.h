@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zub::moment {
@@ -25,5 +26,12 @@ bool weldThroatsSettled(const double previous[3], const double current[3]);
 /// Calculates the joint of the data file `path`: 1 when the calculation ran to its
 /// end, 0 when a step stopped it (the reasons are in "PROTOCOL.OUT").
 std::int32_t calculateJoint(const std::string& path);
+
+/// The throat that the flange welds of the data file `path` need under plastic global
+/// analysis with throats given: the calculation runs as `calculateJoint` does, through
+/// M_j,Rd,0, but does not refuse a throat short of it; the largest of its passes [mm].
+/// Nothing where no pass reached the welds (another procedure, throats designed, no
+/// flange welds, or the calculation refused before).
+std::optional<double> requiredFlangeThroat(const std::string& path);
 
 }  // namespace zub::moment

@@ -63,8 +63,10 @@ TEST_F(Bracing, ACodeOtherThanOneOrTwoIsTakenAsBracedAndSaidSo)
         ScratchDir before("bracing-unbraced");
         EXPECT_EQ(checked(before, 2.0), 0);
         const auto protocol = readLinesOf(before.file("PROTOCOL.OUT"));
-        ASSERT_FALSE(protocol.empty());
-        EXPECT_TRUE(protocol.back().ends_with(unbracedRequired)) << protocol.back();
+        ASSERT_GE(protocol.size(), 2u);
+        // The required throat, then the throats to type: 7.44 at the tenth above.
+        EXPECT_TRUE(protocol[protocol.size() - 2].ends_with(unbracedRequired)) << protocol[protocol.size() - 2];
+        EXPECT_TRUE(protocol.back().ends_with("at least 7.5 mm.")) << protocol.back();
         EXPECT_TRUE(linesWith(before, "PROTOCOL.OUT", "record 177").empty());
 
         ScratchDir work("bracing-case");

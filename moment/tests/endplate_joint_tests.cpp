@@ -327,15 +327,16 @@ TEST_F(EndPlateJoints, HaunchAndBackingPlatesRunToTheirEnd)
 //     = 4.07451e-8 mm/(N mm)
 //   the welds carry min(K MjRd,0, Mc,Rd) = min(1.4 x 180.74, 217.73) = 217.73 kNm
 //   a_req = C x 217.73e6 = 8.87 mm
-// A throat short by 0.1 mm or more fails with the required throat in the protocol; one
-// short by less passes.
+// A throat short by 0.1 mm or more fails with the required throat in the protocol and
+// the throats to type, both flanges' together at the tenth above (8.9 mm); one short by
+// less passes, as do the throats typed.
 TEST_F(EndPlateJoints, GivenFlangeThroatsAreCheckedAgainstTheRequiredThroat)
 {
     struct Case {
         double throat;
         std::int32_t result;
     };
-    for (const Case c : {Case{8.0, 0}, Case{8.8, 1}, Case{9.0, 1}}) {
+    for (const Case c : {Case{8.0, 0}, Case{8.8, 1}, Case{8.9, 1}, Case{9.0, 1}}) {
         SCOPED_TRACE(c.throat);
         ScratchDir work("endplate-weldcheck");
         const auto path = prepared(kExtended.example, work, {{"*DESIGNPROC=", "3"}},
@@ -343,12 +344,16 @@ TEST_F(EndPlateJoints, GivenFlangeThroatsAreCheckedAgainstTheRequiredThroat)
         EXPECT_EQ(calculate(path), c.result);
         const auto protocol = readLinesOf(work.file("PROTOCOL.OUT"));
         if (c.result == 0) {
-            ASSERT_GE(protocol.size(), 2u);
-            const std::string& last = protocol.back();
-            EXPECT_EQ(last.substr(0, 5), " 1   ");
-            EXPECT_EQ(last.size(), 5u + 15u + 6u + 3u) << last;
-            EXPECT_EQ(last.substr(20), "  8.87 mm");
-            EXPECT_EQ(protocol[protocol.size() - 2].substr(0, 5), " 1   ");
+            ASSERT_GE(protocol.size(), 3u);
+            const std::string& required = protocol[protocol.size() - 2];
+            EXPECT_EQ(required.substr(0, 5), " 1   ");
+            EXPECT_EQ(required.size(), 5u + 15u + 6u + 3u) << required;
+            EXPECT_EQ(required.substr(20), "  8.87 mm");
+            EXPECT_EQ(protocol[protocol.size() - 3].substr(0, 5), " 1   ");
+            const std::string& typed = protocol.back();
+            EXPECT_NE(typed.find("Typed, any of these calculates: record 120"), std::string::npos) << typed;
+            EXPECT_NE(typed.find("at least 8.9 mm together with record 209"), std::string::npos) << typed;
+            EXPECT_EQ(typed.substr(typed.size() - 16), "at least 8.9 mm.") << typed;
         } else {
             EXPECT_EQ(countOf(protocol, "Welds of the beam flanges checked."), 1);
         }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "momentfiles.h"
 
 extern "C" std::int32_t CalcMomentJoint(const char* path, std::int32_t length);
+extern "C" std::int32_t CalcMomentFlangeThroat(const char* path, std::int32_t length, double* required);
 
 namespace zub::moment::test {
 namespace {
@@ -50,13 +53,21 @@ const double Vwp = 0.9 * 235 * Avc / (std::sqrt(3.0) * 1.1);
 const double k2 = 0.7 * beff * 11 / dwc;
 const double F4 = 170 * 12.7 * 235 / 1.1;
 
-std::string exampleIn(const ScratchDir& work)
+/// The example as "Input.dat" of `work`, with the star lines `keys` ("*MODEL=") and the
+/// records `records` given other values.
+std::string exampleIn(const ScratchDir& work, const std::map<std::string, std::string>& keys = {},
+                      const std::map<int, double>& records = {})
 {
     std::vector<std::string> lines;
     for (auto l : readLinesOf(ZUB_SOURCE_DIR "/data/examples/moment/welded_ec3.dat")) {
         if (!l.empty() && l.back() == '\r') l.pop_back();
         if (l.starts_with("*APPDIR=")) l = "*APPDIR=" ZUB_PROGRAM_DIR "/";
         if (l.starts_with("*WORKDIR=")) l = "*WORKDIR=" + work.dir();
+        for (const auto& [k, v] : keys)
+            if (l.starts_with(k)) l = k + v;
+        if (!l.empty() && l[0] != '*')
+            if (const auto it = records.find(std::atoi(l.substr(0, 4).c_str())); it != records.end())
+                l = record(it->first, it->second);
         lines.push_back(l);
     }
     writeLines(work.file("Input.dat"), lines);
@@ -281,6 +292,82 @@ TEST(WeldedJoint, FullyStiffenedColumnIsRigid)
 
 // The library as the main program loads it: the welded example calculates, and its note
 // reports the column web's values.
+// The example under plastic global analysis (braced, K = 1.4): the flange welds carry
+// min(1.4 M_j,Rd,0, M_c,Rd) and need a_req = C M. The beam's own resistance, IPE 360
+// with its root fillets (as in common/tests/weldrules_tests.cpp):
+//   W_pl = b t_f (h - t_f) + t_w (h - 2 t_f)^2 / 4 + A_fillets (h - 2 t_f - 2 e_fillet)
+//        = 1 019 147 mm3,  M_c,Rd = W_pl 235 / 1.1 = 217.73 kNm
+// and 1.4 M_j,Rd,0 = 1.4 F4 z = 1.4 x 461.24 kN x 347.3 mm = 224.3 kNm: M_c,Rd governs.
+//   Eurocode 3: C = sqrt3 x 1.25 x 0.8 / (170 x 360 x 2 x 347.3), a_req = 8.87 mm
+//   DIN 18800:  C = 1.25 / (170 x 0.95 x 235 x 2 x 347.3),        a_req = 10.32 mm
+// A column web of f_y 160 with flange welds of a = 6 lowers the joint's resistance below
+// the beam's; the throat widens the column web's effective width:
+//   beff = 12.7 + 2 sqrt2 x 6 + 5 (19 + 27) = 259.67 mm, w1 of x = beff 11 / Avc
+//   F1 = 0.9 x 160 Avc / (sqrt3 x 1.1) = 358.5 kN, F2 = w1 x 160 x 11 beff / 1.1 = 342.5 kN
+//   1.4 M_j,Rd,0 = 1.4 x 342.5 x 347.3 = 166.5 kNm < M_c,Rd: a_req = C x 166.5 = 6.79 mm
+// (6.8 typed widens beff by 2 sqrt2 x 0.8 = 2.3 mm and asks 6.84 mm, within the tenth).
+// Asked, the library gives a_req and refuses nothing; a throat short of it is refused
+// with the throat to type, at the tenth above, and typed that throat calculates.
+TEST(WeldedJoint, RequiredFlangeThroatOfPlasticGlobalAnalysisAskedRefusedAndTyped)
+{
+    const double k = 1.0 - std::numbers::pi / 4.0, fillets = 2.0 * k * 18.0 * 18.0;
+    const double Wpl = 170 * 12.7 * (360 - 12.7) + 8 * std::pow(360 - 2 * 12.7, 2) / 4 +
+                       fillets * (360 - 2 * 12.7 - 2 * (18 - 18 / (6 * k)));
+    const double McRd = Wpl * 235 / 1.1;
+    ASSERT_GT(1.4 * F4 * z, McRd);
+    const double Cec3 = std::sqrt(3.0) * 1.25 * 0.8 / (170 * 360) / (2 * z);
+    const double Cdin = 1.25 / (170 * 0.95 * 235) / (2 * z);
+    const double beff6 = 12.7 + 2 * std::sqrt(2.0) * 6 + 5 * (19 + 27), x6 = beff6 * 11 / Avc;
+    const double F1weak = 0.9 * 160 * Avc / (std::sqrt(3.0) * 1.1),
+                 F2weak = 1 / std::sqrt(1 + 1.3 * x6 * x6) * 160 * 11 * beff6 / 1.1;
+    ASSERT_LT(F2weak, F1weak);
+    const struct {
+        const char* name;
+        const char* model;
+        std::map<int, double> records;
+        double required;  //!< [mm]
+        const char* typed;
+    } cases[] = {
+        {"Eurocode 3", "EC3", {}, Cec3 * McRd, "8.9"},
+        {"DIN 18800", "DIN", {}, Cdin * McRd, "10.4"},
+        {"Eurocode 3, column web f_y 160", "EC3", {{44, 160}, {120, 6}}, Cec3 * 1.4 * F2weak * z, "6.8"},
+    };
+    EXPECT_NEAR(cases[0].required, 8.87, 0.005);
+    EXPECT_NEAR(cases[1].required, 10.32, 0.005);
+    EXPECT_NEAR(cases[2].required, 6.79, 0.005);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir work("welded-plastic");
+        const std::map<std::string, std::string> keys{{"*DESIGNPROC=", "3"}, {"*MODEL=", c.model}};
+        const std::string path = exampleIn(work, keys, c.records);
+        double required = 0.0;
+        ASSERT_EQ(CalcMomentFlangeThroat(path.c_str(), static_cast<std::int32_t>(path.size()), &required), 1);
+        EXPECT_NEAR(required, c.required, 1e-3);
+
+        ASSERT_EQ(CalcMomentJoint(path.c_str(), static_cast<std::int32_t>(path.size())), 0);
+        std::string protocol;
+        for (const auto& l : readLinesOf(work.file("PROTOCOL.OUT")))
+            protocol += l + "\n";
+        EXPECT_NE(protocol.find("the given throat is smaller than the required throat"), std::string::npos) << protocol;
+        const std::string bound = std::string("Typed, any of these calculates: record 120");
+        const auto at = protocol.find(bound);
+        ASSERT_NE(at, std::string::npos) << protocol;
+        const std::string line = protocol.substr(at, protocol.find('\n', at) - at);
+        EXPECT_NE(line.find(std::string(" at least ") + c.typed + " mm."), std::string::npos) << line;
+
+        std::map<int, double> typed = c.records;
+        typed[120] = std::atof(c.typed);
+        ScratchDir again("welded-plastic-typed");
+        const std::string clears = exampleIn(again, keys, typed);
+        EXPECT_EQ(CalcMomentJoint(clears.c_str(), static_cast<std::int32_t>(clears.size())), 1);
+    }
+    // Another procedure asks no throat.
+    ScratchDir elastic("welded-elastic");
+    const std::string path = exampleIn(elastic);
+    double required = 0.0;
+    EXPECT_EQ(CalcMomentFlangeThroat(path.c_str(), static_cast<std::int32_t>(path.size()), &required), 0);
+}
+
 TEST(WeldedJoint, ExampleThroughTheLoadedLibrary)
 {
     void* handle = dlopen(ZUB_PROGRAM_DIR "/libmoment.so", RTLD_NOW | RTLD_LOCAL);

@@ -1131,24 +1131,6 @@ const std::map<std::string, const char*> kKnownMomentDifferences = [] {
         for (const char* c : cases)
             known[c] = why;
     };
-    add({
-            "both_signs_ec3.dat BS: *DESIGNPROC=3",
-            "both_signs_ec3.dat DIN: *DESIGNPROC=3",
-            "both_signs_ec3.dat EC3: *DESIGNPROC=3",
-            "extended_endplate_ec3.dat BS: *DESIGNPROC=3",
-            "extended_endplate_ec3.dat DIN: *DESIGNPROC=3",
-            "extended_endplate_ec3.dat EC3: *DESIGNPROC=3",
-            "flush_endplate_ec3.dat BS: *DESIGNPROC=3",
-            "flush_endplate_ec3.dat DIN: *DESIGNPROC=3",
-            "flush_endplate_ec3.dat EC3: *DESIGNPROC=3",
-            "interaction_ec3.dat BS: *DESIGNPROC=3",
-            "interaction_ec3.dat DIN: *DESIGNPROC=3",
-            "interaction_ec3.dat EC3: *DESIGNPROC=3",
-            "welded_ec3.dat BS: *DESIGNPROC=3",
-            "welded_ec3.dat DIN: *DESIGNPROC=3",
-            "welded_ec3.dat EC3: *DESIGNPROC=3",
-        },
-        "the welds' required throat under plastic global analysis is the library's rule alone: the check finds nothing");
     return known;
 }();
 

@@ -181,23 +181,30 @@ TEST(WeldRulesOnBothRoads, BSFinPlateWeldsWeakerThanThePlateAreRefusedByBoth)
 // needs a_f = 8.87 mm with gamma_Mw 1.25 (the hand figures in common/tests/
 // weldrules_tests.cpp). A DIN 18800 project writes gamma_M0 = 1.0 and gamma_M = 1.1 and
 // takes alpha_w = 0.95 of f_y = 235: 239.5 kNm, and a_f = 1.1 / (170 x 0.95 x 235) /
-// (2 x 347.3) x 239.5e6 = 9.99 mm. The check says it on the welds' page with the throat
-// at the tenth (8.9, 10.0), the library refuses the joint with the same required
-// throat; typed, the check says nothing of it and the library calculates. One joint
-// after the other.
-TEST(WeldRulesOnBothRoads, FlangeThroatOfPlasticGlobalAnalysisSaidByTheCheckAndTheLibrary)
+// (2 x 347.3) x 239.5e6 = 9.99 mm. With a column web of f_y 160 and a_f = 6 the joint's
+// own resistance governs (moment/tests/welded_joint_tests.cpp): the column web in
+// compression, F2 = w1 x 160 x 11 x 259.67 / 1.1 = 342.5 kN, 1.4 M_j,Rd,0 = 1.4 x 342.5
+// x 347.3 = 166.5 kNm and a_f = C x 166.5e6 = 6.79 mm, less than the beam's 8.87 mm,
+// which M_c,Rd alone would ask. The check refuses the throat on the welds' page with the
+// throat the library requires and its bound at the tenth (8.9, 10, 6.8), the library
+// refuses the joint with the same throat and bound; typed, the check says nothing of it
+// and the library calculates. One joint after the other.
+TEST(WeldRulesOnBothRoads, FlangeThroatOfPlasticGlobalAnalysisRefusedByTheCheckAndTheLibrary)
 {
     const struct Case {
         const char* name;
         int code;
         double throat;
-        const char* checkSays;    //!< empty: nothing of the throat
-        const char* librarySays;  //!< empty: calculated
+        double columnWebFy;       //!< 0: as the file gives it
+        const char* required;     //!< empty: nothing of the throat
+        const char* bound;
     } cases[] = {
-        {"Eurocode 3, a_f 8", 1, 8.0, "a#Df#d at least 8.9 mm", " 8.87 mm"},
-        {"Eurocode 3, a_f 8.9", 1, 8.9, "", ""},
-        {"DIN 18800, a_f 8.9", 2, 8.9, "a#Df#d at least 10 mm", " 9.99 mm"},
-        {"DIN 18800, a_f 10", 2, 10.0, "", ""},
+        {"Eurocode 3, a_f 8", 1, 8.0, 0, "8.87 mm", "at least 8.9 mm"},
+        {"Eurocode 3, a_f 8.9", 1, 8.9, 0, "", ""},
+        {"DIN 18800, a_f 8.9", 2, 8.9, 0, "9.99 mm", "at least 10 mm"},
+        {"DIN 18800, a_f 10", 2, 10.0, 0, "", ""},
+        {"Eurocode 3, column web f_y 160, a_f 6", 1, 6.0, 160, "6.79 mm", "at least 6.8 mm"},
+        {"Eurocode 3, column web f_y 160, a_f 6.8", 1, 6.8, 160, "", ""},
     };
     CalcEnv env;
     std::string text;
@@ -207,9 +214,11 @@ TEST(WeldRulesOnBothRoads, FlangeThroatOfPlasticGlobalAnalysisSaidByTheCheckAndT
         std::string variant;
         for (const std::string& line : zub::splitLines(text)) {
             const auto read = line.empty() || line[0] == '*' ? std::nullopt : zub::momentfile::valueLine(line);
-            variant += (line.starts_with("*DESIGNPROC=")                ? std::string("*DESIGNPROC=3")
-                        : read && static_cast<int>(read->number) == 120 ? zub::moment::test::withValue(line, 0, c.throat)
-                                                                         : line) +
+            const int n = read ? static_cast<int>(read->number) : 0;
+            variant += (line.starts_with("*DESIGNPROC=")          ? std::string("*DESIGNPROC=3")
+                        : n == 120                                ? zub::moment::test::withValue(line, 0, c.throat)
+                        : n == 44 && c.columnWebFy > 0            ? zub::moment::test::withValue(line, 0, c.columnWebFy)
+                                                                  : line) +
                        "\n";
         }
         const std::string caller = env.work.file("caller.dat");
@@ -226,13 +235,14 @@ TEST(WeldRulesOnBothRoads, FlangeThroatOfPlasticGlobalAnalysisSaidByTheCheckAndT
         LoadJointFromTable(env.table, joint);
         ASSERT_EQ(joint.DesignProc, 3);
         const TCheckReport checked = CheckJoint(joint, c.code, "all", FormCheckInputs(env.table, joint));
-        const std::string plastic = "the welds of the beam flanges carry up to the beam's own moment resistance";
-        if (*c.checkSays) {
-            EXPECT_TRUE(has(checked.Text, plastic)) << checked.Text;
-            EXPECT_TRUE(has(checked.Text, c.checkSays)) << checked.Text;
-            EXPECT_GT(checked.Warnings, 0);
+        const std::string plastic = "the throat the calculation requires, a = ";
+        if (*c.required) {
+            EXPECT_TRUE(has(checked.Text, plastic + c.required)) << checked.Text;
+            EXPECT_TRUE(has(checked.Text, std::string("a#Df#d ") + c.bound)) << checked.Text;
+            EXPECT_GT(checked.Errors, 0);
         } else {
             EXPECT_FALSE(has(checked.Text, plastic)) << checked.Text;
+            EXPECT_FALSE(has(checked.Text, "the beam's own moment resistance")) << checked.Text;
         }
         env.store(joint, /*forcesGiven=*/true);
         WriteInterfaceFile(env.table, joint, InterfaceFilePath());
@@ -240,10 +250,13 @@ TEST(WeldRulesOnBothRoads, FlangeThroatOfPlasticGlobalAnalysisSaidByTheCheckAndT
         std::string protocol;
         for (const std::string& l : fileLines(zub::findFileNoCase(WorkDir, "protocol.out")))
             protocol += l + "\n";
-        EXPECT_EQ(calculated, !*c.librarySays) << protocol;
-        if (*c.librarySays) {
-            EXPECT_TRUE(has(protocol, "Required a")) << protocol;
-            EXPECT_TRUE(has(protocol, c.librarySays)) << protocol;
+        EXPECT_EQ(calculated, !*c.required) << protocol;
+        if (*c.required) {
+            EXPECT_TRUE(has(protocol, std::string("Required a")) && has(protocol, std::string(" ") + c.required))
+                << protocol;
+            EXPECT_TRUE(has(protocol, std::string("Typed, any of these calculates: record 120")) &&
+                        has(protocol, c.bound))
+                << protocol;
         }
     }
     Project().SetDesignCode(1);
