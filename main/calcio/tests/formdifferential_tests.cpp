@@ -665,16 +665,6 @@ const std::map<std::string, const char*> kKnownNotClearing = [] {
         for (const char* c : cases)
             known[c] = why;
     };
-    add({
-            "finplate-ec3.ini DIN: [FinPlate] p1 = 10,90,60,40",
-            "finplate-ec3.ini DIN: [FinPlate] p1 = 40,90,30,40",
-            "finplate-ec3.ini EC3: [FinPlate] p1 = 70,30,60,40",
-            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 15,100,35",
-            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 35,100,15",
-            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 15,100,35",
-            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 35,97.5,17.5",
-        },
-        "the bound or list the refusal offers, typed as offered, is refused again");
     return known;
 }();
 
