@@ -378,6 +378,45 @@ int LeastRowsOfOneLine(double extent, double leastPitch, double leastEdge, doubl
     return list.empty() ? kLeastRowsOfOneLine : static_cast<int>(list.size()) - 1;
 }
 
+namespace {
+std::size_t farEdge(std::size_t size, std::size_t at) { return at + 1 == size ? 0 : size - 1; }
+}  // namespace
+
+bool FarEdgeCannotGive(std::span<const double> list, std::size_t at, double value, std::span<const double> least)
+{
+    if (list.size() < 2 || at >= list.size() || least.size() != list.size())
+        return false;
+    const std::size_t far = farEdge(list.size(), at);
+    return TooNear(list[far] - (value - list[at]), least[far]);
+}
+
+std::vector<double> ListRaisedAt(std::span<const double> list, std::size_t at, double value,
+                                 std::span<const double> least)
+{
+    if (list.size() < 2 || at >= list.size() || least.size() != list.size())
+        return {};
+    std::vector<double> raised(list.begin(), list.end());
+    double owed = value - raised[at];
+    raised[at] = value;
+    // The far edge, then the others from the far end back.
+    std::vector<std::size_t> order{farEdge(list.size(), at)};
+    for (std::size_t k = list.size(); k-- > 0;)
+        if (k != at && k != order.front())
+            order.push_back(k);
+    for (const std::size_t k : order) {
+        if (!(owed > 0.0))
+            break;
+        const double gives = std::clamp(raised[k] - least[k], 0.0, owed);
+        raised[k] -= gives;
+        owed -= gives;
+    }
+    if (owed > kListRounding)
+        return {};
+    for (double& x : raised)
+        x = std::round(x * 1e6) / 1e6;
+    return raised;
+}
+
 double ListSum(std::span<const double> list)
 {
     double sum = 0.0;

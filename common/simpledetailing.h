@@ -344,6 +344,19 @@ std::vector<double> EvenListWithin(double extent, int rows, double leastPitch, d
 /// and edge distance (EvenListWithin), one bound for the form and the library alike.
 int LeastRowsOfOneLine(double extent, double leastPitch, double leastEdge, double largestPitch, double largestEdge);
 
+/// A list of a bolt group's distances (edge distance, pitches, edge distance) given whole,
+/// with entry `at` raised to `value` and the part's extent kept: the difference taken
+/// from the other entries, the far edge first (the last; the first where `at` is the
+/// last), then the others from the far end back, each down to its least `least[i]`, so
+/// that no entry falls below what it must keep. Empty where the others cannot give it
+/// all, or `least` does not give one least to each entry. Each figure written to a
+/// millionth.
+std::vector<double> ListRaisedAt(std::span<const double> list, std::size_t at, double value,
+                                 std::span<const double> least);
+/// True where raising entry `at` to `value` takes the far edge (as ListRaisedAt names it)
+/// below its least: typed alone, the bound leaves the list refused at its other end.
+bool FarEdgeCannotGive(std::span<const double> list, std::size_t at, double value, std::span<const double> least);
+
 /// How far the distances of a list given whole may add up away from their part's extent:
 /// the rounding of figures written with the two decimals of the program's own files.
 inline constexpr double kListRounding = 0.005;  // [mm]

@@ -566,7 +566,55 @@ struct TGroup {
     int gauge = -1;             //!< the pitch across that a header plate's webs stand in, -1 none
     bool gaugeByCode = false;   //!< its least is the code's, not the webs' beside it
     std::string gaugeBound{};   //!< the list that clears it (headerGaugeBound)
+    double gaugeLeast = 0.0;    //!< the least gauge that meets every rule across the webs
 };
+
+/// A least distance as a bound gives it: rounded up to the tenth.
+double tenthUp(double x) { return std::ceil(x * 10.0 - 1e-6) / 10.0; }
+
+/// The least each entry of a group's list down (`across` false) or across must keep, as a
+/// bound gives it: each edge distance the part's least own edge distance (a leg's heel
+/// clear of the other leg and its root too, `legThickness` and `rootRadius`), each pitch
+/// the code's least pitch, across its least gauge, a header plate's gauge the least that
+/// clears its webs.
+std::vector<double> leastsOf(const TGroup& g, bool across, double legThickness, double rootRadius)
+{
+    const int n = across ? g.lines : g.rows;
+    const double d0 = holeOf(g.bolts);
+    std::vector<double> least(static_cast<std::size_t>(std::max(n, 0)) + 1,
+                              tenthUp(across ? sd::LeastGauge(DesignCode, g.bolts.d, d0) : sd::LeastPitch(DesignCode, g.bolts.d, d0)));
+    const double edge = tenthUp(sd::LeastOwnEdgeDistance(DesignCode, g.part, g.bolts.d, d0));
+    least.front() = least.back() = edge;
+    if (across && g.part == sd::BoltPart::CleatLeg && legThickness > 0.0) {
+        const auto heel = static_cast<std::size_t>(sd::AcrossIndex(g.part, sd::ListedIn::DataFile, sd::TEdgeFinding::Edge::Inner, n));
+        least[heel] = std::max(edge, tenthUp(sd::LeastHeelDistance(legThickness, rootRadius, d0)));
+    }
+    if (across && g.gauge > 0 && static_cast<std::size_t>(g.gauge) < least.size())
+        least[static_cast<std::size_t>(g.gauge)] = std::max(least[static_cast<std::size_t>(g.gauge)], g.gaugeLeast);
+    return least;
+}
+
+/// `bound`, which raises entry `at` of the group's list down or across to `value`, with
+/// the whole list beside it where the far edge cannot give the difference alone (typed
+/// alone, the bound would leave the list refused at its other end): the others give it
+/// (sd::ListRaisedAt), so that the list typed as offered calculates. `bound` alone where
+/// the far edge can, the list is not given whole, or the others cannot give it either.
+std::string withRaisedList(const std::string& bound, const TGroup& g, bool across, int at, double value,
+                           double legThickness = 0.0, double rootRadius = 0.0)
+{
+    const std::vector<double>& list = across ? g.across : g.down;
+    const int n = across ? g.lines : g.rows;
+    if (n < 1 || list.size() != static_cast<std::size_t>(n) + 1 || !(list.back() > 0.0) || at < 0 || at > n)
+        return bound;
+    const std::vector<double> least = leastsOf(g, across, legThickness, rootRadius);
+    const auto i = static_cast<std::size_t>(at);
+    if (!sd::FarEdgeCannotGive(list, i, tenthUp(value), least))
+        return bound;
+    const std::vector<double> raised = sd::ListRaisedAt(list, i, tenthUp(value), least);
+    if (raised.empty())
+        return bound;
+    return ScreenReason(reason::WithBound, {bound, std::string(across ? g.acrossKey : g.downKey) + " = " + listText(raised)});
+}
 
 /// The key of the part's width that a list across runs over: b of a plate, br2 and bl2
 /// of the legs.
@@ -640,7 +688,9 @@ std::string pitchRefusal(const TGroup& g)
                                                                       std::string(sd::LeastPitchFormula(DesignCode)),
                                                                       ScreenAtLeast(least),
                                                                       std::string(sd::LeastSpacingClause(DesignCode))});
-            return KeyedRefusal(keys, why, AtLeastBound("p" + std::to_string(i), least));
+            return KeyedRefusal(keys, why,
+                                &list == &g.down ? withRaisedList(AtLeastBound("p" + std::to_string(i), least), g, false, i, least)
+                                                 : AtLeastBound("p" + std::to_string(i), least));
         }
         return {};
     };
@@ -695,6 +745,12 @@ std::string ownEdgeRefusal(const TGroup& g, double legThickness, double rootRadi
     for (const sd::TEdgeFinding& f : sd::GoverningEdgeFindings(e)) {
         const std::string symbol(sd::EdgeSymbol(g.part, f.edge));
         const bool along = f.edge == Edge::Top || f.edge == Edge::Bottom;
+        // The entry of the list that the bound raises.
+        const int at = f.edge == Edge::Top      ? 0
+                       : f.edge == Edge::Bottom ? g.rows
+                                                : sd::AcrossIndex(g.part, sd::ListedIn::DataFile, f.edge, g.lines);
+        const std::string bound =
+            withRaisedList(AtLeastBound(symbol, f.least), g, !along, at, f.least, legThickness, rootRadius);
         TKeys keys;
         if (along)
             keys.list(g.section, g.downKey, g.down);
@@ -706,11 +762,11 @@ std::string ownEdgeRefusal(const TGroup& g, double legThickness, double rootRadi
             const std::string why = ScreenReason(reason::BoltsInCleatRoot,
                                                  {boltsName(g.name), symbol, ScreenRefused(f.distance, f.least),
                                                   ScreenMm(legThickness + rootRadius), ScreenAtLeast(f.least)});
-            return KeyedRefusal(keys, why, AtLeastBound(symbol, f.least));
+            return KeyedRefusal(keys, why, bound);
         }
         const std::string why = ScreenReason(reason::RowNearOwnEdge, {std::to_string(f.row), boltsName(g.name), symbol,
                                                                       ScreenRefused(f.distance, f.least), ScreenAtLeast(f.least)});
-        return KeyedRefusal(keys, why, AtLeastBound(symbol, f.least));
+        return KeyedRefusal(keys, why, bound);
     }
     return {};
 }
@@ -897,6 +953,7 @@ std::string GeometryRefusal(const TJoint& joint)
             groups.back().gauge = sd::HeaderGaugeIndex(P.n2);
             groups.back().gaugeByCode = least <= codeHeaderGauge(P);
             groups.back().gaugeBound = headerGaugeBound(P, least);
+            groups.back().gaugeLeast = least;
         }
     } else {
         const TCleatRec& C = c.Cleat;

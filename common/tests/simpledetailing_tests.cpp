@@ -82,6 +82,30 @@ TEST(SimpleDetailing, ASingleBoltsLineTakesTheRowsItsEvenListNeeds)
     EXPECT_EQ(sd::LeastRowsOfOneLine(100, 50, 40, inf, inf), 2);
 }
 
+// A list raised at one entry keeps its part's extent: the far edge gives first, down to
+// its least, then the others from the far end back. M20, holes 22: edges 1.2 d0 = 26.4,
+// pitches 2.2 d0 = 48.4. A header plate 150 wide, 15,100,35: e2 to 26.4 owes 11.4, the far
+// edge gives 35 - 26.4 = 8.6, the gauge the 2.8 left, 97.2 (at least 67.1 beside the
+// webs). A fin plate 200 deep, 70,30,60,40: pitch 1 to 48.4 owes 18.4, the last edge
+// gives 13.6, pitch 2 keeps 60 (the far end back: it comes first) and gives 4.8, 55.2.
+TEST(SimpleDetailing, AListRaisedAtOneEntryKeepsItsExtent)
+{
+    const std::vector<double> header{15, 100, 35}, headerLeast{26.4, 67.1, 26.4};
+    EXPECT_TRUE(sd::FarEdgeCannotGive(header, 0, 26.4, headerLeast));
+    EXPECT_EQ(sd::ListRaisedAt(header, 0, 26.4, headerLeast), (std::vector<double>{26.4, 97.2, 26.4}));
+    // Raised at the last entry, the first edge gives: 35,97.5,17.5 to 35 - 8.6 = 26.4,
+    // the gauge 97.5 - 0.3 = 97.2.
+    EXPECT_EQ(sd::ListRaisedAt(std::vector<double>{35, 97.5, 17.5}, 2, 26.4, headerLeast),
+              (std::vector<double>{26.4, 97.2, 26.4}));
+    const std::vector<double> fin{70, 30, 60, 40}, finLeast{26.4, 48.4, 48.4, 26.4};
+    EXPECT_TRUE(sd::FarEdgeCannotGive(fin, 1, 48.4, finLeast));
+    EXPECT_EQ(sd::ListRaisedAt(fin, 1, 48.4, finLeast), (std::vector<double>{70, 48.4, 55.2, 26.4}));
+    // The far edge alone gives it (35 - 5 = 30 keeps 26.4): the bound typed alone clears.
+    EXPECT_FALSE(sd::FarEdgeCannotGive(std::vector<double>{25, 90, 35}, 0, 26.4, headerLeast));
+    // A part too small for every least: nothing offered.
+    EXPECT_TRUE(sd::ListRaisedAt(std::vector<double>{15, 70, 30}, 0, 26.4, headerLeast).empty());
+}
+
 }  // namespace
 
 // A cleat leg L 90 x 8 (t 8, r 11) with M20 in holes of 22 mm: the hole's edge must stay

@@ -102,6 +102,19 @@ TEST(SimpleOfferedBounds, EveryBoundOfferedTypedTogetherCalculates)
          {{"HeaderPlate", "n1", "3"}, {"HeaderPlate", "p1", "50,15,135"}},
          "leaves after the others, 0.0 mm; p1 = 33.3,66.7,66.7,33.3",
          {{"HeaderPlate", "p1", "33.3,66.7,66.7,33.3"}}},
+        // The header plate 150 wide, M20 in holes of 22: its first edge distance 15 below
+        // 1.2 d0 = 26.4. Raised alone, the far edge 35 would give 11.4 and keep 23.6, less
+        // than 26.4: it gives 35 - 26.4 = 8.6, the gauge the 2.8 left, 100 - 2.8 = 97.2,
+        // still beyond t_wc + 2 r_c + D = 9 + 2 x 18 + 22 = 67.0 beside the column's web.
+        {"EC3 header plate's first edge too near", example("headerplate-ec3.ini"), {{"HeaderPlate", "p2", "15,100,35"}},
+         "e2 at least 26.4 mm; p2 = 26.4,97.2,26.4",
+         {{"HeaderPlate", "p2", "26.4,97.2,26.4"}}},
+        // The fin plate 200 deep, rows 70,30,60,40: the first pitch 30 below 2.2 d0 = 48.4.
+        // The last edge gives 40 - 26.4 = 13.6 of the 18.4, the pitch beside it the 4.8
+        // left, 60 - 4.8 = 55.2 (at least 48.4).
+        {"EC3 fin plate's pitch too small", example("finplate-ec3.ini"), {{"FinPlate", "p1", "70,30,60,40"}},
+         "p1 at least 48.4 mm; p1 = 70,48.4,55.2,26.4",
+         {{"FinPlate", "p1", "70,48.4,55.2,26.4"}}},
         // A BS 5950-1 fin plate 250 deep with one bolt: two rows, edges 250 / 4 = 62.5,
         // stand 125 apart, beyond 14 t = 14 x 7.7 = 107.8 (the beam's web); three, edges
         // 250 / 6 = 41.6 (at least 2 d = 40, at most 11 t = 110), stand (250 - 83.2) / 2 =

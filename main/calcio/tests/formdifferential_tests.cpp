@@ -376,89 +376,6 @@ const std::map<std::string, const char*> kKnownBoundDifferences = [] {
         for (const char* c : cases)
             known[c] = why;
     };
-    add({
-            "finplate-bs5950.ini BS: [Beam] tw = -7.7; [Fin] b = 25: [Plate1] p2",
-            "finplate-bs5950.ini BS: [Fin] b = 25: [Plate1] p2",
-            "finplate-ec3.ini DIN: [FinPlate] b = 25: [Plate1] p2",
-            "finplate-ec3.ini EC3: [FinPlate] b = 25: [Plate1] p2",
-        },
-        "a fin plate narrower than its bolt line: the check asks the plate's width that the list "
-        "fits, under its horizontal grid, where the library names the list");
-    add({
-            "headerplate-ec3.ini DIN: [HeaderPlate] n2 = 4: [Plate1] p2",
-            "headerplate-ec3.ini DIN: [HeaderPlate] n2 = 4; [M20] d = 10: [Plate1] p2",
-            "headerplate-ec3.ini DIN: [HeaderPlate] n2 = 8: [Plate1] p2",
-            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 0: [Plate1] p2",
-            "headerplate-ec3.ini EC3: [HeaderPlate] n2 = 4: [Plate1] p2",
-            "headerplate-ec3.ini EC3: [HeaderPlate] n2 = 8: [Plate1] p2",
-            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 0: [Plate1] p2",
-        },
-        "a list shorter than its count: the check refuses it without naming the list");
-    add({
-            "cleats-din.ini DIN: [Cleats] nl2 = 2: [Cleat1] nl2",
-            "cleats-din.ini DIN: [Cleats] nr2 = 2: [Cleat1] nr2",
-            "cleats-din.ini DIN: [Cleats] pl2 = 160: [Cleat1] nl2",
-            "cleats-din.ini DIN: [Cleats] pr2 = 100,40; [Column] e = 0: [Cleat1] nr2",
-            "cleats-din.ini DIN: [Cleats] pr2 = 100: [Cleat1] nr2",
-            "cleats-din.ini DIN: [Cleats] pr2 = 200: [Cleat1] nr2",
-            "cleats-din.ini EC3: [Cleats] nl2 = 2: [Cleat1] nl2",
-            "cleats-din.ini EC3: [Cleats] nr2 = 2: [Cleat1] nr2",
-            "cleats-din.ini EC3: [Cleats] pl1 = 50,150,0: [Cleat1] nl1",
-            "cleats-din.ini EC3: [Cleats] pl2 = 160: [Cleat1] nl2",
-            "cleats-din.ini EC3: [Cleats] pr1 = 50,150,0: [Cleat1] nr1",
-            "cleats-din.ini EC3: [Cleats] pr2 = 100: [Cleat1] nr2",
-            "cleats-din.ini EC3: [Cleats] pr2 = 200: [Cleat1] nr2",
-            "finplate-bs5950.ini BS: [Fin] n2 = 2: [Plate1] p2",
-            "finplate-bs5950.ini BS: [Fin] p2 = 0: [Plate1] p2",
-            "finplate-ec3.ini DIN: [FinPlate] n2 = 2: [Plate1] p2",
-            "finplate-ec3.ini DIN: [FinPlate] p2 = 0: [Plate1] p2",
-            "finplate-ec3.ini EC3: [FinPlate] n2 = 2: [Plate1] p2",
-            "finplate-ec3.ini EC3: [FinPlate] p2 = 0: [Plate1] p2",
-            "finplate-ec3.ini EC3: [FinPlate] p2 = 50,-50; [Forces] VSd1 = 25: [Plate1] p2",
-            "headerplate-ec3.ini DIN: [Column] h = 400; [HeaderPlate] b = 75: [Plate1] p2",
-            "headerplate-ec3.ini DIN: [HeaderPlate] b = 37.5: [Plate1] p2",
-            "headerplate-ec3.ini DIN: [HeaderPlate] b = 75: [Plate1] p2",
-            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 140: [Plate1] p2",
-            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 160: [Plate1] p2",
-            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 320: [Plate1] p2",
-            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 70: [Plate1] p2",
-            "headerplate-ec3.ini EC3: [Column] h = 800; [HeaderPlate] b = 75: [Plate1] p2",
-            "headerplate-ec3.ini EC3: [Grade88] fu = 3200; [HeaderPlate] b = 75: [Plate1] p2",
-            "headerplate-ec3.ini EC3: [HeaderPlate] b = 37.5: [Plate1] p2",
-            "headerplate-ec3.ini EC3: [HeaderPlate] b = 75: [Plate1] p2",
-            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 140: [Plate1] p2",
-            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 160: [Plate1] p2",
-            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 320: [Plate1] p2",
-            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 35,120,-5: [Plate1] p2",
-            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 35,160,35; [Project] GammaMb = 5: [Plate1] p2",
-            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 70: [Plate1] p2",
-        },
-        "a list's last distance is refused with no bound offered for the field");
-    add({
-            "headerplate-ec3.ini DIN: [HeaderPlate] n2 = 1: [Plate1] n2",
-            "headerplate-ec3.ini EC3: [Column] r = 9; [HeaderPlate] n2 = 1: [Plate1] n2",
-            "headerplate-ec3.ini EC3: [HeaderPlate] n2 = 1: [Plate1] n2",
-        },
-        "one bolt column on the beam's web axis: the check refuses it without naming the count");
-    add({
-            "finplate-bs5950.ini BS: [Fin] p2 = 100: [Plate1] p2",
-            "finplate-bs5950.ini BS: [Fin] p2 = 200: [Plate1] p2",
-            "finplate-bs5950.ini BS: [Fin] p2 = 25,75: [Plate1] p2",
-            "finplate-bs5950.ini BS: [Fin] p2 = 37.5,62.5: [Plate1] p2",
-            "finplate-ec3.ini DIN: [FinPlate] p2 = 100: [Plate1] p2",
-            "finplate-ec3.ini DIN: [FinPlate] p2 = 200: [Plate1] p2",
-            "finplate-ec3.ini DIN: [FinPlate] p2 = 25,75: [Plate1] p2",
-            "finplate-ec3.ini EC3: [FinPlate] p2 = 100: [Plate1] p2",
-            "finplate-ec3.ini EC3: [FinPlate] p2 = 200: [Plate1] p2",
-        },
-        "the fin plate's bolts from the beam's end: the list offered is not stated beside the check's field");
-    add({
-            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 20: [Plate1] p2",
-            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 40: [Plate1] p2",
-            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 20: [Plate1] p2",
-            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 40: [Plate1] p2",
-        },
-        "the header plate's gauge: the library reads it from the list's middle, the check from its edges");
     return known;
 }();
 
@@ -665,16 +582,6 @@ const std::map<std::string, const char*> kKnownNotClearing = [] {
         for (const char* c : cases)
             known[c] = why;
     };
-    add({
-            "finplate-ec3.ini DIN: [FinPlate] p1 = 10,90,60,40",
-            "finplate-ec3.ini DIN: [FinPlate] p1 = 40,90,30,40",
-            "finplate-ec3.ini EC3: [FinPlate] p1 = 70,30,60,40",
-            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 15,100,35",
-            "headerplate-ec3.ini DIN: [HeaderPlate] p2 = 35,100,15",
-            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 15,100,35",
-            "headerplate-ec3.ini EC3: [HeaderPlate] p2 = 35,97.5,17.5",
-        },
-        "the bound or list the refusal offers, typed as offered, is refused again");
     return known;
 }();
 
@@ -895,6 +802,19 @@ bool namesGrid(const std::string& found, const std::string& label)
     return false;
 }
 
+/// The grid of the form that a data file's bolt list or its count stands in: p1, pl1, pr1
+/// and n1, nl1, nr1 down the part (the vertical grid), p2, pl2, pr2 and n2, nl2, nr2
+/// across it (the horizontal); none for another key. A refusal names a list by its key
+/// ("[Plate1] p2 = 35,20,95"), never one pitch of it, which it names "p2 at least".
+std::optional<int> gridOfListKey(const std::string& key)
+{
+    static const std::regex listKey(R"([pn][lr]?([12]))");
+    std::smatch m;
+    if (!std::regex_match(key, m, listKey))
+        return std::nullopt;
+    return m[1] == "1" ? gridVertical : gridHorizontal;
+}
+
 /// The keys each line of the refusal names with their values ("[Fin] aw = 5"), each with
 /// its section.
 std::vector<std::vector<std::pair<std::string, std::string>>> keysNamed(const std::vector<std::string>& protocol)
@@ -1020,6 +940,15 @@ void sweepSimple(const std::string& example, int code, const std::vector<simplet
                 for (const auto& [section, key] : keys) {
                     if (section == "Project" || kNoFormField.count(key))
                         continue;
+                    // A list or a count: the check names its grid, or the count's label.
+                    if (const std::optional<int> grid = gridOfListKey(key)) {
+                        const std::string heading = GridHeading(*grid);
+                        any = true;
+                        if (first.empty())
+                            first = "[" + section + "] " + key + " (the check does not name " + heading + ")";
+                        named = named || namesLabel(read, heading) || (key[0] == 'n' && namesLabel(read, GridCountLabel(*grid)));
+                        continue;
+                    }
                     const std::optional<TFormBound> field = FormBoundOfSimpleKey(*verdicts.joint, key, true, 0.0, section);
                     if (!field)
                         continue;
