@@ -361,7 +361,7 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
                 "CheckData", "FlangeThroatAsked",
                 {figure(need->K, 1), figure(need->given, 2), figure(*asked, 2),
                  worded({mf::geometrytext::kBounds}, {typed})});
-            findings.push_back({field.sheet, field.title, said, bounds});
+            findings.push_back({field.sheet, field.title, said, bounds, {}});
         } else if (!asked && need->shortOf) {
             const TRecordField field = RecordField(120, joint);
             const double typedThroat = zub::welds::throatAtTheTenth(need->required);
