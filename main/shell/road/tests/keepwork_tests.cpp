@@ -606,11 +606,12 @@ TEST(KeepWork, APlateHeightTheRowsCannotTakeIsRefused)
     EXPECT_EQ(storedRecord(desk.table("Examples"), "E1"), stored);
 }
 
-// W1 calculated; opened again, its design procedure 3 calculated: the check warns of the
-// flange welds' throat, the library refuses it, and the form stays. The protocol closed, Cancel and Discard: the stored joint is
-// W1 as it was calculated, and so are the results the main window shows, Results...
-// with them, and RESULTS1.OUT byte for byte. The files were gone (RESULTS1.OUT of no
-// bytes) and the result box empty while the joint stood unchanged.
+// W1 calculated; opened again, its design procedure 3 calculated: the check refuses the
+// flange welds' throat that plastic global analysis asks (the library's own), and the
+// user stops there. Back in the form, Cancel and Discard: the stored joint is W1 as it
+// was calculated, and so are the results the main window shows, Results... with them,
+// and RESULTS1.OUT byte for byte. The files were gone (RESULTS1.OUT of no bytes) and the
+// result box empty while the joint stood unchanged.
 TEST(KeepWork, DiscardAfterARefusedCalculationKeepsTheStoredJointsResults)
 {
     Desk desk;
@@ -621,17 +622,15 @@ TEST(KeepWork, DiscardAfterARefusedCalculationKeepsTheStoredJointsResults)
     const std::vector<std::string> stored = storedRecord(desk.table("Examples"), "W1");
     Answers answers;
     answers.answers = {mrYes};  // Discard
-    bool refused = false, warned = false, protocolSeen = false;
+    bool refused = false, checkSeen = false;
     const roadtest::ModalAnswers::Action answer = [&](QWidget* w) {
         if (auto* check = dynamic_cast<TFrmChkData*>(w)) {
-            warned = true;
-            ASSERT_TRUE(userinput::Click(check->BtnIgnore));
-        } else if (auto* protocol = dynamic_cast<TFrmProtocol*>(w)) {
-            protocolSeen = true;
-            refused = !ResultsAvailable;
-            ASSERT_TRUE(userinput::Click(protocol->BtnClose));
+            checkSeen = true;
+            // An error: the check offers no going on despite it.
+            refused = !check->BtnIgnore->isVisible();
+            ASSERT_TRUE(userinput::Click(check->BtnClose));
         } else if (auto* form = dynamic_cast<TFrmInput1*>(w)) {
-            if (protocolSeen) {
+            if (checkSeen) {
                 ASSERT_TRUE(userinput::Click(form->BtnCancel));
             }
         } else {
@@ -644,11 +643,9 @@ TEST(KeepWork, DiscardAfterARefusedCalculationKeepsTheStoredJointsResults)
             ASSERT_TRUE(userinput::Choose(form.CBoxDesignProc, FromWin1252(LangText("MainInput", "DesignProc3"))));
             ASSERT_TRUE(userinput::Click(form.BtnCalc));
         },
-        // The check warns of the flange welds' throat that plastic global analysis asks,
-        // and the user goes on despite it; the form is in front again while the library
-        // calculates, then the protocol of its refusal, closed, and Cancel.
-        std::deque<roadtest::ModalAnswers::Action>(4, answer));
-    EXPECT_TRUE(warned);
+        // The check's refusal, closed; the form in front again, and Cancel.
+        std::deque<roadtest::ModalAnswers::Action>(2, answer));
+    EXPECT_TRUE(checkSeen);
     EXPECT_TRUE(refused);
     ASSERT_EQ(answers.shown.size(), 1u) << answers.texts();
     EXPECT_EQ(answers.shown[0].message, LangText("MainInput", "DiscardChanges"));
