@@ -171,17 +171,14 @@ TRecordField RecordField(int n, const TJointData& joint)
 namespace {
 
 /// A record's value as its field holds it, in mm with the screen's decimal sign.
-std::string fieldValue(const TRecordField& field, double value)
-{
-    return zub::figureWithDecimalSign(mf::millimetres(field.sign * value + 0.0), decimalSign());
-}
+std::string fieldValue(const TRecordField& field, double value) { return FieldBoundValue(field.sign * value); }
 
 }  // namespace
 
 std::string RecordBoundText(const TRecordField& field, bool atLeast, double value)
 {
     const bool least = field.sign > 0.0 ? atLeast : !atLeast;
-    return LangFormat("CheckData", least ? "RecordAtLeast" : "RecordAtMost", {field.label, fieldValue(field, value)});
+    return FieldBoundText(field.label, least, field.sign * value);
 }
 
 std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& joint,

@@ -14,6 +14,7 @@
 
 #include "checkdata.h"
 #include "checktext.h"
+#include "recordfindings.h"
 
 #include "common/boltholes.h"
 #include "common/stiffenerholes.h"
@@ -924,7 +925,6 @@ private:
         }
         // Across the plate: each rule broken, then the one requirement that meets them all.
         const unsigned broken = across(bp, e2, w_) & DetailingRules;
-        const std::string e2Short = " < 1" + text("DecimalSign") + "2d" + Sub("0") + ", " + See + Italic(" 6.5.1.3(1)");
         const std::string flangeEdge = text("Eep11") + " " + ARROW + " " + text("Eep12");
         // The gauge is the grid's middle entry: the finding names it as the page labels it.
         const std::string gauge = horizontal(1) + " " + ARROW + " ";
@@ -940,8 +940,11 @@ private:
             error("Eep13", text("Eep13"));
         if (broken & FlangeNarrow)
             error("Eep14", text("Eep14"));
+        // The edge distance's least is the one rule the library's reader takes too: the
+        // finding gives its bound as the reader's would, which is then not said again.
         if (broken & EdgeShort)
-            error(horizontal(0) + e2Short);
+            error(horizontal(0) + " < 1" + text("DecimalSign") + "2d" + Sub("0") + " (" +
+                  FieldBoundText(horizontal(0), true, leastEdge()) + "), " + See + Italic(" 6.5.1.3(1)"));
         // The bolts beside the column flange's edges: the finding gives the distance the
         // gauge leaves them. Where no e2 and plate width clear it (the gauge has no room
         // on the flange beside the column web), the column wide enough for the gauge.

@@ -1,8 +1,23 @@
 #include "recordfindings.h"
 
 #include "checkdata.h"
+#include "mylib.h"
+
+#include "common/momentfile.h"
+#include "common/numtext.h"
 
 #include <algorithm>
+
+std::string FieldBoundValue(double millimetres)
+{
+    const char sign = LangText("CheckData", "DecimalSign") == "," ? ',' : '.';
+    return zub::figureWithDecimalSign(zub::momentfile::millimetres(millimetres + 0.0), sign);
+}
+
+std::string FieldBoundText(const std::string& label, bool atLeast, double millimetres)
+{
+    return LangFormat("CheckData", atLeast ? "RecordAtLeast" : "RecordAtMost", {label, FieldBoundValue(millimetres)});
+}
 
 bool RecordFindingSaid(const TRecordFinding& f, const std::string& text, const std::set<std::string>& rules)
 {

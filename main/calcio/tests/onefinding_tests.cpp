@@ -1,0 +1,50 @@
+// The form's check says each rule a joint breaks once, in the page's words: where the
+// form's own rule and the moment library's reader find the same fault, the user reads one
+// finding, with the bound the reader would give, counted once in the totals.
+#include "calciotest.h"
+#include "calcio/recordrules.h"
+#include "model/checkreport.h"
+#include "model/mylib.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using calciotest::CalcEnv;
+
+namespace {
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+// The shipped extended end plate (M20 in holes d0 = 22 mm, 200 mm wide) with its bolts'
+// edge distance e2 typed short, one value after another on the same table: Eurocode 3
+// asks 1.2 d0 = 1.2 x 22 = 26.4 mm of it.
+TEST(OneFindingARule, AnEdgeDistanceShortOfItsLeastIsSaidOnceWithItsBound)
+{
+    CalcEnv env;
+    const std::string error = LangText("CheckData", "Error");
+    for (const double e2 : {10.0, 25.0, 26.4}) {
+        SCOPED_TRACE(e2);
+        TJointData joint;
+        calciotest::TakeInMomentVariant(env, "extended_endplate_ec3.dat", {{55, e2}}, joint);
+        const TCheckReport r = CheckJoint(joint, 1, "all", FormCheckInputs(env.table, joint));
+        const std::string bound = RecordBoundText(RecordField(55, joint), true, 26.4);
+        EXPECT_EQ(r.Text.find("record"), std::string::npos) << r.Text;
+        // Every error counted stands in the report.
+        EXPECT_EQ(occurrences(r.Text, error), static_cast<std::size_t>(r.Errors)) << r.Text;
+        if (e2 < 26.4) {
+            EXPECT_EQ(occurrences(r.Text, bound), 1u) << r.Text;
+            EXPECT_EQ(occurrences(r.Text, " < 1.2d#D0#d"), 1u) << r.Text;
+        } else {
+            EXPECT_EQ(r.Errors, 0) << r.Text;
+        }
+    }
+}
