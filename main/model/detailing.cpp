@@ -128,6 +128,10 @@ private:
 
     // Sheet state.
     bool active_ = false, findings_ = false;
+    // The sheet's findings and hints as they are written, and where its text begins.
+    bool inBlock_ = false;
+    std::vector<std::string> blockLines_;
+    std::size_t blockStart_ = 0;
     std::string caption_;  // of the sheet being written
     int sheetErrors_ = 0, sheetWarnings_ = 0;
 
@@ -145,8 +149,11 @@ private:
 
     void line(const std::string& l)
     {
-        if (active_)
-            result_.Text += l + "\n";
+        if (!active_)
+            return;
+        result_.Text += l + "\n";
+        if (inBlock_)
+            blockLines_.push_back(l);
     }
     // A sheet's heading is bold where findings follow it; a sheet without any reads
     // "<caption>... OK." as plain as the components' sheets do.
@@ -238,10 +245,14 @@ private:
         findings_ = false;
         sheetErrors_ = sheetWarnings_ = 0;
         caption_ = caption;
+        blockStart_ = result_.Text.size();
+        blockLines_.clear();
         line("2\\par ");
+        inBlock_ = true;
     }
     void end()
     {
+        inBlock_ = false;
         if (active_) {
             if (sheetErrors_ == 0 && sheetWarnings_ == 0) {
                 if (form_.FoundSheets.count(result_.Sheets.back())) {
@@ -254,6 +265,9 @@ private:
                 line("2\\pard\\plain\\fs20\\fi-4000\\li4000\\ri400\\tab " + Int(sheetErrors_) + " " +
                      Errors + ", " + Int(sheetWarnings_) + " " + Warnings + ".");
             }
+            result_.Blocks.push_back({result_.Sheets.back(), result_.Text.substr(blockStart_), std::move(blockLines_),
+                                      sheetErrors_, sheetWarnings_});
+            blockLines_.clear();
         }
         active_ = false;
     }

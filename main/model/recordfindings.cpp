@@ -59,10 +59,6 @@ std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRec
                 said.push_back(&f);
         if (said.empty())
             continue;
-        const auto before = data.Verdicts.find(sheet);
-        const TCheckData::TSheetVerdict earlier =
-            before != data.Verdicts.end() ? before->second : TCheckData::TSheetVerdict{};
-        data.DropOkVerdict(sheet);
         if (!data.BeginSheet(sheet))
             continue;
         for (const TRecordFinding* f : said) {
@@ -71,12 +67,8 @@ std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRec
             else
                 data.AddFinding(f->text);
         }
-        data.EndSheet(said.front()->title);
-        // The sheet's verdict counts what its own checks found before as well.
-        TCheckData::TSheetVerdict& now = data.Verdicts[sheet];
-        now.errors += earlier.errors;
-        now.incomplete += earlier.incomplete;
-        now.strengths += earlier.strengths;
+        // Under the page's own heading, its totals counting them.
+        data.EndSheetInto(said.front()->title);
         given.insert(sheet);
     }
     return given;

@@ -1,6 +1,7 @@
 // The form's check says each rule a joint breaks once, in the page's words: where the
 // form's own rule and the moment library's reader find the same fault, the user reads one
-// finding, with the bound the reader would give, counted once in the totals.
+// finding, with the bound the reader would give, counted once in the totals, and what
+// each check finds of a page stands under the page's one heading.
 #include "calciotest.h"
 #include "calcio/recordrules.h"
 #include "model/checkreport.h"
@@ -30,7 +31,7 @@ std::size_t occurrences(const std::string& text, const std::string& part)
 TEST(OneFindingARule, AnEdgeDistanceShortOfItsLeastIsSaidOnceWithItsBound)
 {
     CalcEnv env;
-    const std::string error = LangText("CheckData", "Error");
+    const std::string error = LangText("CheckData", "Error"), endPlate = LangText("Detailing", "EndPlate");
     for (const double e2 : {10.0, 25.0, 26.4}) {
         SCOPED_TRACE(e2);
         TJointData joint;
@@ -38,8 +39,9 @@ TEST(OneFindingARule, AnEdgeDistanceShortOfItsLeastIsSaidOnceWithItsBound)
         const TCheckReport r = CheckJoint(joint, 1, "all", FormCheckInputs(env.table, joint));
         const std::string bound = RecordBoundText(RecordField(55, joint), true, 26.4);
         EXPECT_EQ(r.Text.find("record"), std::string::npos) << r.Text;
-        // Every error counted stands in the report.
+        // Every error counted stands in the report, each page under one heading.
         EXPECT_EQ(occurrences(r.Text, error), static_cast<std::size_t>(r.Errors)) << r.Text;
+        EXPECT_EQ(occurrences(r.Text, endPlate + "..."), 1u) << r.Text;
         if (e2 < 26.4) {
             EXPECT_EQ(occurrences(r.Text, bound), 1u) << r.Text;
             EXPECT_EQ(occurrences(r.Text, " < 1.2d#D0#d"), 1u) << r.Text;
