@@ -1256,7 +1256,6 @@ const std::map<std::string, const char*> kKnownMomentBoundDifferences = [] {
             "interaction_ec3.dat BS: record 14 = 1: record 14 (Loading)",
             "interaction_ec3.dat BS: record 152 = -100, record 14 = 1: record 14 (Loading)",
             "interaction_ec3.dat DIN: record 14 = 1: record 14 (Loading)",
-            "interaction_ec3.dat DIN: record 14 = 3, record 15 = -1: record 15 (haunch)",
             "interaction_ec3.dat EC3: record 14 = 1: record 14 (Loading)",
         },
         "the forces at the node: the check refuses the joint for another reason");
@@ -1754,10 +1753,11 @@ void sweepMoment(const std::string& example, const std::string& model, const std
             for (const RefusedLine& line : recordsRefused(verdicts.protocol)) {
                 // Named by one of its records' fields (the label, or its symbol as a
                 // page's rule says it), the project's factor, or in the library's own
-                // words as the reader's finding gives them.
+                // words as the reader's finding gives them, its records named by their
+                // fields.
                 const auto valueSaid = line.words.find(" = ");
                 const std::string why = valueSaid == std::string::npos ? line.words : line.words.substr(valueSaid + 3);
-                const bool named = check.find(why) != std::string::npos ||
+                const bool named = check.find(unmarked(InPageWords(why, *verdicts.joint))) != std::string::npos ||
                                    std::any_of(line.records.begin(), line.records.end(), [&](int n) {
                                        const std::string label =
                                            unmarked(factorKey(n).value_or(RecordField(n, *verdicts.joint).label));
