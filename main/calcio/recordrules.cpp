@@ -19,6 +19,7 @@
 #include "common/weldrules.h"
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 namespace mf = zub::momentfile;
@@ -179,21 +180,53 @@ TRecordField RecordField(int n, const TJointData& joint)
 namespace {
 
 /// A record's value as its field holds it, in mm with the screen's decimal sign.
-std::string fieldValue(const TRecordField& field, double value)
-{
-    return zub::figureWithDecimalSign(mf::millimetres(field.sign * value + 0.0), decimalSign());
-}
+std::string fieldValue(const TRecordField& field, double value) { return FieldBoundValue(field.sign * value); }
 
 }  // namespace
+
+std::string InPageWords(const std::string& said, const TJointData& joint)
+{
+    // The word for one record or for several, then the numbers (in brackets of their
+    // own, which stay), joined by ", " or a word ("to", "and"), then the library's own
+    // description of them in brackets, which goes.
+    const auto escaped = [](const std::string& word) {
+        static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+        return std::regex_replace(word, special, R"(\$&)");
+    };
+    const std::string one = LangText("CheckData", "RecordWord"), several = LangText("CheckData", "RecordsWord");
+    if (one.empty() || several.empty())
+        return said;
+    const std::regex named("(?:" + escaped(several) + "|" + escaped(one) + R"() (\(?\d+(?:(?:, | [a-z]+ )\d+)*)(?: \([^()]*\))?)",
+                           std::regex::icase);
+    static const std::regex number(R"(\d+)");
+    std::string words;
+    auto from = said.cbegin();
+    for (std::sregex_iterator it(said.begin(), said.end(), named), end; it != end; ++it) {
+        words.append(from, (*it)[0].first);
+        const std::string list = (*it)[1];
+        auto next = list.cbegin();
+        for (std::sregex_iterator n(list.begin(), list.end(), number); n != end; ++n) {
+            words.append(next, (*n)[0].first);
+            words += RecordField(std::stoi(n->str()), joint).label;
+            next = (*n)[0].second;
+        }
+        words.append(next, list.cend());
+        from = (*it)[0].second;
+    }
+    words.append(from, said.cend());
+    return words;
+}
 
 std::string RecordBoundText(const TRecordField& field, bool atLeast, double value)
 {
     const bool least = field.sign > 0.0 ? atLeast : !atLeast;
-    return LangFormat("CheckData", least ? "RecordAtLeast" : "RecordAtMost", {field.label, fieldValue(field, value)});
+    return FieldBoundText(field.label, least, field.sign * value);
 }
 
-std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& joint,
-                                                 const std::optional<TTable::TBuffer>& image)
+namespace {
+
+/// The reader's findings in the library's words, its records named by number.
+std::vector<TRecordFinding> inLibraryWords(TTable& table, TJointData& joint, const std::optional<TTable::TBuffer>& image)
 {
     std::vector<TRecordFinding> findings;
     if (joint.Framing != 2)
@@ -373,6 +406,17 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
                                 /*warning=*/true});
         }
     }
+    return findings;
+}
+
+}  // namespace
+
+std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& joint,
+                                                 const std::optional<TTable::TBuffer>& image)
+{
+    std::vector<TRecordFinding> findings = inLibraryWords(table, joint, image);
+    for (TRecordFinding& f : findings)
+        f.text = InPageWords(f.text, joint);
     return findings;
 }
 

@@ -39,6 +39,12 @@ std::vector<TRecordFinding> MomentRecordFindings(TTable& table, TJointData& join
 TCheckInputs FormCheckInputs(TTable& table, TJointData& joint,
                              const std::optional<TTable::TBuffer>& image = std::nullopt);
 
+/// The library's words as the check says them: each record they name ("record 55
+/// (Horizontal e2)", "records 20, 49 and 52", "(record 12)") given by the label of its
+/// field on the form's pages, its own description left out. The library's protocol
+/// keeps its record numbers; the user of the form knows the fields.
+std::string InPageWords(const std::string& said, const TJointData& joint);
+
 /// A bound as a finding says it: the field's label, "at least" or "at most", the value
 /// in mm with the screen's decimal sign ("Vertical e1 at least 72.31 mm").
 std::string RecordBoundText(const TRecordField& field, bool atLeast, double value);

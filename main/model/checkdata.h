@@ -80,6 +80,17 @@ public:
     bool BeginSheet(const std::string& name);
     /// Closes the open sheet with its heading and totals (or "... OK." when empty).
     void EndSheet(const std::string& title);
+    /// Closes the open sheet as `EndSheet`; where that sheet was closed before, what it
+    /// found now stands under the earlier heading (`AddToSheet`) and nothing new leaves
+    /// the earlier verdict as it was: a page has one heading, whichever check speaks.
+    void EndSheetInto(const std::string& title);
+    /// Report lines of another check of the closed sheet `name` under its heading
+    /// `heading` (its last heading where none is given): after its own, its totals
+    /// counting `errors` and `warnings` too (not the collector's, which the caller
+    /// counts); a heading that said "... OK." takes its findings there. False where the
+    /// sheet was not closed in the report under that heading.
+    bool AddToSheet(const std::string& name, const std::vector<std::string>& lines, int errors, int warnings,
+                    const std::string& heading = {});
     /// `LangText`("CheckData", key).
     std::string CheckText(const std::string& key) const;
 
@@ -93,6 +104,8 @@ public:
         int incomplete = 0;
         std::optional<std::size_t> okLine;
         int strengths = 0;  //!< of `incomplete`, those of a material's strengths alone
+        int warnings = 0;
+        std::string title;  //!< its heading
         int placesIncomplete() const { return incomplete - strengths; }
     };
     std::map<std::string, TSheetVerdict> Verdicts;
@@ -120,4 +133,6 @@ private:
     void addError(const std::string& text, bool incomplete);
     /// A finding's text, begun with the subject when there is one.
     std::string subjectOf(const std::string& text) const;
+    /// A sheet's totals line, its level digit left out.
+    std::string totalsText(int errors, int warnings) const;
 };

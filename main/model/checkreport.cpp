@@ -78,11 +78,21 @@ TCheckReport CheckJoint(TJointData& joint, int designCode, const std::string& fi
         form.FoundSheets = AddRecordFindings(data, inputs.RecordFindings, first.Text, first.Rules);
     }
     const TDetailingResult detailing = CheckDetailingRules(joint, filter, form);
-    for (const std::string& sheet : detailing.Sheets)
-        data.DropOkVerdict(sheet);
+    // A page has one heading: what the rules find on a page the components' checks gave
+    // a heading stands under it, and their "... OK." is not said beside the page's
+    // findings.
+    std::string rules;
+    for (const TDetailingBlock& block : detailing.Blocks) {
+        const auto verdict = data.Verdicts.find(block.name);
+        const bool pageFound = verdict != data.Verdicts.end() && !verdict->second.okLine;
+        if (block.lines.empty() ? pageFound : data.AddToSheet(block.name, block.lines, block.errors, block.warnings))
+            continue;
+        data.DropOkVerdict(block.name);
+        rules += block.text;
+    }
     for (const std::string& line : data.Lines)
         report.Text += line + "\n";
-    report.Text += detailing.Text;
+    report.Text += rules;
 
     report.Errors = data.ErrorCount + detailing.Errors;
     report.Warnings = data.WarningCount + detailing.Warnings;

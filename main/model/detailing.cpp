@@ -14,6 +14,7 @@
 
 #include "checkdata.h"
 #include "checktext.h"
+#include "recordfindings.h"
 
 #include "common/boltholes.h"
 #include "common/stiffenerholes.h"
@@ -127,6 +128,10 @@ private:
 
     // Sheet state.
     bool active_ = false, findings_ = false;
+    // The sheet's findings and hints as they are written, and where its text begins.
+    bool inBlock_ = false;
+    std::vector<std::string> blockLines_;
+    std::size_t blockStart_ = 0;
     std::string caption_;  // of the sheet being written
     int sheetErrors_ = 0, sheetWarnings_ = 0;
 
@@ -144,8 +149,11 @@ private:
 
     void line(const std::string& l)
     {
-        if (active_)
-            result_.Text += l + "\n";
+        if (!active_)
+            return;
+        result_.Text += l + "\n";
+        if (inBlock_)
+            blockLines_.push_back(l);
     }
     // A sheet's heading is bold where findings follow it; a sheet without any reads
     // "<caption>... OK." as plain as the components' sheets do.
@@ -237,10 +245,14 @@ private:
         findings_ = false;
         sheetErrors_ = sheetWarnings_ = 0;
         caption_ = caption;
+        blockStart_ = result_.Text.size();
+        blockLines_.clear();
         line("2\\par ");
+        inBlock_ = true;
     }
     void end()
     {
+        inBlock_ = false;
         if (active_) {
             if (sheetErrors_ == 0 && sheetWarnings_ == 0) {
                 if (form_.FoundSheets.count(result_.Sheets.back())) {
@@ -253,6 +265,9 @@ private:
                 line("2\\pard\\plain\\fs20\\fi-4000\\li4000\\ri400\\tab " + Int(sheetErrors_) + " " +
                      Errors + ", " + Int(sheetWarnings_) + " " + Warnings + ".");
             }
+            result_.Blocks.push_back({result_.Sheets.back(), result_.Text.substr(blockStart_), std::move(blockLines_),
+                                      sheetErrors_, sheetWarnings_});
+            blockLines_.clear();
         }
         active_ = false;
     }
@@ -934,7 +949,6 @@ private:
         }
         // Across the plate: each rule broken, then the one requirement that meets them all.
         const unsigned broken = across(bp, e2, w_) & DetailingRules;
-        const std::string e2Short = " < 1" + text("DecimalSign") + "2d" + Sub("0") + ", " + See + Italic(" 6.5.1.3(1)");
         const std::string flangeEdge = text("Eep11") + " " + ARROW + " " + text("Eep12");
         // The gauge is the grid's middle entry: the finding names it as the page labels it.
         const std::string gauge = horizontal(1) + " " + ARROW + " ";
@@ -950,8 +964,11 @@ private:
             error("Eep13", text("Eep13"));
         if (broken & FlangeNarrow)
             error("Eep14", text("Eep14"));
+        // The edge distance's least is the one rule the library's reader takes too: the
+        // finding gives its bound as the reader's would, which is then not said again.
         if (broken & EdgeShort)
-            error(horizontal(0) + e2Short);
+            error(horizontal(0) + " < 1" + text("DecimalSign") + "2d" + Sub("0") + " (" +
+                  FieldBoundText(horizontal(0), true, leastEdge()) + "), " + See + Italic(" 6.5.1.3(1)"));
         // The bolts beside the column flange's edges: the finding gives the distance the
         // gauge leaves them. Where no e2 and plate width clear it (the gauge has no room
         // on the flange beside the column web), the column wide enough for the gauge.

@@ -34,11 +34,21 @@ struct TDetailingForm {
     static TDetailingForm FromLanguage();
 };
 
+/// One sheet's part of the detailing report, for the check to say under the sheet's own
+/// heading where the components' checks gave it one.
+struct TDetailingBlock {
+    std::string name;                //!< the sheet
+    std::string text;                //!< the block as `TDetailingResult::Text` holds it
+    std::vector<std::string> lines;  //!< its findings and hints, its heading and totals left out
+    int errors = 0, warnings = 0;
+};
+
 struct TDetailingResult {
     int Errors = 0;
     int Warnings = 0;
     std::string Text;  //!< report text, one report line per line end
     std::vector<std::string> Sheets;  //!< the sheets given a verdict, in order
+    std::vector<TDetailingBlock> Blocks;  //!< those sheets' parts of `Text`, in order
     /// The program's own rules that found something, by their keys of [CheckData]
     /// ("Eep8": the wrench beside the beam's web).
     std::set<std::string> Rules;

@@ -1,8 +1,23 @@
 #include "recordfindings.h"
 
 #include "checkdata.h"
+#include "mylib.h"
+
+#include "common/momentfile.h"
+#include "common/numtext.h"
 
 #include <algorithm>
+
+std::string FieldBoundValue(double millimetres)
+{
+    const char sign = LangText("CheckData", "DecimalSign") == "," ? ',' : '.';
+    return zub::figureWithDecimalSign(zub::momentfile::millimetres(millimetres + 0.0), sign);
+}
+
+std::string FieldBoundText(const std::string& label, bool atLeast, double millimetres)
+{
+    return LangFormat("CheckData", atLeast ? "RecordAtLeast" : "RecordAtMost", {label, FieldBoundValue(millimetres)});
+}
 
 bool RecordFindingSaid(const TRecordFinding& f, const std::string& text, const std::set<std::string>& rules)
 {
@@ -44,10 +59,6 @@ std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRec
                 said.push_back(&f);
         if (said.empty())
             continue;
-        const auto before = data.Verdicts.find(sheet);
-        const TCheckData::TSheetVerdict earlier =
-            before != data.Verdicts.end() ? before->second : TCheckData::TSheetVerdict{};
-        data.DropOkVerdict(sheet);
         if (!data.BeginSheet(sheet))
             continue;
         for (const TRecordFinding* f : said) {
@@ -56,12 +67,8 @@ std::set<std::string> AddRecordFindings(TCheckData& data, const std::vector<TRec
             else
                 data.AddFinding(f->text);
         }
-        data.EndSheet(said.front()->title);
-        // The sheet's verdict counts what its own checks found before as well.
-        TCheckData::TSheetVerdict& now = data.Verdicts[sheet];
-        now.errors += earlier.errors;
-        now.incomplete += earlier.incomplete;
-        now.strengths += earlier.strengths;
+        // Under the page's own heading, its totals counting them.
+        data.EndSheetInto(said.front()->title);
         given.insert(sheet);
     }
     return given;

@@ -30,6 +30,14 @@ struct TRecordFinding {
     bool warning = false;
 };
 
+/// A bound of a field as a finding says it: the field's label, "at least" or "at most",
+/// the value in mm with the screen's decimal sign ("Horizontal e2 at least 26.4 mm").
+/// The form's own rule that asks the same of the field says its bound so, and the
+/// reader's finding of it is then not said again.
+std::string FieldBoundText(const std::string& label, bool atLeast, double millimetres);
+/// The value of such a bound alone ("26.4 mm").
+std::string FieldBoundValue(double millimetres);
+
 /// The report gives the finding already: one of the form's own rules that find the same
 /// fault found something (`rules`, their keys), or a line of the report `text` names
 /// each of its bounds' fields with that value.

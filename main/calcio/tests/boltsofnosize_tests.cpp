@@ -108,16 +108,19 @@ TEST(BoltsOfNoSize, RefusedAtTheStartAndByTheCheckNeverWrittenAsZero)
 }
 
 // The bolts' strengths of such a joint: no page checks them without the plate, so the
-// check says what the library refuses of them, in its words.
+// check says what the library refuses of them, in its words, the record named by its
+// field.
 TEST(BoltsOfNoSize, TheBoltsOfAPlateNotThereAreCheckedAsTheLibraryChecksThem)
 {
     const struct {
         std::map<int, double> values;
-        const char* said;  // by the library at the start and by the check
+        const char* said;    // by the library at the start
+        const char* checks;  // by the check
     } cases[] = {
-        {{{5, 0.75}, {143, 0}}, "record 143 (bolt fu) = 0 must be greater than 0"},
+        {{{5, 0.75}, {143, 0}}, "record 143 (bolt fu) = 0 must be greater than 0", "bolt fu = 0 must be greater than 0"},
         // A bolt's f_y is at most 2000 N/mm2 (jointbounds.h).
-        {{{5, 0.25}, {142, 3600}}, "record 142 (bolt fy) = 3600 N/mm2 lies beyond 2000 N/mm2"},
+        {{{5, 0.25}, {142, 3600}}, "record 142 (bolt fy) = 3600 N/mm2 lies beyond 2000 N/mm2",
+         "bolt fy = 3600 N/mm2 lies beyond 2000 N/mm2"},
     };
     CalcEnv env;
     for (const auto& c : cases) {
@@ -125,7 +128,8 @@ TEST(BoltsOfNoSize, TheBoltsOfAPlateNotThereAreCheckedAsTheLibraryChecksThem)
         const Road r = road(env, calciotest::MomentExampleWith("extended_endplate_ec3.dat", c.values));
         EXPECT_TRUE(holds(r.startRefusal, c.said)) << ::testing::PrintToString(r.startRefusal);
         EXPECT_GT(r.checkErrors, 0) << r.check;
-        EXPECT_NE(r.check.find(c.said), std::string::npos) << r.check;
+        EXPECT_NE(r.check.find(c.checks), std::string::npos) << r.check;
+        EXPECT_EQ(r.check.find("record"), std::string::npos) << r.check;
         EXPECT_FALSE(r.calculated);
     }
 }

@@ -1538,10 +1538,11 @@ void sweepMoment(const std::string& example, const std::string& model, const std
             for (const RefusedLine& line : recordsRefused(verdicts.protocol)) {
                 // Named by one of its records' fields (the label, or its symbol as a
                 // page's rule says it), the project's factor, or in the library's own
-                // words as the reader's finding gives them.
+                // words as the reader's finding gives them, its records named by their
+                // fields.
                 const auto valueSaid = line.words.find(" = ");
                 const std::string why = valueSaid == std::string::npos ? line.words : line.words.substr(valueSaid + 3);
-                const bool named = check.find(why) != std::string::npos ||
+                const bool named = check.find(unmarked(InPageWords(why, *verdicts.joint))) != std::string::npos ||
                                    std::any_of(line.records.begin(), line.records.end(), [&](int n) {
                                        const std::string label =
                                            unmarked(factorKey(n).value_or(RecordField(n, *verdicts.joint).label));

@@ -149,7 +149,8 @@ void expectFlangeBoundTyped(int designCode, double past, double bound)
     };
     const std::string said = formCheck();
     const std::string least = zub::formatFixed(bound, 2) + " mm";
-    EXPECT_NE(said.find("records 35, 50, 55 leave the bolts"), std::string::npos) << said;
+    // The records the library names, by the fields the pages label them.
+    EXPECT_NE(said.find("Column b, Width, Horizontal e2 leave the bolts"), std::string::npos) << said;
     EXPECT_NE(said.find("Column b at least " + least), std::string::npos) << said;
     std::string protocol;
     EXPECT_FALSE(calculates(env, joint, protocol));

@@ -208,6 +208,9 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
     // headings, the plate's own boxes.
     const std::string down = LangText("Endplate", "Verti") + " ", across = LangText("Endplate", "Horiz") + " ";
     const std::string e1v = down + "e1", e2h = across + "e2";
+    // The plate's least edge distance 1.2 d0 = 1.2 x 22 = 26.4 mm, said with its field as
+    // the library's reader says a bound.
+    const std::string e2AtLeast264 = LangFormat("CheckData", "RecordAtLeast", {e2h, "26.4 mm"});
     // The wrench's findings across the plate start with the gauge's field.
     const std::string gauge = across + "p1 \\f3 \xAE\\f0  ";
     const std::string width = LangText("Plate", "Width"), height = LangText("Plate", "Height");
@@ -302,7 +305,7 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          }, 1, 0, Check("Eep13"), "35 " + LE + " " + e2h + " " + LE + " 55"},  // w >= 70 + 18.41
         {"plate's edge distance under 1.2 d0", [](TJointData& j) {  // 200 - 150 < 2.4 x 22
              j.ep->Bolts->p2 = {25, 150, 25}, j.b_bp = 97;
-         }, 1, 0, e2h + " < 1.2d#D0#d, " + Check("See"), "27 " + LE + " " + e2h + " " + LE + " 62"},
+         }, 1, 0, e2h + " < 1.2d#D0#d (" + e2AtLeast264 + "), " + Check("See"), "27 " + LE + " " + e2h + " " + LE + " 62"},
         {"column flange's edge distance under 1.2 d0", [](TJointData& j) {  // 200 - 150 < 52.8
              j.ep->SetB(240), j.ep->Bolts->p2 = {45, 150, 45}, j.b_bp = 97;
          // (200 - 150) / 2 = 25.0 beside the flange's edges, 1.2 x 22 = 26.4 asked.
@@ -313,7 +316,7 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          // The holes clear of the beam web's weld bound the gauge: the joint gives no welds
          // of its own, the library takes the throat t_w / 2 = 3.55, w >= 7.1 + 2 (3.55 x
          // 1.4142 + 11) = 39.14, e2 <= 80.4.
-         }, 1, 0, e2h + " < 1.2d#D0#d, " + Check("See"), "27 " + LE + " " + e2h + " " + LE + " 80"},
+         }, 1, 0, e2h + " < 1.2d#D0#d (" + e2AtLeast264 + "), " + Check("See"), "27 " + LE + " " + e2h + " " + LE + " 80"},
         {"rows too close for wide washers", [](TJointData& j) {  // 60 < 70
              WideWashers(j), j.ep->Bolts->p1 = {45, 115, 60, 200};
          // Row 3 at 160 + p2 + 35 <= 400 - 11.31 - 10.7. The pitch between them named, at

@@ -74,3 +74,41 @@ TEST_F(RecordFindings, AFindingIsSaidBesideAnIncompletePage)
         EXPECT_EQ(r.Errors, 2) << r.Text;
     }
 }
+
+// A finding stands under its page's one heading, in place of that heading's "... OK.",
+// whichever page it is of and whatever the checks after it say of the next page (the
+// connection's "... OK." is followed right away by the end plate's, which the detailing
+// rules take away), counted once.
+TEST_F(RecordFindings, AFindingStandsUnderItsPagesOneHeading)
+{
+    struct Page {
+        const char* sheet;
+        const char* section;
+        const char* key;
+    };
+    for (const Page& page : {Page{"TabSheetGeneral", "MainInput", "General"}, Page{"TabSheetMembers", "MainInput", "Beam"},
+                             Page{"TabSheetMembers", "MainInput", "Column"}, Page{"TabSheetConnection", "MainInput", "Conn"},
+                             Page{"SheetWelds", "ComponentInput", "Welds"}, Page{"SheetEndPlate", "ComponentInput", "EndPlate"}}) {
+        SCOPED_TRACE(page.key);
+        TJointData j;
+        detailingsamples::Clean(j);
+        const std::string title = LangText(page.section, page.key);
+        const std::string said = "the code of the bolts in tension is out of range";
+        TCheckInputs inputs{false, true};
+        inputs.RecordFindings.push_back({page.sheet, title, said, {}, {}});
+        const TCheckReport r = CheckJoint(j, 1, "all", inputs);
+        EXPECT_EQ(r.Errors, 1) << r.Text;
+        EXPECT_EQ(Count(r.Text, said), 1) << r.Text;
+        EXPECT_EQ(Count(r.Text, LangText("CheckData", "Error") + "#black&"), 1) << r.Text;
+        EXPECT_EQ(Count(r.Text, title + "..."), 1) << r.Text;
+        EXPECT_EQ(Count(r.Text, title + "... OK."), 0) << r.Text;
+        // The block's totals below it count it.
+        const std::size_t at = r.Text.find(said);
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t totals = r.Text.find("#t", at + said.size());
+        ASSERT_NE(totals, std::string::npos) << r.Text;
+        EXPECT_EQ(r.Text.substr(totals, r.Text.find('\n', totals) - totals),
+                  "#t1 " + LangText("CheckData", "Errors") + ", 0 " + LangText("CheckData", "Warnings") + ".")
+            << r.Text;
+    }
+}

@@ -37,8 +37,8 @@ TFrmInput1* formOf(QWidget* w)
 
 // The shipped extended end plate (M20 in holes of d0 = 22 mm) handed over; on the end
 // plate's page the bolts' edge distance e2 typed 25 mm instead of 50. Eurocode 3 asks
-// 1.2 d0 = 26.4 mm of it: the check names the entry and that bound, as the library
-// would; 26.4 typed, it is clean, Calculate calculates, and the value goes back.
+// 1.2 d0 = 26.4 mm of it: the check names the entry and that bound once, in the page's
+// words; 26.4 typed, it is clean, Calculate calculates, and the value goes back.
 TEST(RecordRules, EdgeDistanceTypedShortIsNamedWithTheBoundThatClearsIt)
 {
     roadtest::Environment env;
@@ -74,9 +74,12 @@ TEST(RecordRules, EdgeDistanceTypedShortIsNamedWithTheBoundThatClearsIt)
                                     }});
     TStartUp start({"/AGREE_DISCLAIMER", "/C-CAD", "/F-" + caller.file("joint.dat")});
     ASSERT_TRUE(start.Run());
-    EXPECT_NE(refused.find("lies below 1.2 d0 = 26.4 mm"), std::string::npos) << refused;
-    EXPECT_NE(refused.find("Horizontal e2 at least 26.4 mm"), std::string::npos) << refused;
-    EXPECT_EQ(cleared.find("1.2 d0"), std::string::npos) << cleared;
+    EXPECT_NE(refused.find("Horizontal e2 < 1.2d0"), std::string::npos) << refused;
+    const std::string bound = "Horizontal e2 at least 26.4 mm";
+    EXPECT_NE(refused.find(bound), std::string::npos) << refused;
+    EXPECT_EQ(refused.find(bound, refused.find(bound) + 1), std::string::npos) << refused;
+    EXPECT_EQ(refused.find("record"), std::string::npos) << refused;
+    EXPECT_EQ(cleared.find("1.2d0"), std::string::npos) << cleared;
     EXPECT_NE(cleared.find("\t0 " + LangText("CheckData", "Errors")), std::string::npos) << cleared;
     EXPECT_TRUE(ResultsAvailable) << roadtest::fileBytes(zub::findFileNoCase(caller.dir(), "PROTOCOL.OUT"));
     start.Main()->show();
