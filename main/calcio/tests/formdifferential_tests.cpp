@@ -1299,13 +1299,7 @@ const std::map<std::string, const char*> kKnownMomentNotClearing = [] {
             "both_signs_ec3.dat BS: record 22 = 12.7 / 50.8",
             "both_signs_ec3.dat BS: record 22 = 50.8",
             "both_signs_ec3.dat BS: record 22 = 50.8, record 120 = 16",
-            "both_signs_ec3.dat BS: record 49 = 140",
-            "both_signs_ec3.dat BS: record 49 = 280",
-            "both_signs_ec3.dat BS: record 49 = 560 / 140",
-            "both_signs_ec3.dat BS: record 49 = 560 / 280",
-            "both_signs_ec3.dat BS: record 52 = 100 / 400",
             "both_signs_ec3.dat BS: record 52 = 100 / 50",
-            "both_signs_ec3.dat BS: record 52 = 400",
             "both_signs_ec3.dat BS: record 52 = 50",
             "both_signs_ec3.dat BS: record 57 = 100",
             "both_signs_ec3.dat BS: record 57 = 50 / 100",
@@ -1321,20 +1315,13 @@ const std::map<std::string, const char*> kKnownMomentNotClearing = [] {
             "both_signs_ec3.dat DIN: record 141 = 37 / 148",
             "both_signs_ec3.dat DIN: record 22 = 12.7 / 50.8",
             "both_signs_ec3.dat DIN: record 22 = 50.8",
-            "both_signs_ec3.dat DIN: record 49 = 140",
-            "both_signs_ec3.dat DIN: record 49 = 280",
-            "both_signs_ec3.dat DIN: record 49 = 560 / 140",
-            "both_signs_ec3.dat DIN: record 49 = 560 / 280",
-            "both_signs_ec3.dat DIN: record 52 = 100 / 400",
             "both_signs_ec3.dat DIN: record 52 = 100 / 50",
-            "both_signs_ec3.dat DIN: record 52 = 400",
             "both_signs_ec3.dat DIN: record 52 = 50",
             "both_signs_ec3.dat DIN: record 57 = 100",
             "both_signs_ec3.dat DIN: record 57 = 50 / 100",
             "both_signs_ec3.dat DIN: record 60 = 100 / 25",
             "both_signs_ec3.dat DIN: record 60 = 25",
             "both_signs_ec3.dat DIN: record 60 = 50, record 120 = 58",
-            "both_signs_ec3.dat DIN: record 7 = 0, record 52 = 400",
             "both_signs_ec3.dat EC3: record 120 = 32",
             "both_signs_ec3.dat EC3: record 120 = 8 / 32",
             "both_signs_ec3.dat EC3: record 132 = 22 / 44",
@@ -1345,13 +1332,7 @@ const std::map<std::string, const char*> kKnownMomentNotClearing = [] {
             "both_signs_ec3.dat EC3: record 141 = 37 / 148",
             "both_signs_ec3.dat EC3: record 22 = 12.7 / 50.8",
             "both_signs_ec3.dat EC3: record 22 = 50.8",
-            "both_signs_ec3.dat EC3: record 49 = 140",
-            "both_signs_ec3.dat EC3: record 49 = 280",
-            "both_signs_ec3.dat EC3: record 49 = 560 / 140",
-            "both_signs_ec3.dat EC3: record 49 = 560 / 280",
-            "both_signs_ec3.dat EC3: record 52 = 100 / 400",
             "both_signs_ec3.dat EC3: record 52 = 100 / 50",
-            "both_signs_ec3.dat EC3: record 52 = 400",
             "both_signs_ec3.dat EC3: record 52 = 50",
             "both_signs_ec3.dat EC3: record 52 = 50, record 14 = 0",
             "both_signs_ec3.dat EC3: record 52 = 50, record 53 = 285",
@@ -1427,15 +1408,8 @@ const std::map<std::string, const char*> kKnownMomentNotClearing = [] {
             "interaction_ec3.dat BS: record 141 = 37 / 148",
             "interaction_ec3.dat BS: record 22 = 12.7 / 50.8",
             "interaction_ec3.dat BS: record 22 = 50.8",
-            "interaction_ec3.dat BS: record 255 = 25, record 49 = 140",
             "interaction_ec3.dat BS: record 48 = 0, record 60 = 25",
-            "interaction_ec3.dat BS: record 49 = 140",
-            "interaction_ec3.dat BS: record 49 = 280",
-            "interaction_ec3.dat BS: record 49 = 560 / 140",
-            "interaction_ec3.dat BS: record 49 = 560 / 280",
-            "interaction_ec3.dat BS: record 52 = 100 / 400",
             "interaction_ec3.dat BS: record 52 = 100 / 50",
-            "interaction_ec3.dat BS: record 52 = 400",
             "interaction_ec3.dat BS: record 52 = 50",
             "interaction_ec3.dat BS: record 52 = 50, record 53 = 285",
             "interaction_ec3.dat BS: record 57 = 100",
@@ -1452,13 +1426,7 @@ const std::map<std::string, const char*> kKnownMomentNotClearing = [] {
             "interaction_ec3.dat DIN: record 141 = 37 / 148",
             "interaction_ec3.dat DIN: record 22 = 12.7 / 50.8",
             "interaction_ec3.dat DIN: record 22 = 50.8",
-            "interaction_ec3.dat DIN: record 49 = 140",
-            "interaction_ec3.dat DIN: record 49 = 280",
-            "interaction_ec3.dat DIN: record 49 = 560 / 140",
-            "interaction_ec3.dat DIN: record 49 = 560 / 280",
-            "interaction_ec3.dat DIN: record 52 = 100 / 400",
             "interaction_ec3.dat DIN: record 52 = 100 / 50",
-            "interaction_ec3.dat DIN: record 52 = 400",
             "interaction_ec3.dat DIN: record 52 = 50",
             "interaction_ec3.dat DIN: record 57 = 100",
             "interaction_ec3.dat DIN: record 57 = 50 / 100",
@@ -1475,13 +1443,7 @@ const std::map<std::string, const char*> kKnownMomentNotClearing = [] {
             "interaction_ec3.dat EC3: record 141 = 37 / 148",
             "interaction_ec3.dat EC3: record 22 = 12.7 / 50.8",
             "interaction_ec3.dat EC3: record 22 = 50.8",
-            "interaction_ec3.dat EC3: record 49 = 140",
-            "interaction_ec3.dat EC3: record 49 = 280",
-            "interaction_ec3.dat EC3: record 49 = 560 / 140",
-            "interaction_ec3.dat EC3: record 49 = 560 / 280",
-            "interaction_ec3.dat EC3: record 52 = 100 / 400",
             "interaction_ec3.dat EC3: record 52 = 100 / 50",
-            "interaction_ec3.dat EC3: record 52 = 400",
             "interaction_ec3.dat EC3: record 52 = 50",
             "interaction_ec3.dat EC3: record 57 = 100",
             "interaction_ec3.dat EC3: record 57 = 50 / 100",
@@ -1679,7 +1641,7 @@ std::string unmarked(std::string text)
 std::optional<std::string> momentBoundsTypedIn(const std::string& text, const std::vector<std::string>& protocol,
                                                std::set<int>& typedRecords)
 {
-    static const std::regex bound(R"(record (\d+)(?: \([^)]*\))? at (?:least|most) (-?[0-9]+(?:\.[0-9]+)?))");
+    static const std::regex bound(R"(record (\d+)(?: \([^)]*\))? at (least|most) (-?[0-9]+(?:\.[0-9]+)?))");
     std::map<int, double> typed;
     for (const std::string& line : protocol) {
         // "Typed, any of these calculates: a; b together with c", "record a at most x, or
@@ -1689,8 +1651,16 @@ std::optional<std::string> momentBoundsTypedIn(const std::string& text, const st
             offered = line.substr(any, line.find("; ", any) - any);
         else if (const auto either = line.find(", or record"); either != std::string::npos)
             offered = line.substr(0, either);
-        for (auto it = std::sregex_iterator(offered.begin(), offered.end(), bound); it != std::sregex_iterator(); ++it)
-            typed[std::stoi((*it)[1])] = std::stod((*it)[2]);
+        // Two lines bounding one record are both met, as the user types them: the
+        // larger of two least values, the smaller of two largest.
+        for (auto it = std::sregex_iterator(offered.begin(), offered.end(), bound); it != std::sregex_iterator(); ++it) {
+            const int n = std::stoi((*it)[1]);
+            const bool atLeast = (*it)[2] == "least";
+            const double value = std::stod((*it)[3]);
+            const auto [at, first] = typed.try_emplace(n, value);
+            if (!first)
+                at->second = atLeast ? std::max(at->second, value) : std::min(at->second, value);
+        }
     }
     if (typed.empty())
         return std::nullopt;
