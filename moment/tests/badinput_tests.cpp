@@ -534,10 +534,14 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
     // The reader refuses these, with the values that clear them: the flush plate's row 1
     // moved down (e1 >= 40.19), or the plate up (ep <= 40.09 - 10.7 - 19.4853 = 9.9047,
     // down 9.9).
-    const std::string flush = "places bolt row 1 with its hole in the weld of the upper flange: at least 40.19 mm; "
-                              "its centre a*sqrt(2) + d0/2 = 19.49 mm below it (a = 6 mm).\n 1   Typed, any of "
-                              "these calculates: record 57 (end plate e1) at least 40.19 mm; record 52 (end plate "
-                              "projection ep) at most 9.9 mm.";
+    // Row 1 moved down to 40.19 keeps row 2 at 130 with pitch 1 = 130 - 40.19 = 89.81.
+    const auto flush = [](const char* ep) {
+        return std::string("places bolt row 1 with its hole in the weld of the upper flange: at least 40.19 mm; "
+                           "its centre a*sqrt(2) + d0/2 = 19.49 mm below it (a = 6 mm).\n 1   Typed, any of "
+                           "these calculates: record 52 (end plate projection ep) at most ") +
+               ep + " mm; record 57 (end plate e1) at least 40.19 mm together with record 58 (end plate pitch 1) at "
+                    "most 89.81 mm.";
+    };
     // Row 2 moved, row 3 kept at 240; row 1 of the flush plate moved, row 2 kept at 130.
     const auto row2 = [](double p1) { return std::map<int, double>{{58, p1}, {59, 190 - p1}}; };
     const auto row3 = [](double p2) { return std::map<int, double>{{59, p2}}; };
@@ -577,9 +581,9 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
         {"negative moment, the beam 180 deep, p2 at its bound", "both_signs_ec3.dat", "2", {{20, 180}, {59, 94.98}},
          ""},
         {"flush row 1 0.1 short", "flush_endplate_ec3.dat", "1", flushRow1(40.09),
-         "57 (end plate e1) = 40.09 mm " + flush},
+         "57 (end plate e1) = 40.09 mm " + flush("9.9")},
         {"flush row 1 0.01 short", "flush_endplate_ec3.dat", "1", flushRow1(40.18),
-         "57 (end plate e1) = 40.18 mm " + flush.substr(0, flush.find("9.9 mm.")) + "9.99 mm."},
+         "57 (end plate e1) = 40.18 mm " + flush("9.99")},
         {"flush row 1 at the least", "flush_endplate_ec3.dat", "1", flushRow1(40.19), ""},
         {"flush row 1 0.1 beyond", "flush_endplate_ec3.dat", "1", flushRow1(40.29), ""},
     };
