@@ -394,6 +394,11 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
         GeometryFault said = holeInWeldFault(r);
         std::vector<Bound> candidates = {{r.record, r.flangeAbove, r.bound}};
         const double depth = p.rows.at(r.row - 1).second;
+        // A row above the lower flange that its pitch can move up clear of the weld only
+        // nearer the row above than the least pitch: moved down past the flange instead,
+        // its hole that far below the flange's lower face.
+        if (!r.upperFlange && !r.flangeAbove && r.row > 1 && holes::shortOf(r.bound, pitch))
+            candidates.front() = Bound{r.record, true, up(r.value + (p.ep + p.hb + r.least - depth))};
         if (r.upperFlange)
             candidates.push_back(r.flangeAbove ? Bound{52, false, down(depth - p.tf2 - r.least)}
                                                : Bound{52, true, up(depth + r.least)});

@@ -229,7 +229,18 @@ INSTANTIATE_TEST_SUITE_P(
              "record 49 (end plate depth) at least 428.72 mm.\n"},
         Case{"weak axis, e1 180, the bounds typed", "weak_axis_ec3.dat", {{57, 180}, {58, 222.32}, {49, 428.72}}, ""},
         Case{"weak axis, e1 180, the depth the rows as given ask", "weak_axis_ec3.dat",
-             {{57, 180}, {58, 222.32}, {49, 426.4}}, "records 49, 57, 58 leave 24.08 mm below the last bolt row"}),
+             {{57, 180}, {58, 222.32}, {49, 426.4}}, "records 49, 57, 58 leave 24.08 mm below the last bolt row"},
+        // Pitch 3 of the both-signs plate 25 (rows 50, 150, 410, 435): row 4 stands 447.3 -
+        // 435 = 12.3 above the lower flange's face, short of 22.31; up clear it would be
+        // 25 - 10.01 = 14.98 below row 3, nearer than 2.2 d0 = 48.4, so it goes down past
+        // the flange: 460 + 22.31 = 482.31 from the top, p3 >= 25 + 47.31 = 72.32.
+        Case{"both signs, pitch 3 25", "both_signs_ec3.dat", {{60, 25}},
+             "places bolt row 4 with its hole in the weld of the lower flange: at most 14.98 mm; its centre a*sqrt(2) "
+             "+ d0/2 = 22.31 mm above it (a = 8 mm).\n 1   Typed, any of these calculates: record 60 (end plate "
+             "pitch 3) at least 72.32 mm.\n"},
+        Case{"both signs, pitch 3 at its bound", "both_signs_ec3.dat", {{60, 72.32}}, ""},
+        Case{"both signs, pitch 3 0.01 short of it", "both_signs_ec3.dat", {{60, 72.31}},
+             "record 60 (end plate pitch 3) = 72.31 mm places bolt row 4"}),
     [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
