@@ -72,6 +72,10 @@ private:
 struct Found {
     GeometryFault fault;
     std::vector<Bound> candidates;
+    /// A bound that moves one row down, with the bound that keeps the rows below it
+    /// where they stand (the next pitch, or the depth that holds the last row): tried
+    /// first, as its row's bound alone would move the rows other faults' bounds are of.
+    std::vector<std::pair<Bound, Bound>> movingRow;
     /// What tells it from the file's other faults: its reason and the records it names.
     std::pair<int, std::string> key() const
     {
@@ -111,7 +115,7 @@ double cosineOfInclination(const Source& f)
 void partFaults(const Source& f, std::vector<Found>& found)
 {
     const auto add = [&](std::vector<int> texts, std::vector<Said> values, std::vector<int> inputs) {
-        found.push_back(Found{GeometryFault{std::move(texts), std::move(values), {}, std::move(inputs), {}}, {}});
+        found.push_back(Found{GeometryFault{std::move(texts), std::move(values), {}, std::move(inputs), {}}, {}, {}});
     };
     const auto code = [&](int n) { return saidText(std::to_string(f.code(n))); };
     if (f.code(3) == 0)
@@ -228,17 +232,50 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
         std::sort(inputs.begin(), inputs.end());
         inputs.erase(std::unique(inputs.begin(), inputs.end()), inputs.end());
         found.push_back(Found{GeometryFault{std::move(texts), std::move(values), {}, std::move(inputs), {}},
-                              std::move(candidates)});
+                              std::move(candidates), {}});
     };
     const auto up = [](double v) { return roundedBound(v, true); };
     const auto down = [](double v) { return roundedBound(v, false); };
+    // The bound `b` of the record that places row k (e1 or the pitch above it) where it
+    // moves the row down, pushing every row below it as far, past the plate's end or
+    // into a flange's weld: with the bound that keeps those rows where they stand, the
+    // next pitch shorter by as much as row k moves, or, row k the last, the depth that
+    // leaves the code's edge distance below it. None where row k moves up, or the plate
+    // holds it alone.
+    const auto keepingTheRest = [&](std::size_t k, const Bound& b) -> std::optional<std::pair<Bound, Bound>> {
+        const double moved = b.value - f.value(p.rows[k].first);
+        if (!b.atLeast || moved <= 0.0)
+            return std::nullopt;
+        if (k + 1 < p.rows.size()) {
+            const int next = p.rows[k + 1].first;
+            return std::pair{b, Bound{next, !b.atLeast, roundedBound(f.value(next) - moved, !b.atLeast)}};
+        }
+        const double last = p.rows[k].second + moved;
+        if (!holes::shortOf(simpledetailing::LastDistance(0.0, last, p.hp), edge))
+            return std::nullopt;
+        return std::pair{b, Bound{49, true, up(last + edge)}};
+    };
+    const auto rowOf = [&](int record) {
+        std::size_t k = 0;
+        while (k < p.rows.size() && p.rows[k].first != record)
+            ++k;
+        return k;
+    };
+    const auto keepRest = [&](Found& x) {
+        for (const Bound& b : x.candidates)
+            if (const std::size_t k = rowOf(b.record); k < p.rows.size())
+                if (const auto pair = keepingTheRest(k, b))
+                    x.movingRow.push_back(*pair);
+    };
 
     // Each hole the code's least distance from the plate's edges.
     for (int n : {55, kFirstRow})
-        if (holes::shortOf(f.value(n), edge))
+        if (holes::shortOf(f.value(n), edge)) {
             add({gt::kEdge, gt::kEdgeEnd},
                 {saidRecord(n), saidLength(f.value(n)), saidLength(edge), saidText(std::to_string(kHole))},
                 {{n, true, up(edge)}}, {n, kHole});
+            keepRest(found.back());
+        }
     // The file stores no distance below the last row: what the plate's depth leaves.
     const double lastRow = p.rows.back().second;
     const double below = simpledetailing::LastDistance(0.0, lastRow, p.hp);
@@ -265,6 +302,7 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
         add({gt::kPitch, gt::kPitch + 1}, {saidRecord(n), saidLength(value), saidWording(rule),
                                           saidLength(pitch)},
             {{n, true, up(pitch)}}, {n, kHole, p.wrenchRecord});
+        keepRest(found.back());
     }
 
     // The column flange the plate is bolted to: the holes inside it, the code's least
@@ -357,10 +395,16 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
         GeometryFault said = holeInWeldFault(r);
         std::vector<Bound> candidates = {{r.record, r.flangeAbove, r.bound}};
         const double depth = p.rows.at(r.row - 1).second;
+        // A row above the lower flange that its pitch can move up clear of the weld only
+        // nearer the row above than the least pitch: moved down past the flange instead,
+        // its hole that far below the flange's lower face.
+        if (!r.upperFlange && !r.flangeAbove && r.row > 1 && holes::shortOf(r.bound, pitch))
+            candidates.front() = Bound{r.record, true, up(r.value + (p.ep + p.hb + r.least - depth))};
         if (r.upperFlange)
             candidates.push_back(r.flangeAbove ? Bound{52, false, down(depth - p.tf2 - r.least)}
                                                : Bound{52, true, up(depth + r.least)});
         add(said.texts, said.values, candidates, row.inputs);
+        keepRest(found.back());
     }
     // The plate's lower edge at least 2 mm into the compression flange, which bears on
     // it, without a haunch (whose flange the plate then reaches).
@@ -519,10 +563,24 @@ std::vector<GeometryFault> geometryFaults(const Source& f, holes::DesignCode cod
         for (const Bound& part : parts)
             if (takes(x, part.record))
                 x.fault.bounds.push_back(part);
+        // A bound that moves a row is offered with the one that keeps the rows below it
+        // where they stand, where typed together they clear the fault and bring no
+        // other: the bounds of the other rows' faults are of those rows as they stand.
+        std::set<int> kept;
+        for (const auto& [b, with] : x.movingRow) {
+            const Typed typed(f, b.record, b.value);
+            const Typed both(typed, with.record, with.value);
+            if (clearsAlone(found(both, code, bearing), x, keys)) {
+                x.fault.pairs.emplace_back(b, with);
+                kept.insert(b.record);
+            }
+        }
         // A bound is offered where, typed, it clears the fault and brings no other (the
         // reason's own words give the record's own bound in any case); where it brings
         // one, with the bound of that one that typed together clears both.
         for (const Bound& b : x.candidates) {
+            if (kept.count(b.record))
+                continue;
             const Typed typed(f, b.record, b.value);
             const std::vector<Found> after = found(typed, code, bearing);
             if (clearsAlone(after, x, keys))

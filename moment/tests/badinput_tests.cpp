@@ -534,14 +534,16 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
                               "its centre a*sqrt(2) + d0/2 = 22.31 mm above it (a = 8 mm).";
     // The reader refuses these, with the values that clear them: a smaller hole (d0 <=
     // 2 (40.09 - 10 - 10.7 - 8.4853) = 21.8094, down 21.8; at e1 = 40.18 21.9894, down
-    // 21.98), the flush plate's row 1 moved down (e1 >= 40.19), or the plate up (ep <=
-    // 40.09 - 10.7 - 19.4853 = 9.9047, down 9.9; at 40.18 9.9947, down 9.99).
+    // 21.98), the plate up (ep <= 40.09 - 10.7 - 19.4853 = 9.9047, down 9.9; at 40.18
+    // 9.9947, down 9.99), or the flush plate's row 1 moved down (e1 >= 40.19), which keeps
+    // row 2 at 130 with pitch 1 = 130 - 40.19 = 89.81.
     const auto flush = [](const std::string& hole, const std::string& ep) {
         return "places bolt row 1 with its hole in the weld of the upper flange: at least 40.19 mm; its centre "
                "a*sqrt(2) + d0/2 = 19.49 mm below it (a = 6 mm).\n 1   Typed, any of these calculates: record 132 "
                "(bolt hole diameter) at most " +
-               hole + " mm; record 57 (end plate e1) at least 40.19 mm; record 52 (end plate projection ep) at most " +
-               ep + " mm.";
+               hole + " mm; record 52 (end plate projection ep) at most " + ep +
+               " mm; record 57 (end plate e1) at least 40.19 mm together with record 58 (end plate pitch 1) at "
+               "most 89.81 mm.";
     };
     // Row 2 moved, row 3 kept at 240; row 1 of the flush plate moved, row 2 kept at 130.
     const auto row2 = [](double p1) { return std::map<int, double>{{58, p1}, {59, 190 - p1}}; };

@@ -239,5 +239,42 @@ INSTANTIATE_TEST_SUITE_P(
              "= 90.01 mm"}),
     [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
 
+// A bound that moves a row down keeps the rows below it where they stand, so that it
+// holds typed together with the other faults' bounds. By hand:
+//   the flush plate with e1 = 240 (rows 240, 310, 450 on a plate 320 deep; beam 300 deep
+//   from ep = 10, its lower flange's face at 310, a = 6: a*sqrt(2) + d0/2 = 19.49): row 2
+//   stands 0 below that face, so p1 >= 70 + 19.49 = 89.49, row 3 kept at 450 by
+//   p2 <= 140 - 19.49 = 120.51; below row 3 the plate needs 450 + 26.4 = 476.4;
+//   the weak-axis plate with e1 = 180 (rows 180, 400 on a plate 400 deep; the lower
+//   flange's face at 20 + 360 = 380, a = 8: 22.31): row 2 stands 20 below it, so
+//   p1 >= 220 + 2.31 = 222.32, which puts the last row at 402.32 and asks a depth of
+//   402.32 + 26.4 = 428.72, more than the 426.4 the rows as given ask.
+INSTANTIATE_TEST_SUITE_P(
+    RowsKeptBelow, ReaderGeometry,
+    ::testing::Values(
+        Case{"flush plate, e1 240", "flush_endplate_ec3.dat", {{57, 240}},
+             " 1   Typed, any of these calculates: record 58 (end plate pitch 1) at least 89.49 mm together with "
+             "record 59 (end plate pitch 2) at most 120.51 mm.\n"},
+        Case{"flush plate, e1 240, the bounds typed", "flush_endplate_ec3.dat",
+             {{57, 240}, {58, 89.49}, {59, 120.51}, {49, 476.4}}, ""},
+        Case{"weak axis, e1 180", "weak_axis_ec3.dat", {{57, 180}},
+             " 1   Typed, any of these calculates: record 58 (end plate pitch 1) at least 222.32 mm together with "
+             "record 49 (end plate depth) at least 428.72 mm.\n"},
+        Case{"weak axis, e1 180, the bounds typed", "weak_axis_ec3.dat", {{57, 180}, {58, 222.32}, {49, 428.72}}, ""},
+        Case{"weak axis, e1 180, the depth the rows as given ask", "weak_axis_ec3.dat",
+             {{57, 180}, {58, 222.32}, {49, 426.4}}, "records 49, 57, 58 leave 24.08 mm below the last bolt row"},
+        // Pitch 3 of the both-signs plate 25 (rows 50, 150, 410, 435): row 4 stands 447.3 -
+        // 435 = 12.3 above the lower flange's face, short of 22.31; up clear it would be
+        // 25 - 10.01 = 14.98 below row 3, nearer than 2.2 d0 = 48.4, so it goes down past
+        // the flange: 460 + 22.31 = 482.31 from the top, p3 >= 25 + 47.31 = 72.32.
+        Case{"both signs, pitch 3 25", "both_signs_ec3.dat", {{60, 25}},
+             "places bolt row 4 with its hole in the weld of the lower flange: at most 14.98 mm; its centre a*sqrt(2) "
+             "+ d0/2 = 22.31 mm above it (a = 8 mm).\n 1   Typed, any of these calculates: record 60 (end plate "
+             "pitch 3) at least 72.32 mm.\n"},
+        Case{"both signs, pitch 3 at its bound", "both_signs_ec3.dat", {{60, 72.32}}, ""},
+        Case{"both signs, pitch 3 0.01 short of it", "both_signs_ec3.dat", {{60, 72.31}},
+             "record 60 (end plate pitch 3) = 72.31 mm places bolt row 4"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+
 }  // namespace
 }  // namespace zub::moment::test
