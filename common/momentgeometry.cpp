@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -351,10 +352,26 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
     // Down the plate: every row's hole clear of both flanges and of their welds, on
     // either face, or the plate moved along the beam (its top ep above the tension
     // flange).
-    for (const FlangeWeldRow& row : flangeWeldRowsOf(f, p)) {
+    // The throat a flange's welds may have for every row beside them to clear them
+    // moves no row: where the file gives the throats it is offered first, the same for
+    // each row of one weld's record, so that typed with the others it clears them all.
+    // A row in the flange itself no throat clears: its own record and the plate's place
+    // are offered alone.
+    const std::vector<FlangeWeldRow> inWelds = flangeWeldRowsOf(f, p);
+    const auto throatRecord = [&p](const flangerows::RowInWeld& r) { return r.upperFlange ? p.a2Record : 120; };
+    std::map<int, double> clearingThroat;
+    for (const FlangeWeldRow& row : inWelds) {
+        const double a = holes::largestThroatClear(row.fault.clear, d0);
+        if (const auto [at, fresh] = clearingThroat.emplace(throatRecord(row.fault), a); !fresh)
+            at->second = std::min(at->second, a);
+    }
+    for (const FlangeWeldRow& row : inWelds) {
         const flangerows::RowInWeld& r = row.fault;
         GeometryFault said = holeInWeldFault(r);
-        std::vector<Bound> candidates = {{r.record, r.flangeAbove, r.bound}};
+        std::vector<Bound> candidates;
+        if (const double a = clearingThroat.at(throatRecord(r)); !p.welds.defaults && a >= kLeastThroat)
+            candidates.push_back({throatRecord(r), false, down(a)});
+        candidates.push_back({r.record, r.flangeAbove, r.bound});
         const double depth = p.rows.at(r.row - 1).second;
         if (r.upperFlange)
             candidates.push_back(r.flangeAbove ? Bound{52, false, down(depth - p.tf2 - r.least)}

@@ -531,13 +531,15 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
                               "its centre a*sqrt(2) + d0/2 = 22.31 mm below it (a = 8 mm).";
     const std::string lower = "places bolt row 3 with its hole in the weld of the lower flange: at most 274.98 mm; "
                               "its centre a*sqrt(2) + d0/2 = 22.31 mm above it (a = 8 mm).";
-    // The reader refuses these, with the values that clear them: the flush plate's row 1
-    // moved down (e1 >= 40.19), or the plate up (ep <= 40.09 - 10.7 - 19.4853 = 9.9047,
-    // down 9.9).
+    // The reader refuses these, with the values that clear them: the weld's throat no
+    // larger than the row's centre leaves it, 40.09 - (10 + 10.7) = 19.39 from the
+    // flange's face: a <= (19.39 - 11) / 1.41421 = 5.9326, down 5.93 (at 40.18: 19.48,
+    // 5.9963, down 5.99); the flush plate's row 1 moved down (e1 >= 40.19), or the plate
+    // up (ep <= 40.09 - 10.7 - 19.4853 = 9.9047, down 9.9).
     const std::string flush = "places bolt row 1 with its hole in the weld of the upper flange: at least 40.19 mm; "
                               "its centre a*sqrt(2) + d0/2 = 19.49 mm below it (a = 6 mm).\n 1   Typed, any of "
-                              "these calculates: record 57 (end plate e1) at least 40.19 mm; record 52 (end plate "
-                              "projection ep) at most 9.9 mm.";
+                              "these calculates: record 120 (flange 1 weld throat) at most 5.93 mm; record 57 (end "
+                              "plate e1) at least 40.19 mm; record 52 (end plate projection ep) at most 9.9 mm.";
     // Row 2 moved, row 3 kept at 240; row 1 of the flush plate moved, row 2 kept at 130.
     const auto row2 = [](double p1) { return std::map<int, double>{{58, p1}, {59, 190 - p1}}; };
     const auto row3 = [](double p2) { return std::map<int, double>{{59, p2}}; };
@@ -579,7 +581,8 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
         {"flush row 1 0.1 short", "flush_endplate_ec3.dat", "1", flushRow1(40.09),
          "57 (end plate e1) = 40.09 mm " + flush},
         {"flush row 1 0.01 short", "flush_endplate_ec3.dat", "1", flushRow1(40.18),
-         "57 (end plate e1) = 40.18 mm " + flush.substr(0, flush.find("9.9 mm.")) + "9.99 mm."},
+         "57 (end plate e1) = 40.18 mm " + flush.substr(0, flush.find("5.93 mm")) + "5.99 mm" +
+             flush.substr(flush.find("; record 57"), flush.find("9.9 mm.") - flush.find("; record 57")) + "9.99 mm."},
         {"flush row 1 at the least", "flush_endplate_ec3.dat", "1", flushRow1(40.19), ""},
         {"flush row 1 0.1 beyond", "flush_endplate_ec3.dat", "1", flushRow1(40.29), ""},
     };
