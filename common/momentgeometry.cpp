@@ -443,6 +443,25 @@ std::optional<Bound> companionOf(const Source& typed, const std::vector<Found>& 
     return std::nullopt;
 }
 
+/// A row in a flange's weld whose own record no value moves clear (a negative distance,
+/// or one that breaks another rule, which is then not offered): its reason says no bound
+/// of that record, only the least distance and the throat, and the bounds offered beside
+/// it (the throat, the plate's place) are the ones to type.
+void withoutBoundNotOffered(GeometryFault& fault)
+{
+    const int record = fault.values.at(0).record;
+    const auto ofRecord = [record](const Bound& b) { return b.record == record; };
+    if (std::any_of(fault.bounds.begin(), fault.bounds.end(), ofRecord) ||
+        std::any_of(fault.pairs.begin(), fault.pairs.end(), [&](const auto& p) { return ofRecord(p.first); }))
+        return;
+    const int side = fault.texts.at(1);
+    const bool upper = side == gt::kBelowUpperFlange || side == gt::kAboveUpperFlange;
+    const bool below = side == gt::kBelowUpperFlange || side == gt::kBelowLowerFlange;
+    fault.texts = {gt::kRowInFlangeWeld, upper ? gt::kNoRoomUpperFlange : gt::kNoRoomLowerFlange,
+                   below ? gt::kCentreBelow : gt::kCentreAbove};
+    fault.values.erase(fault.values.begin() + 3);
+}
+
 }  // namespace
 
 flangerows::PlateRows plateRows(const Source& f) { return rowsOf(endPlateOf(f)); }
@@ -487,6 +506,8 @@ std::vector<GeometryFault> geometryFaults(const Source& f, holes::DesignCode cod
             else if (const std::optional<Bound> with = companionOf(typed, after, x, b, keys, code, bearing))
                 x.fault.pairs.emplace_back(b, *with);
         }
+        if (x.fault.texts.front() == gt::kRowInFlangeWeld)
+            withoutBoundNotOffered(x.fault);
         faults.push_back(std::move(x.fault));
     }
     return faults;

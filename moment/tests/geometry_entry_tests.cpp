@@ -191,6 +191,16 @@ INSTANTIATE_TEST_SUITE_P(
              " 1   Typed, any of these calculates: record 120 (flange 1 weld throat) at most 18.59 mm; record 60 (end "
              "plate pitch 3) at least 106.26 mm.\n"},
         Case{"flange welds at the most", "both_signs_ec3.dat", {{120, 18.59}}, ""},
+        // The extended plate's top level with the beam's (ep = 0): row 1, 50 below it,
+        // belongs 22.3137 above the flange's face, at e1 <= -22.31, no distance at all;
+        // the refusal gives no bound of e1 then, only the plate's top raised, ep >= 50 +
+        // 22.3137 = 72.3137, up 72.32, which typed calculates.
+        Case{"no room above the flange for row 1", "extended_endplate_ec3.dat", {{52, 0}},
+             " 1   Data error: record 57 (end plate e1) = 50 mm places bolt row 1 with its hole in the weld of the upper "
+             "flange, and no distance of its own moves it clear. Its centre a*sqrt(2) + d0/2 = 22.31 mm above the "
+             "flange (a = 8 mm).\n"
+             " 1   Typed, any of these calculates: record 52 (end plate projection ep) at least 72.32 mm.\n"},
+        Case{"the plate's top at its bound", "extended_endplate_ec3.dat", {{52, 72.32}}, ""},
         Case{"web weld too thick", "extended_endplate_ec3.dat", {{121, 25}},
              " 1   Data error: records 23, 50, 55, 121 leave the holes 46 mm from the beam web's face, below "
              "a*sqrt(2) + d0/2 = 46.36 mm: they reach into the weld of the beam's web.\n"
