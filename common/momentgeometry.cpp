@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -390,10 +391,26 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
     // Down the plate: every row's hole clear of both flanges and of their welds, on
     // either face, or the plate moved along the beam (its top ep above the tension
     // flange).
-    for (const FlangeWeldRow& row : flangeWeldRowsOf(f, p)) {
+    // The throat a flange's welds may have for every row beside them to clear them
+    // moves no row: where the file gives the throats it is offered first, the same for
+    // each row of one weld's record, so that typed with the others it clears them all.
+    // A row in the flange itself no throat clears: its own record and the plate's place
+    // are offered alone.
+    const std::vector<FlangeWeldRow> inWelds = flangeWeldRowsOf(f, p);
+    const auto throatRecord = [&p](const flangerows::RowInWeld& r) { return r.upperFlange ? p.a2Record : 120; };
+    std::map<int, double> clearingThroat;
+    for (const FlangeWeldRow& row : inWelds) {
+        const double a = holes::largestThroatClear(row.fault.clear, d0);
+        if (const auto [at, fresh] = clearingThroat.emplace(throatRecord(row.fault), a); !fresh)
+            at->second = std::min(at->second, a);
+    }
+    for (const FlangeWeldRow& row : inWelds) {
         const flangerows::RowInWeld& r = row.fault;
         GeometryFault said = holeInWeldFault(r);
-        std::vector<Bound> candidates = {{r.record, r.flangeAbove, r.bound}};
+        std::vector<Bound> candidates;
+        if (const double a = clearingThroat.at(throatRecord(r)); !p.welds.defaults && a >= kLeastThroat)
+            candidates.push_back({throatRecord(r), false, down(a)});
+        candidates.push_back({r.record, r.flangeAbove, r.bound});
         const double depth = p.rows.at(r.row - 1).second;
         // A row above the lower flange that its pitch can move up clear of the weld only
         // nearer the row above than the least pitch: moved down past the flange instead,
@@ -517,6 +534,25 @@ std::optional<Bound> partBound(const Source& f, int record, double lower, Typabl
     return Bound{record, false, static_cast<double>(lo) / 100.0};
 }
 
+/// A row in a flange's weld whose own record no value moves clear (a negative distance,
+/// or one that breaks another rule, which is then not offered): its reason says no bound
+/// of that record, only the least distance and the throat, and the bounds offered beside
+/// it (the throat, the plate's place) are the ones to type.
+void withoutBoundNotOffered(GeometryFault& fault)
+{
+    const int record = fault.values.at(0).record;
+    const auto ofRecord = [record](const Bound& b) { return b.record == record; };
+    if (std::any_of(fault.bounds.begin(), fault.bounds.end(), ofRecord) ||
+        std::any_of(fault.pairs.begin(), fault.pairs.end(), [&](const auto& p) { return ofRecord(p.first); }))
+        return;
+    const int side = fault.texts.at(1);
+    const bool upper = side == gt::kBelowUpperFlange || side == gt::kAboveUpperFlange;
+    const bool below = side == gt::kBelowUpperFlange || side == gt::kBelowLowerFlange;
+    fault.texts = {gt::kRowInFlangeWeld, upper ? gt::kNoRoomUpperFlange : gt::kNoRoomLowerFlange,
+                   below ? gt::kCentreBelow : gt::kCentreAbove};
+    fault.values.erase(fault.values.begin() + 3);
+}
+
 }  // namespace
 
 flangerows::PlateRows plateRows(const Source& f) { return rowsOf(endPlateOf(f)); }
@@ -588,6 +624,8 @@ std::vector<GeometryFault> geometryFaults(const Source& f, holes::DesignCode cod
             else if (const std::optional<Bound> with = companionOf(typed, after, x, b, keys, code, bearing))
                 x.fault.pairs.emplace_back(b, *with);
         }
+        if (x.fault.texts.front() == gt::kRowInFlangeWeld)
+            withoutBoundNotOffered(x.fault);
         faults.push_back(std::move(x.fault));
     }
     return faults;

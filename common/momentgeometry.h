@@ -100,6 +100,14 @@ inline constexpr int kBelowUpperFlange = 739;
 inline constexpr int kAboveLowerFlange = 740;
 inline constexpr int kAboveUpperFlange = 813;
 inline constexpr int kBelowLowerFlange = 814;
+// Where no value of the record moves the row clear (it would be no distance, or break
+// another rule), the side without its bound, 815 or 816 for the upper or lower flange,
+// then where the hole's centre lies, 817 below the flange or 818 above it: the least
+// distance, the throat.
+inline constexpr int kNoRoomUpperFlange = 815;
+inline constexpr int kNoRoomLowerFlange = 816;
+inline constexpr int kCentreBelow = 817;
+inline constexpr int kCentreAbove = 818;
 inline constexpr int kPlateEnd = 819;      // 820, 821: distance, t_f - 2
 inline constexpr int kNoBeam = 822;        // record 3
 inline constexpr int kNoColumn = 823;      // 824: record 4, record 2

@@ -534,14 +534,17 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
                               "its centre a*sqrt(2) + d0/2 = 22.31 mm above it (a = 8 mm).";
     // The reader refuses these, with the values that clear them: a smaller hole (d0 <=
     // 2 (40.09 - 10 - 10.7 - 8.4853) = 21.8094, down 21.8; at e1 = 40.18 21.9894, down
-    // 21.98), the plate up (ep <= 40.09 - 10.7 - 19.4853 = 9.9047, down 9.9; at 40.18
-    // 9.9947, down 9.99), or the flush plate's row 1 moved down (e1 >= 40.19), which keeps
-    // row 2 at 130 with pitch 1 = 130 - 40.19 = 89.81.
-    const auto flush = [](const std::string& hole, const std::string& ep) {
+    // 21.98); the weld's throat no larger than the row's centre leaves it, 40.09 - (10 +
+    // 10.7) = 19.39 from the flange's face: a <= (19.39 - 11) / 1.41421 = 5.9326, down
+    // 5.93 (at 40.18: 19.48, 5.9963, down 5.99); the plate up (ep <= 40.09 - 10.7 -
+    // 19.4853 = 9.9047, down 9.9; at 40.18 9.9947, down 9.99); or the flush plate's row 1
+    // moved down (e1 >= 40.19), which keeps row 2 at 130 with pitch 1 = 130 - 40.19 = 89.81.
+    const auto flush = [](const std::string& hole, const std::string& throat, const std::string& ep) {
         return "places bolt row 1 with its hole in the weld of the upper flange: at least 40.19 mm; its centre "
                "a*sqrt(2) + d0/2 = 19.49 mm below it (a = 6 mm).\n 1   Typed, any of these calculates: record 132 "
                "(bolt hole diameter) at most " +
-               hole + " mm; record 52 (end plate projection ep) at most " + ep +
+               hole + " mm; record 120 (flange 1 weld throat) at most " + throat +
+               " mm; record 52 (end plate projection ep) at most " + ep +
                " mm; record 57 (end plate e1) at least 40.19 mm together with record 58 (end plate pitch 1) at "
                "most 89.81 mm.";
     };
@@ -584,9 +587,9 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
         {"negative moment, the beam 180 deep, p2 at its bound", "both_signs_ec3.dat", "2", {{20, 180}, {59, 94.98}},
          ""},
         {"flush row 1 0.1 short", "flush_endplate_ec3.dat", "1", flushRow1(40.09),
-         "57 (end plate e1) = 40.09 mm " + flush("21.8", "9.9")},
+         "57 (end plate e1) = 40.09 mm " + flush("21.8", "5.93", "9.9")},
         {"flush row 1 0.01 short", "flush_endplate_ec3.dat", "1", flushRow1(40.18),
-         "57 (end plate e1) = 40.18 mm " + flush("21.98", "9.99")},
+         "57 (end plate e1) = 40.18 mm " + flush("21.98", "5.99", "9.99")},
         {"flush row 1 at the least", "flush_endplate_ec3.dat", "1", flushRow1(40.19), ""},
         {"flush row 1 0.1 beyond", "flush_endplate_ec3.dat", "1", flushRow1(40.29), ""},
     };

@@ -143,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
 //   d0/2 = 8 x 1.41421 + 11 = 22.3137 above the flange's face ep = 100 below the plate's
 //   top: e1 <= 77.6863, down 77.68 (record 57; the report's 80, 85 and 90 were
 //   calculated, 95 refused naming no record), or the plate's top higher, ep >= e1 +
-//   22.3137 (record 52, 102.3137, up 102.32 for e1 = 80);
+//   22.3137 (record 52, 102.3137, up 102.32 for e1 = 80), or, first, the weld's throat
+//   no larger than row 1 at 80 leaves it 20 from the face: a_f <= (20 - 11) / 1.41421 =
+//   6.3640, down 6.36 (record 120);
 //   the holes clear of the beam web's welds: (w - t_w)/2 = 46 >= a_w sqrt2 + 11, a_w <=
 //   24.7487, down 24.74 (record 121 = 25: 25 x 1.41421 + 11 = 46.36), or the hole d0 <=
 //   2 (46 - 35.3553) = 21.2894, down 21.28 (record 132), still wider than the bolt's 20;
@@ -169,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"row 1 of the report, 80", "extended_endplate_ec3.dat", {{57, 80}, {58, 70}},
              " 1   Data error: record 57 (end plate e1) = 80 mm places bolt row 1 with its hole in the weld of the upper "
              "flange: at most 77.68 mm; its centre a*sqrt(2) + d0/2 = 22.31 mm above it (a = 8 mm).\n"
-             " 1   Typed, any of these calculates: record 57 (end plate e1) at most 77.68 mm; record 52 (end plate "
-             "projection ep) at least 102.32 mm.\n"
+             " 1   Typed, any of these calculates: record 120 (flange 1 weld throat) at most 6.36 mm; record 57 (end "
+             "plate e1) at most 77.68 mm; record 52 (end plate projection ep) at least 102.32 mm.\n"
              " 1   Inputs: record 5 (end plate) = 1, record 22 (beam flange 1 thickness) = 12.7 mm, record 52 (end "
              "plate projection ep) = 100 mm, record 57 (end plate e1) = 80 mm, record 120 (flange 1 weld throat) = 8 "
              "mm, record 132 (bolt hole diameter) = 22 mm.\n"},
@@ -183,6 +185,26 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"row 2 of the report, 60 below row 1", "extended_endplate_ec3.dat", {{58, 60}},
              "record 58 (end plate pitch 1) = 60 mm places bolt row 2 with its hole in the weld of the upper flange: "
              "at least 85.02 mm;"},
+        // The both-signs plate's flange welds four times as thick, a = 32: each of its
+        // rows (50, 150, 410, 510 below the top; the flanges' faces at 100, 112.7, 447.3
+        // and 460) lies in a weld, 50, 37.3, 37.3 and 50 from the face, short of 32 x
+        // 1.41421 + 11 = 56.25. No row moves clear of one weld without the next; the
+        // throat that every row clears, a_f <= (37.3 - 11) / 1.41421 = 18.5969, down
+        // 18.59, is offered first on each, and typed it calculates.
+        Case{"flange welds too thick for every row", "both_signs_ec3.dat", {{120, 32}},
+             " 1   Typed, any of these calculates: record 120 (flange 1 weld throat) at most 18.59 mm; record 60 (end "
+             "plate pitch 3) at least 106.26 mm.\n"},
+        Case{"flange welds at the most", "both_signs_ec3.dat", {{120, 18.59}}, ""},
+        // The extended plate's top level with the beam's (ep = 0): row 1, 50 below it,
+        // belongs 22.3137 above the flange's face, at e1 <= -22.31, no distance at all;
+        // the refusal gives no bound of e1 then, only the plate's top raised, ep >= 50 +
+        // 22.3137 = 72.3137, up 72.32, which typed calculates.
+        Case{"no room above the flange for row 1", "extended_endplate_ec3.dat", {{52, 0}},
+             " 1   Data error: record 57 (end plate e1) = 50 mm places bolt row 1 with its hole in the weld of the upper "
+             "flange, and no distance of its own moves it clear. Its centre a*sqrt(2) + d0/2 = 22.31 mm above the "
+             "flange (a = 8 mm).\n"
+             " 1   Typed, any of these calculates: record 52 (end plate projection ep) at least 72.32 mm.\n"},
+        Case{"the plate's top at its bound", "extended_endplate_ec3.dat", {{52, 72.32}}, ""},
         Case{"web weld too thick", "extended_endplate_ec3.dat", {{121, 25}},
              " 1   Data error: records 23, 50, 55, 121 leave the holes 46 mm from the beam web's face, below "
              "a*sqrt(2) + d0/2 = 46.36 mm: they reach into the weld of the beam's web.\n"
@@ -257,8 +279,11 @@ INSTANTIATE_TEST_SUITE_P(
              "record 59 (end plate pitch 2) at most 120.51 mm.\n"},
         Case{"flush plate, e1 240, the bounds typed", "flush_endplate_ec3.dat",
              {{57, 240}, {58, 89.49}, {59, 120.51}, {49, 476.4}}, ""},
+        // Or the throat that row 2, 20 below the flange's face, clears: a <= (20 - 22 / 2) /
+        // 1.41421 = 6.364, down 6.36.
         Case{"weak axis, e1 180", "weak_axis_ec3.dat", {{57, 180}},
-             " 1   Typed, any of these calculates: record 58 (end plate pitch 1) at least 222.32 mm together with "
+             " 1   Typed, any of these calculates: record 120 (flange 1 weld throat) at most 6.36 mm; record 58 "
+             "(end plate pitch 1) at least 222.32 mm together with "
              "record 49 (end plate depth) at least 428.72 mm.\n"},
         Case{"weak axis, e1 180, the bounds typed", "weak_axis_ec3.dat", {{57, 180}, {58, 222.32}, {49, 428.72}}, ""},
         Case{"weak axis, e1 180, the depth the rows as given ask", "weak_axis_ec3.dat",
