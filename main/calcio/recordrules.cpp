@@ -19,7 +19,7 @@
 #include "common/weldrules.h"
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 #include <set>
 
 namespace mf = zub::momentfile;
@@ -184,36 +184,102 @@ std::string fieldValue(const TRecordField& field, double value) { return FieldBo
 
 }  // namespace
 
+namespace {
+
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+/// Whether `text` at `at` starts with `word`, whatever the case of its letters.
+bool startsWithWord(const std::string& text, std::size_t at, const std::string& word)
+{
+    if (word.empty() || text.size() - at < word.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[at + i])) != std::tolower(static_cast<unsigned char>(word[i])))
+            return false;
+    return true;
+}
+
+/// The end of the digits from `at`, or `at` where none stand there.
+std::size_t digitsEnd(const std::string& text, std::size_t at)
+{
+    while (at < text.size() && isDigit(text[at]))
+        ++at;
+    return at;
+}
+
+/// The end of the record numbers from `at`: a number (after a bracket of its own, which
+/// stays), then more joined by ", " or by a word ("to", "and"); `at` where none starts.
+std::size_t numbersEnd(const std::string& text, std::size_t at)
+{
+    std::size_t first = at < text.size() && text[at] == '(' ? at + 1 : at;
+    std::size_t end = digitsEnd(text, first);
+    if (end == first)
+        return at;
+    for (;;) {
+        std::size_t next = end;
+        if (text.compare(next, 2, ", ") == 0) {
+            next += 2;
+        } else if (next < text.size() && text[next] == ' ') {
+            std::size_t word = next + 1;
+            while (word < text.size() && text[word] >= 'a' && text[word] <= 'z')
+                ++word;
+            if (word == next + 1 || word >= text.size() || text[word] != ' ')
+                return end;
+            next = word + 1;
+        } else {
+            return end;
+        }
+        const std::size_t more = digitsEnd(text, next);
+        if (more == next)
+            return end;
+        end = more;
+    }
+}
+
+}  // namespace
+
 std::string InPageWords(const std::string& said, const TJointData& joint)
 {
-    // The word for one record or for several, then the numbers (in brackets of their
-    // own, which stay), joined by ", " or a word ("to", "and"), then the library's own
-    // description of them in brackets, which goes.
-    const auto escaped = [](const std::string& word) {
-        static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-        return std::regex_replace(word, special, R"(\$&)");
-    };
+    // The word for one record or for several, then the numbers, then the library's own
+    // description of them in brackets, which goes; each number becomes its field's label.
     const std::string one = LangText("CheckData", "RecordWord"), several = LangText("CheckData", "RecordsWord");
     if (one.empty() || several.empty())
         return said;
-    const std::regex named("(?:" + escaped(several) + "|" + escaped(one) + R"() (\(?\d+(?:(?:, | [a-z]+ )\d+)*)(?: \([^()]*\))?)",
-                           std::regex::icase);
-    static const std::regex number(R"(\d+)");
     std::string words;
-    auto from = said.cbegin();
-    for (std::sregex_iterator it(said.begin(), said.end(), named), end; it != end; ++it) {
-        words.append(from, (*it)[0].first);
-        const std::string list = (*it)[1];
-        auto next = list.cbegin();
-        for (std::sregex_iterator n(list.begin(), list.end(), number); n != end; ++n) {
-            words.append(next, (*n)[0].first);
-            words += RecordField(std::stoi(n->str()), joint).label;
-            next = (*n)[0].second;
+    std::size_t at = 0;
+    while (at < said.size()) {
+        std::size_t numbers = std::string::npos;
+        for (const std::string* word : {&several, &one})
+            if (startsWithWord(said, at, *word) && said.compare(at + word->size(), 1, " ") == 0) {
+                numbers = at + word->size() + 1;
+                break;
+            }
+        const std::size_t numbersStop = numbers == std::string::npos ? numbers : numbersEnd(said, numbers);
+        if (numbers == std::string::npos || numbersStop == numbers) {
+            words += said[at++];
+            continue;
         }
-        words.append(next, list.cend());
-        from = (*it)[0].second;
+        for (std::size_t i = numbers; i < numbersStop;) {
+            if (!isDigit(said[i])) {
+                words += said[i++];
+                continue;
+            }
+            const std::size_t stop = digitsEnd(said, i);
+            // No record has more than three digits; a longer number is not one.
+            if (stop - i <= 3)
+                words += RecordField(std::stoi(said.substr(i, stop - i)), joint).label;
+            else
+                words += said.substr(i, stop - i);
+            i = stop;
+        }
+        at = numbersStop;
+        // The library's description in brackets: " (" up to its ")", with no bracket inside.
+        if (said.compare(at, 2, " (") == 0) {
+            const std::size_t close = said.find_first_of("()", at + 2);
+            if (close != std::string::npos && said[close] == ')')
+                at = close + 1;
+        }
     }
-    words.append(from, said.cend());
     return words;
 }
 
