@@ -30,11 +30,16 @@ inline bool overlap(double pitch, double d0) { return pitch < leastPitch(d0) - 1
 /// it (one that touches it does not).
 inline bool pastEdge(double edge, double d0) { return edge < leastEdge(d0) - 1e-9; }
 
-/// A hole of diameter `d0` takes a bolt of diameter `d` only when it is wider than the
-/// bolt; a washer of diameter `dw` covers a hole of diameter `d0` only when it is wider
-/// than the hole. No smaller hole or washer is one a user can give for that bolt, and
-/// none is offered as a bound.
-inline bool takesBolt(double d0, double d) { return d0 > d + 1e-9; }
+/// The nominal clearance of a standard hole for a bolt of diameter `d` (ENV 1993-1-1,
+/// 7.5.2): 1 mm up to M14, 2 mm up to M24, 3 mm from M27 [mm].
+inline double normalClearance(double d) { return d <= 14.0 + 1e-9 ? 1.0 : d <= 24.0 + 1e-9 ? 2.0 : 3.0; }
+
+/// A hole of diameter `d0` takes a bolt of diameter `d` only when it is at least the
+/// standard hole d + clearance; a washer of diameter `dw` covers a hole of diameter `d0`
+/// only when it is wider than the hole. No smaller hole or washer is one a user gives for
+/// that bolt (a hole drilled tighter than the standard one is not a bound to offer a
+/// designer), and none is offered as a bound.
+inline bool takesBolt(double d0, double d) { return d0 >= d + normalClearance(d) - 1e-9; }
 inline bool coversHole(double dw, double d0) { return dw > d0 + 1e-9; }
 
 /// An end plate's two bolt columns stand the edge distance `e` in from either edge of

@@ -445,8 +445,8 @@ TEST_F(BadInputFile, EmptyPartsAndPitchesAreRefused)
 // top (57, the second row kept at 150), the columns from the sides (55), the last row
 // above the lower edge: a fourth row 260 below the third (record 60) lies at 500, clear
 // below the beam's lower flange (460 + 8 sqrt2 + 11 = 482.31), and the plate reaches
-// 500 + 26.4 = 526.4 (record 49), or a hole d0 <= 26.39 / 1.2 = 21.9917, down 21.99
-// (record 132), still wider than the bolt's 20. The gauge of two holes that overlap (200 - 2 x 89.1 =
+// 500 + 26.4 = 526.4 (record 49); a hole d0 <= 26.39 / 1.2 = 21.99 would clear it too,
+// but it is tighter than the M20's standard hole of 22, and is not offered. The gauge of two holes that overlap (200 - 2 x 89.1 =
 // 21.8 < 22) stays refused as such. Met, the bearing factor of the pitch 48.4 is
 // 48.4 / 66 - 0.25 = 0.4833: no factor below 0 is printed.
 TEST_F(BadInputFile, BoltsKeepTheCodesLeastDistances)
@@ -480,7 +480,7 @@ TEST_F(BadInputFile, BoltsKeepTheCodesLeastDistances)
         {"last row 0.01 short of 1.2 d0", lastRow(526.39),
          "Data error: records 49, 57 to 60 leave 26.39 mm below the last bolt row, below 1.2 d0 = 26.4 mm (d0: "
          "record 132): the hole lies too near the edge of the end plate.\n 1   Typed, any of these calculates: "
-         "record 132 (bolt hole diameter) at most 21.99 mm; record 49 (end plate depth) at least 526.4 mm."},
+         "record 49 (end plate depth) at least 526.4 mm."},
         {"last row 1.2 d0", lastRow(526.4), ""},
         {"gauge 0.2 short of d0", {{55, 89.1}},
          "Data error: records 50, 55 give the bolt columns a gauge w = 21.8 mm, below d0 = 22 mm (record 132): the "
@@ -532,18 +532,17 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
                               "its centre a*sqrt(2) + d0/2 = 22.31 mm below it (a = 8 mm).";
     const std::string lower = "places bolt row 3 with its hole in the weld of the lower flange: at most 274.98 mm; "
                               "its centre a*sqrt(2) + d0/2 = 22.31 mm above it (a = 8 mm).";
-    // The reader refuses these, with the values that clear them: a smaller hole (d0 <=
-    // 2 (40.09 - 10 - 10.7 - 8.4853) = 21.8094, down 21.8; at e1 = 40.18 21.9894, down
-    // 21.98); the weld's throat no larger than the row's centre leaves it, 40.09 - (10 +
+    // The reader refuses these, with the values that clear them (a hole of d0 <= 2 (40.09 -
+    // 10 - 10.7 - 8.4853) = 21.81 would too, but it is tighter than the M20's standard hole
+    // of 22, and is not offered): the weld's throat no larger than the row's centre leaves it, 40.09 - (10 +
     // 10.7) = 19.39 from the flange's face: a <= (19.39 - 11) / 1.41421 = 5.9326, down
     // 5.93 (at 40.18: 19.48, 5.9963, down 5.99); the plate up (ep <= 40.09 - 10.7 -
     // 19.4853 = 9.9047, down 9.9; at 40.18 9.9947, down 9.99); or the flush plate's row 1
     // moved down (e1 >= 40.19), which keeps row 2 at 130 with pitch 1 = 130 - 40.19 = 89.81.
-    const auto flush = [](const std::string& hole, const std::string& throat, const std::string& ep) {
+    const auto flush = [](const std::string& throat, const std::string& ep) {
         return "places bolt row 1 with its hole in the weld of the upper flange: at least 40.19 mm; its centre "
-               "a*sqrt(2) + d0/2 = 19.49 mm below it (a = 6 mm).\n 1   Typed, any of these calculates: record 132 "
-               "(bolt hole diameter) at most " +
-               hole + " mm; record 120 (flange 1 weld throat) at most " + throat +
+               "a*sqrt(2) + d0/2 = 19.49 mm below it (a = 6 mm).\n 1   Typed, any of these calculates: record 120 "
+               "(flange 1 weld throat) at most " + throat +
                " mm; record 52 (end plate projection ep) at most " + ep +
                " mm; record 57 (end plate e1) at least 40.19 mm together with record 58 (end plate pitch 1) at "
                "most 89.81 mm.";
@@ -587,9 +586,9 @@ TEST_F(BadInputFile, RowsWhoseHolesReachAFlangeWeldAreRefused)
         {"negative moment, the beam 180 deep, p2 at its bound", "both_signs_ec3.dat", "2", {{20, 180}, {59, 94.98}},
          ""},
         {"flush row 1 0.1 short", "flush_endplate_ec3.dat", "1", flushRow1(40.09),
-         "57 (end plate e1) = 40.09 mm " + flush("21.8", "5.93", "9.9")},
+         "57 (end plate e1) = 40.09 mm " + flush("5.93", "9.9")},
         {"flush row 1 0.01 short", "flush_endplate_ec3.dat", "1", flushRow1(40.18),
-         "57 (end plate e1) = 40.18 mm " + flush("21.98", "5.99", "9.99")},
+         "57 (end plate e1) = 40.18 mm " + flush("5.99", "9.99")},
         {"flush row 1 at the least", "flush_endplate_ec3.dat", "1", flushRow1(40.19), ""},
         {"flush row 1 0.1 beyond", "flush_endplate_ec3.dat", "1", flushRow1(40.29), ""},
     };

@@ -86,8 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
 //   record 35 = 75 (the report: M_j,Rd 0.0): -12.5 from the edges; a plate of 122.2 would
 //   put its holes into the beam web's welds (w = 22.2), so only the column is offered;
 //   record 50 = 800 (w = 700 on the 300 column): -200, b_c >= 752.8 or b_p <= 347.2;
-//   its root: (w - t_wc)/2 = (100 - 11)/2 = 44.5 >= r + d0/2, so r <= 33.5 (record 38),
-//   or with r = 33.51 the hole d0 <= 2 (44.5 - 33.51) = 21.98 (record 132);
+//   its root: (w - t_wc)/2 = (100 - 11)/2 = 44.5 >= r + d0/2, so r <= 33.5 (record 38);
+//   the hole d0 <= 2 (44.5 - 33.51) = 21.98 that would clear it is tighter than the M20's
+//   standard hole of 22, and is not offered;
 //   its end, at the column's end (record 2 = 3, single-sided): the first row 48 - ep + e1
 //   = 48 - 100 + 50 from it, at least 26.4: record 48 >= 76.4; record 2 = 4 with record
 //   48 = 0 (the report: "first bolt row not within the column end") -50.
@@ -111,10 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"root 0.01 too large", "extended_endplate_ec3.dat", {{38, 33.51}},
              " 1   Data error: records 37, 38, 50, 55 leave the holes 44.5 mm from the column web's face, below r + "
              "d0/2 = 44.51 mm: they reach into the root or weld of the column's web.\n"
-             " 1   Typed, any of these calculates: record 132 (bolt hole diameter) at most 21.98 mm; record 55 (end "
-             "plate edge distance e) at most 49.99 mm; record 50 (end plate width) at least 200.02 mm; record 38 "
-             "(column root radius) at most 33.5 mm.\n"},
-        Case{"its hole bound typed", "extended_endplate_ec3.dat", {{38, 33.51}, {132, 21.98}}, ""},
+             " 1   Typed, any of these calculates: record 55 (end plate edge distance e) at most 49.99 mm; record 50 "
+             "(end plate width) at least 200.02 mm; record 38 (column root radius) at most 33.5 mm.\n"},
         Case{"root at the most", "extended_endplate_ec3.dat", {{38, 33.5}}, ""},
         // The edge distance of the report, 60: the gauge 200 - 120 = 80 leaves the holes
         // (80 - 11)/2 = 34.5 from the column's web, below r + d0/2 = 27 + 11 = 38. The
@@ -147,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
 //   no larger than row 1 at 80 leaves it 20 from the face: a_f <= (20 - 11) / 1.41421 =
 //   6.3640, down 6.36 (record 120);
 //   the holes clear of the beam web's welds: (w - t_w)/2 = 46 >= a_w sqrt2 + 11, a_w <=
-//   24.7487, down 24.74 (record 121 = 25: 25 x 1.41421 + 11 = 46.36), or the hole d0 <=
-//   2 (46 - 35.3553) = 21.2894, down 21.28 (record 132), still wider than the bolt's 20;
+//   24.7487, down 24.74 (record 121 = 25: 25 x 1.41421 + 11 = 46.36); the hole d0 <= 2 (46
+//   - 35.3553) = 21.29 that would clear it is tighter than the M20's standard 22, not offered;
 //   the plate's lower edge at least 2 mm into the compression flange: 490 is 30 below
 //   the beam's face; it may end 12.7 - 2 = 10.7 above it: record 49 >= 100 + 360 - 10.7 =
 //   449.3;
@@ -208,9 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"web weld too thick", "extended_endplate_ec3.dat", {{121, 25}},
              " 1   Data error: records 23, 50, 55, 121 leave the holes 46 mm from the beam web's face, below "
              "a*sqrt(2) + d0/2 = 46.36 mm: they reach into the weld of the beam's web.\n"
-             " 1   Typed, any of these calculates: record 132 (bolt hole diameter) at most 21.28 mm; record 121 (web "
-             "weld throat) at most 24.74 mm;"},
-        Case{"its hole bound typed", "extended_endplate_ec3.dat", {{121, 25}, {132, 21.28}}, ""},
+             " 1   Typed, any of these calculates: record 121 (web weld throat) at most 24.74 mm;"},
         Case{"web weld at the most", "extended_endplate_ec3.dat", {{121, 24.74}}, ""},
         Case{"plate 0.01 short of the compression flange", "extended_endplate_ec3.dat", {{49, 449.29}},
              " 1   Data error: records 20, 49, 52 end the end plate -10.71 mm below the beam's face, above the "
