@@ -771,7 +771,7 @@ void expectNoneStale(const std::string& prefix, const SweepTally& t, const Lists
 /// ("#tBracing not selected").
 bool namesLabel(const std::string& found, const std::string& label)
 {
-    const auto names = [&label](const std::string& text) {
+    const auto names = [](const std::string& text, const std::string& label) {
         for (auto at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
             const auto edge = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; };
             if ((at == 0 || edge(text[at - 1])) && (at + label.size() == text.size() || edge(text[at + label.size()])))
@@ -779,15 +779,18 @@ bool namesLabel(const std::string& found, const std::string& label)
         }
         return false;
     };
-    if (names(found))
+    if (names(found, label))
         return true;
-    std::string plain = found;
-    for (const char* tag : {"#D", "#d"})
-        for (std::size_t at; (at = plain.find(tag)) != std::string::npos;)
-            plain.erase(at, 2);
-    for (std::size_t at; (at = plain.find("#t")) != std::string::npos;)
-        plain.replace(at, 2, " ");
-    return names(plain);
+    // The report's markup taken out of both, the label's subscripts as the text's.
+    const auto plain = [](std::string text) {
+        for (std::size_t at; (at = text.find("#t")) != std::string::npos;)
+            text.replace(at, 2, " ");
+        for (const char* tag : {"#D", "#d"})
+            for (std::size_t at; (at = text.find(tag)) != std::string::npos;)
+                text.erase(at, 2);
+        return text;
+    };
+    return names(plain(found), plain(label));
 }
 
 /// `found` names the bolt grid of the entry `label` ("Vertical" of "Vertical p1"): the
