@@ -291,6 +291,33 @@ std::string RecordBoundText(const TRecordField& field, bool atLeast, double valu
 
 namespace {
 
+/// The bounds of a refusal as the check says them ("...; h at least 250 mm; e at most 20
+/// mm together with p1 at least 80 mm"), each alone then each pair that clears only with
+/// its second, and the fields with the values they name.
+struct TTypedBounds {
+    std::string typed;
+    std::vector<std::pair<std::string, std::string>> bounds;
+};
+TTypedBounds typedBounds(const std::vector<mf::Bound>& alone,
+                         const std::vector<std::pair<mf::Bound, mf::Bound>>& together, const TJointData& joint)
+{
+    TTypedBounds r;
+    for (const mf::Bound& b : alone) {
+        const TRecordField field = RecordField(b.record, joint);
+        r.typed += (r.typed.empty() ? "" : "; ") + RecordBoundText(field, b.atLeast, b.value);
+        r.bounds.emplace_back(field.label, fieldValue(field, b.value));
+    }
+    for (const auto& [b, with] : together) {
+        const TRecordField first = RecordField(b.record, joint), second = RecordField(with.record, joint);
+        r.typed += (r.typed.empty() ? "" : "; ") +
+                   worded({mf::geometrytext::kTogetherWith},
+                          {RecordBoundText(first, b.atLeast, b.value), RecordBoundText(second, with.atLeast, with.value)});
+        r.bounds.emplace_back(first.label, fieldValue(first, b.value));
+        r.bounds.emplace_back(second.label, fieldValue(second, with.value));
+    }
+    return r;
+}
+
 /// The reader's findings in the library's words, its records named by number.
 std::vector<TRecordFinding> inLibraryWords(TTable& table, TJointData& joint, const std::optional<TTable::TBuffer>& image)
 {
@@ -387,23 +414,7 @@ std::vector<TRecordFinding> inLibraryWords(TTable& table, TJointData& joint, con
                                  : v.figure  ? zub::figureWithDecimalSign(v.text, decimalSign())
                                              : v.text);
             std::string said = worded(f.texts, values);
-            std::vector<std::pair<std::string, std::string>> bounds;
-            std::string typed;
-            for (const mf::Bound& b : f.bounds) {
-                const TRecordField field = RecordField(b.record, joint);
-                const std::string bound = RecordBoundText(field, b.atLeast, b.value);
-                typed += (typed.empty() ? "" : "; ") + bound;
-                bounds.emplace_back(field.label, fieldValue(field, b.value));
-            }
-            // A bound that clears only with a second, both typed together.
-            for (const auto& [b, with] : f.pairs) {
-                const TRecordField first = RecordField(b.record, joint), second = RecordField(with.record, joint);
-                typed += (typed.empty() ? "" : "; ") +
-                         worded({mf::geometrytext::kTogetherWith}, {RecordBoundText(first, b.atLeast, b.value),
-                                                                     RecordBoundText(second, with.atLeast, with.value)});
-                bounds.emplace_back(first.label, fieldValue(first, b.value));
-                bounds.emplace_back(second.label, fieldValue(second, with.value));
-            }
+            auto [typed, bounds] = typedBounds(f.bounds, f.pairs, joint);
             if (!typed.empty())
                 said += " " + worded({mf::geometrytext::kBounds}, {typed});
             // The sheet of the field the first bound names, else of the first record said.
@@ -437,21 +448,7 @@ std::vector<TRecordFinding> inLibraryWords(TTable& table, TJointData& joint, con
             findings.empty() && notTaken.empty() ? MomentFlangeThroat(text) : std::nullopt;
         if (asked && zub::welds::throatShort(need->given, *asked)) {
             const zub::welds::ThroatClearing clearing = zub::welds::flangeThroatClearing(file, *asked);
-            std::vector<std::pair<std::string, std::string>> bounds;
-            std::string typed;
-            for (const mf::Bound& b : clearing.alone) {
-                const TRecordField field = RecordField(b.record, joint);
-                typed += (typed.empty() ? "" : "; ") + RecordBoundText(field, b.atLeast, b.value);
-                bounds.emplace_back(field.label, fieldValue(field, b.value));
-            }
-            for (const auto& [b, with] : clearing.together) {
-                const TRecordField first = RecordField(b.record, joint), second = RecordField(with.record, joint);
-                typed += (typed.empty() ? "" : "; ") +
-                         worded({mf::geometrytext::kTogetherWith}, {RecordBoundText(first, b.atLeast, b.value),
-                                                                     RecordBoundText(second, with.atLeast, with.value)});
-                bounds.emplace_back(first.label, fieldValue(first, b.value));
-                bounds.emplace_back(second.label, fieldValue(second, with.value));
-            }
+            auto [typed, bounds] = typedBounds(clearing.alone, clearing.together, joint);
             const int record = !clearing.alone.empty()      ? clearing.alone.front().record
                                : !clearing.together.empty() ? clearing.together.front().first.record
                                                             : 120;
