@@ -475,11 +475,15 @@ std::int32_t calculateJoint(const std::string& path)
 
 std::optional<double> requiredFlangeThroat(const std::string& path)
 {
-    FlangeThroatAsked& asked = flangeThroatAsked();
-    asked = {true, 0.0};
+    // The asking ends with this call whatever way it leaves, so that no later
+    // calculation takes a short throat for an asked one.
+    struct Asking {
+        FlangeThroatAsked& asked = flangeThroatAsked();
+        Asking() { asked = {true, 0.0}; }
+        ~Asking() { asked = {}; }
+    } asking;
     calculateJoint(path);
-    const double required = asked.required;
-    asked = {};
+    const double required = asking.asked.required;
     return required > 0.0 ? std::optional<double>(required) : std::nullopt;
 }
 
