@@ -495,8 +495,8 @@ bool takes(const Found& x, int record)
 
 /// The largest value of a part the user chose for the bolts (the hole `record` 132, the
 /// washer 141) that clears every fault of the file that takes it and brings none: one a
-/// user can give (`typable`: a hole wider than its bolt, a washer wider than its hole,
-/// boltholes.h; `lower` the bolt's or the hole's diameter) below what the file gives, at
+/// user can give (`typable`: a hole at least the bolt's standard one, a washer wider than
+/// its hole, boltholes.h; `lower` the bolt's or the hole's diameter) below what the file gives, at
 /// the file's two decimals. A smaller hole or washer only ever leaves more room, so the
 /// largest is found by halving. None where the file has no such fault, or where no value
 /// clears them all. Offered with each of those faults, the one value typed clears them
