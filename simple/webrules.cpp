@@ -30,6 +30,9 @@ std::string listText(const std::vector<double>& values)
 
 std::string boltsName(int what) { return ScreenReason(what, {}); }
 
+/// A least distance as a bound gives it: rounded up to the tenth.
+double tenthUp(double x) { return std::ceil(x * 10.0 - 1e-6) / 10.0; }
+
 /// The hole of a bolt as the design code takes it: D = d + 2 (d + 3 above M24) under
 /// BS 5950-1, the data file's d0 otherwise.
 double holeOf(const TBolts& bolts)
@@ -164,12 +167,12 @@ std::string acrossRoomBound(const TElement& el, const TEndRoom& room, double x)
         return {};
     const double width = el.cleat ? el.c.Cleat.br2 : el.c.Plate.b;
     const double others = list.size() > 2 ? sd::ListSum(list) - list.front() - list.back() : 0.0;
-    const double leastEdge = std::ceil(el.leastOwnEdge() * 10.0 - 1e-6) / 10.0;
+    const double leastEdge = tenthUp(el.leastOwnEdge());
     const auto firstAt = [&](double b) {
         double first = room.least - x + (el.fin ? b / 2 : 0.0);
         if (el.cleat)
             first = std::max(first, sd::LeastHeelDistance(el.c.Cleat.t, el.c.Cleat.r, holeOf(bolts)));
-        return std::ceil(first * 10.0 - 1e-6) / 10.0;
+        return tenthUp(first);
     };
     // Written to a millionth: what the width leaves carries a binary fraction.
     const auto lastAt = [&](double b) { return std::round((b - others - firstAt(b)) * 1e6) / 1e6; };
@@ -180,7 +183,7 @@ std::string acrossRoomBound(const TElement& el, const TEndRoom& room, double x)
         b = others + firstAt(0.0) + leastEdge;
         if (el.fin)
             b = 2 * (others + leastEdge + room.least - x);
-        b = std::ceil(b * 10.0 - 1e-6) / 10.0;
+        b = tenthUp(b);
         for (int tenth = 0; tenth < 10 && sd::TooNear(lastAt(b), leastEdge); ++tenth)
             b += 0.1;
         widened = true;
@@ -462,7 +465,7 @@ std::string cutAndEndRefusal(const TElement& el)
         // the row moved down only leaving the cut the more room.
         const double ownLeast = el.leastOwnEdge();
         if (!f.bottom && f.row == 1 && sd::TooNear(Entry(el.down(), 0), ownLeast)) {
-            const std::string edge = AtLeastBound("e1", std::ceil(ownLeast * 10.0 - 1e-6) / 10.0);
+            const std::string edge = AtLeastBound("e1", tenthUp(ownLeast));
             bound = bound.empty() ? edge : ScreenReason(reason::WithBound, {bound, edge});
         }
         return KeyedRefusal(keys, why, bound);
@@ -506,7 +509,7 @@ sd::THeaderBeside besideWebs(const TJoint& joint, const TBolts& bolts, double we
 /// the tenth a bound gives.
 double codeHeaderGauge(const TPlateRec& P)
 {
-    return std::ceil(sd::LeastGauge(DesignCode, P.Bolts.d, holeOf(P.Bolts)) * 10.0 - 1e-6) / 10.0;
+    return tenthUp(sd::LeastGauge(DesignCode, P.Bolts.d, holeOf(P.Bolts)));
 }
 
 /// The least gauge of a header plate that meets every rule across its webs: the code's
@@ -535,8 +538,8 @@ std::string headerGaugeBound(const TPlateRec& P, double gauge)
     double inner = 0.0;
     for (std::size_t i = 1; i + 1 < list.size(); ++i)
         inner += list[i];
-    const double leastEdge = std::ceil(
-        sd::LeastOwnEdgeDistance(DesignCode, sd::BoltPart::HeaderPlate, P.Bolts.d, holeOf(P.Bolts)) * 10.0 - 1e-6) / 10.0;
+    const double leastEdge = tenthUp(
+        sd::LeastOwnEdgeDistance(DesignCode, sd::BoltPart::HeaderPlate, P.Bolts.d, holeOf(P.Bolts)));
     // Written to a millionth: what the width leaves carries a binary fraction.
     const double shared = std::round((P.b - inner) / 2 * 1e6) / 1e6;
     const bool widen = sd::TooNear(shared, leastEdge);
@@ -568,9 +571,6 @@ struct TGroup {
     std::string gaugeBound{};   //!< the list that clears it (headerGaugeBound)
     double gaugeLeast = 0.0;    //!< the least gauge that meets every rule across the webs
 };
-
-/// A least distance as a bound gives it: rounded up to the tenth.
-double tenthUp(double x) { return std::ceil(x * 10.0 - 1e-6) / 10.0; }
 
 /// The least each entry of a group's list down (`across` false) or across must keep, as a
 /// bound gives it: each edge distance the part's least own edge distance (a leg's heel
@@ -636,12 +636,12 @@ std::string acrossListBound(const TGroup& g, int i, double least)
         return AtLeastBound(g.acrossKey, least);
     const bool lastGiven = list.size() > last && list[last] > 0.0;
     list.resize(last + 1, 0.0);
-    const double raised = std::ceil(least * 10.0 - 1e-6) / 10.0;
+    const double raised = tenthUp(least);
     list[static_cast<std::size_t>(i)] = raised;
     list[last] = 0.0;
     const double others = sd::ListSum(list);
     const double leastEdge =
-        std::ceil(sd::LeastOwnEdgeDistance(DesignCode, g.part, g.bolts.d, holeOf(g.bolts)) * 10.0 - 1e-6) / 10.0;
+        tenthUp(sd::LeastOwnEdgeDistance(DesignCode, g.part, g.bolts.d, holeOf(g.bolts)));
     // Written to a millionth: what the width leaves carries a binary fraction.
     const double left = std::round((g.width - others) * 1e6) / 1e6;
     const bool widen = sd::TooNear(left, leastEdge);
