@@ -1,4 +1,6 @@
 #include "momentgeometry.h"
+
+#include "numtext.h"
 #include "sectionrules.h"
 #include "simpledetailing.h"
 
@@ -43,8 +45,7 @@ double roundedBound(double v, bool up)
 {
     // A figure worked out from the file's values carries a binary fraction: 26.4 may be
     // 26.400000000000002, which is no reason to ask for 26.41.
-    const double hundredths = v * 100.0;
-    return (up ? std::ceil(hundredths - 1e-6) : std::floor(hundredths + 1e-6)) / 100.0;
+    return roundedTo(v, 2, up);
 }
 
 namespace {

@@ -290,18 +290,12 @@ std::string withDecimalSign(std::string_view text, char sign)
     return out;
 }
 
-namespace {
-
-/// `value` rounded up (`up`) or down to `decimals` decimals; a millionth of the last
-/// decimal is taken for the rounding error of the product it was worked out as.
 double roundedTo(double value, int decimals, bool up)
 {
     const double scale = std::pow(10.0, decimals);
     const double scaled = value * scale;
     return (up ? std::ceil(scaled - 1e-6) : std::floor(scaled + 1e-6)) / scale;
 }
-
-}  // namespace
 
 std::string formatAtLeast(double value, int decimals)
 {

@@ -50,6 +50,11 @@ std::string formatIntField(long long value, int width);
 /// digits ("41.3 mm" with ',' gives "41,3 mm"); every other character stays.
 std::string withDecimalSign(std::string_view text, char sign);
 
+/// `value` rounded up (`up`) or down to `decimals` decimals, the safe way for a bound: a
+/// millionth of the last decimal is taken for the rounding error of the product it was
+/// worked out as (2.2 x 22 = 48.400000000000006 up to one decimal stays 48.4).
+double roundedTo(double value, int decimals, bool up);
+
 /// A least value written with `decimals` decimals, rounded up ("." as separator): 1.25 x
 /// 33 = 41.25 gives 41.3 with one decimal. A value that a product leaves a hair above a
 /// figure (2.2 x 22 = 48.400000000000006) stays at that figure.

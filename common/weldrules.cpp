@@ -2,6 +2,7 @@
 
 #include "momentfile.h"
 #include "momentgeometry.h"
+#include "numtext.h"
 #include "rounding.h"
 #include "rowlevers.h"
 #include "sectionbending.h"
@@ -127,7 +128,7 @@ double requiredThroat(double C, double M) { return std::max(C * M, momentfile::k
 
 bool throatShort(double a, double aRequired) { return std::trunc(10.0 * (a - aRequired)) < 0.0; }
 
-double throatAtTheTenth(double aRequired) { return std::ceil(aRequired * 10.0 - 1e-6) / 10.0; }
+double throatAtTheTenth(double aRequired) { return roundedTo(aRequired, 1, true); }
 
 ThroatClearing flangeThroatClearing(const momentfile::Source& f, double aRequired)
 {

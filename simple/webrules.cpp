@@ -31,7 +31,7 @@ std::string listText(const std::vector<double>& values)
 std::string boltsName(int what) { return ScreenReason(what, {}); }
 
 /// A least distance as a bound gives it: rounded up to the tenth.
-double tenthUp(double x) { return std::ceil(x * 10.0 - 1e-6) / 10.0; }
+double tenthUp(double x) { return zub::roundedTo(x, 1, true); }
 
 /// The hole of a bolt as the design code takes it: D = d + 2 (d + 3 above M24) under
 /// BS 5950-1, the data file's d0 otherwise.
@@ -267,7 +267,7 @@ sd::TWebConnection webOf(const TElement& el)
 
 /// `x` rounded down to the tenth of a millimetre, as an offered list gives it, a
 /// rounding's remainder below it kept [mm].
-double tenthDown(double x) { return std::floor(x * 10.0 + 1e-6) / 10.0; }
+double tenthDown(double x) { return zub::roundedTo(x, 1, false); }
 
 /// The list down the part `length` long of the fewest rows, `rows` at least, that keeps
 /// within the code's largest pitch and edge distance (sd::EvenListWithin), of the web
