@@ -3,6 +3,7 @@
 #include "boltholes.h"
 #include "boltspacing.h"
 #include "jointbounds.h"
+#include "numtext.h"
 #include "rounding.h"
 
 #include <algorithm>
@@ -415,6 +416,44 @@ std::vector<double> ListRaisedAt(std::span<const double> list, std::size_t at, d
     for (double& x : raised)
         x = std::round(x * 1e6) / 1e6;
     return raised;
+}
+
+std::vector<double> ListLeasts(const TListLeasts& of, ListedIn where)
+{
+    const auto tenthUp = [](double x) { return zub::roundedTo(x, 1, true); };
+    const int n = std::max(of.count, 0);
+    std::vector<double> least(static_cast<std::size_t>(n) + 1,
+                              tenthUp(of.across ? LeastGauge(of.designCode, of.d, of.hole)
+                                                : LeastPitch(of.designCode, of.d, of.hole)));
+    const double edge = tenthUp(LeastOwnEdgeDistance(of.designCode, of.part, of.d, of.hole));
+    least.front() = least.back() = edge;
+    if (of.across && of.part == BoltPart::CleatLeg && of.legThickness > 0.0) {
+        const auto heel = static_cast<std::size_t>(AcrossIndex(of.part, where, TEdgeFinding::Edge::Inner, n));
+        least[heel] = std::max(edge, tenthUp(LeastHeelDistance(of.legThickness, of.rootRadius, of.hole)));
+    }
+    if (of.across && of.gauge > 0 && static_cast<std::size_t>(of.gauge) < least.size())
+        least[static_cast<std::size_t>(of.gauge)] = std::max(least[static_cast<std::size_t>(of.gauge)], of.gaugeLeast);
+    return least;
+}
+
+double LeastHeaderGaugeOffered(int designCode, double d, double hole, const THeaderBeside& beside)
+{
+    double least = zub::roundedTo(LeastGauge(designCode, d, hole), 1, true);
+    for (const double touching : {beside.welds, beside.roots})
+        if (touching > 0.0)
+            least = std::max(least, LeastClearingGauge(touching));
+    return least;
+}
+
+std::vector<double> ListOfferedWith(std::span<const double> list, std::size_t at, double least,
+                                    std::span<const double> leasts)
+{
+    if (list.size() < 2 || !(list.back() > 0.0) || at >= list.size())
+        return {};
+    const double raised = zub::roundedTo(least, 1, true);
+    if (!FarEdgeCannotGive(list, at, raised, leasts))
+        return {};
+    return ListRaisedAt(list, at, raised, leasts);
 }
 
 double ListSum(std::span<const double> list)

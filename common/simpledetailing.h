@@ -395,6 +395,41 @@ int AcrossIndex(BoltPart part, ListedIn where, TEdgeFinding::Edge edge, int line
 /// finding's distance is), whatever order the data file lists them in.
 std::string_view EdgeSymbol(BoltPart part, TEdgeFinding::Edge edge);
 
+/// What bounds each entry of a bolt group's list (edge distance, pitches, edge distance)
+/// where a bound offers the list whole: `count` bolts along it, their diameter `d` and
+/// hole `hole` as the code takes it (D = d + 2 or d + 3 under BS 5950-1, d0 otherwise);
+/// a cleat leg's thickness and root radius where its heel is asked (> 0); a header
+/// plate's gauge, its entry and the least that clears the webs beside it (-1: none).
+struct TListLeasts {
+    int designCode = 0;
+    BoltPart part = BoltPart::HeaderPlate;
+    bool across = false;  //!< across the load (the lines), else down the part (the rows)
+    int count = 0;
+    double d = 0.0, hole = 0.0;
+    double legThickness = 0.0, rootRadius = 0.0;
+    int gauge = -1;
+    double gaugeLeast = 0.0;
+};
+/// The least each entry keeps, in the order of `where`, each rounded up to the tenth a
+/// bound gives: either end the part's least own edge distance (a leg's heel clear of the
+/// other leg and its root too), between them the code's least pitch, across the load its
+/// least gauge, a header plate's gauge at least its own least.
+std::vector<double> ListLeasts(const TListLeasts& of, ListedIn where);
+
+/// The least gauge of a header plate that a bound offers: the code's least across the
+/// load, rounded up to the tenth, and clear of what stands beside the webs (`beside`,
+/// a gauge of 0 not there), so that typed it calculates.
+double LeastHeaderGaugeOffered(int designCode, double d, double hole, const THeaderBeside& beside);
+
+/// The whole list that a bound raising entry `at` of `list` to `least` (rounded up to the
+/// tenth) comes with, where the far edge cannot give the difference alone
+/// (FarEdgeCannotGive): the list raised at that entry (ListRaisedAt, `leasts` from
+/// ListLeasts, in the list's order). Empty where the bound typed alone clears, the list
+/// is not given whole (its last distance not above 0), or no list keeps every least.
+/// Both roads offer the list by it, in the data file's order.
+std::vector<double> ListOfferedWith(std::span<const double> list, std::size_t at, double least,
+                                    std::span<const double> leasts);
+
 /// A bolt group's two lists (edge distance, pitches, edge distance): `down` from the
 /// part's top over its `length` with `rows` rows, `across` over its `width` with `lines`
 /// lines of bolts, in the order of `where`.

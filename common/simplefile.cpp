@@ -61,6 +61,9 @@ std::string_view EnglishText(int text)
         "Data error: [%s] %s = %s: configuration %s is not 1 to 4 (with a minus sign for a beam on each side)",
         "Data error: [%s] Count = 0: the joint has no connecting element",
         "Data error: [%s] %s = %s: element kind %s, where connection type %s takes %s (1 a plate, 2 cleats)",
+        "Data error: [%0:s] %1:s = %2:s: of the %3:s distances that [%0:s] %4:s = %5:s asks for, the last would be "
+        "what [%0:s] %6:s = %7:s mm leaves after the others, %8:s mm; no %3:s distances fit on it: %9:s mm from "
+        "either edge and %10:s mm between the bolts at the least, they take %11:s mm",
     };
     static_assert(std::size(shape) == reason::LastShape - reason::FirstShape + 1);
     if (text >= reason::FirstShape && text <= reason::LastShape)
@@ -111,29 +114,54 @@ std::optional<double> takenLast(const std::vector<double>& list, std::size_t pre
     return simpledetailing::LastDistance(stored, others, extent);
 }
 
-/// True when the distances of `list` ([`section`] `key`) keep the code's least edge
-/// distance at either end and its least pitch between, the code and the bolts as the file
-/// gives them, each least the strictest the list may answer to (a BS 5950-1 fin plate's
-/// edge, a gauge across the load). False where the file gives no bolts to tell by.
-bool evenListKeepsLeasts(const IniFile& ini, std::string_view section, std::string_view key,
-                         const std::vector<double>& list)
+/// The least edge distance at either end of the list [`section`] `key` and the least
+/// pitch between, the code and the bolts as the file gives them, each the strictest the
+/// list may answer to (a BS 5950-1 fin plate's edge, a gauge across the load). None where
+/// the file gives no bolts to tell by.
+struct ListLeasts {
+    double edge = 0.0, pitch = 0.0;
+    /// Of entry `i` of a list of `size`.
+    double of(std::size_t i, std::size_t size) const { return i == 0 || i + 1 == size ? edge : pitch; }
+};
+std::optional<ListLeasts> listLeastsOf(const IniFile& ini, std::string_view section, std::string_view key)
 {
     const std::string_view boltsKey = key.starts_with("pr") ? "Boltsr" : key.starts_with("pl") ? "Boltsl" : "Bolts";
     const std::string bolts(trim(RawValue(ini, section, boltsKey).value_or("")));
-    if (list.size() < 2 || bolts.empty() || !ini.hasSection(bolts))
-        return false;
+    if (bolts.empty() || !ini.hasSection(bolts))
+        return std::nullopt;
     const Values quiet(ini, {});
     const int code = static_cast<int>(quiet.Integer("Project", Part::Project, "DesignCode"));
     const double d = quiet.Number(bolts, Part::Bolts, "d"), d0 = quiet.Number(bolts, Part::Bolts, "d0");
     const double hole = code == simpledetailing::CodeBS5950 ? simpledetailing::BSHoleDiameter(d) : d0;
     if (!(hole > 0.0))
+        return std::nullopt;
+    return ListLeasts{std::max(simpledetailing::LeastEdgeDistance(code, d, hole),
+                               simpledetailing::LeastOwnEdgeDistance(code, simpledetailing::BoltPart::FinPlate, d, hole)),
+                      std::max(simpledetailing::LeastPitch(code, d, hole), simpledetailing::LeastGauge(code, d, hole))};
+}
+
+/// True when [`section`] is the plate of a header plate joint (connection type 11) of the
+/// file: centred on the beam's web across its width, it widens in place.
+bool headerPlateSection(const IniFile& ini, std::string_view section)
+{
+    for (const std::string& key : ini.keys("Joints")) {
+        const std::vector<std::string> joint = ListItems(RawValue(ini, "Joints", key).value_or(""), 3);
+        if (IntegerRule(joint[2]).value_or(0) != 11 || joint[0].empty())
+            continue;
+        for (const std::string& entry : ini.keys(joint[0]))
+            if (IntegerRule(entry) && equalsNoCase(ListItems(RawValue(ini, joint[0], entry).value_or(""), 1)[0], section))
+                return true;
+    }
+    return false;
+}
+
+/// True when the distances of `list` keep `least`.
+bool keepsLeasts(const std::vector<double>& list, const ListLeasts& least)
+{
+    if (list.size() < 2)
         return false;
-    const double edge =
-        std::max(simpledetailing::LeastEdgeDistance(code, d, hole),
-                 simpledetailing::LeastOwnEdgeDistance(code, simpledetailing::BoltPart::FinPlate, d, hole));
-    const double pitch = std::max(simpledetailing::LeastPitch(code, d, hole), simpledetailing::LeastGauge(code, d, hole));
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (simpledetailing::TooNear(list[i], i == 0 || i + 1 == list.size() ? edge : pitch))
+        if (simpledetailing::TooNear(list[i], least.of(i, list.size())))
             return false;
     return true;
 }
@@ -355,16 +383,54 @@ std::vector<double> Values::List(std::string_view section, Part part, std::strin
         if (!(*last > 0.0)) {
             // The part as it is takes the rows spread evenly over it, where they keep the
             // least edge distance and pitch of the code (of the strictest part and
-            // direction they may stand in); else none is offered.
-            std::string even;
+            // direction they may stand in).
+            std::vector<std::string> values{std::string(section), std::string(key), visibleText(text),
+                                            std::to_string(list.size()), k.count, std::to_string(count), k.extent,
+                                            formatListed(extent), formatRefused(*last, 0.0)};
+            const std::optional<ListLeasts> least = listLeastsOf(ini_, section, key);
             const std::vector<double> spread = simpledetailing::EvenList(extent, count);
-            if (evenListKeepsLeasts(ini_, section, key, spread)) {
-                for (const double x : spread)
-                    even += (even.empty() ? "; " + std::string(key) + " = " : ",") + formatListed(x);
+            if (!least || keepsLeasts(spread, *least)) {
+                values.push_back(least ? "; " + std::string(key) + " = " + joinedList(spread) : std::string());
+                DataError(reason::LastNotAbove0, std::move(values));
+                return list;
             }
-            DataError(reason::LastNotAbove0,
-                      {std::string(section), std::string(key), visibleText(text), std::to_string(list.size()), k.count,
-                       std::to_string(count), k.extent, formatListed(extent), formatRefused(*last, 0.0), even});
+            // A header plate widens across about the beam's web, where nothing moves: the
+            // distances given, each at least its least, the far edge as the near one (at
+            // least its least), and the width they take. A part placed by its centre
+            // moves as it grows (down a plate or leg into a flange, a fin plate's weld
+            // towards the beam's end), and a leg's width is its angle's: there nothing is
+            // offered, and the refusal says what the distances take at their least.
+            const auto leastOf = [&least](std::size_t i, std::size_t size) { return roundedTo(least->of(i, size), 1, true); };
+            if (part == Part::Plate && key == "p2" && k.extent == std::string_view("b") &&
+                headerPlateSection(ini_, section)) {
+                std::vector<double> wide(list.begin(), list.end());
+                for (std::size_t i = 0; i < wide.size(); ++i)
+                    wide[i] = std::max(i + 1 == wide.size() ? wide.front() : wide[i], leastOf(i, wide.size()));
+                // The width the sum of figures of one decimal: to the hundredth, without
+                // the binary remainder of the sum.
+                const double b = std::round(simpledetailing::ListSum(wide) * 100.0) / 100.0;
+                values.push_back("; " + std::string(k.extent) + " = " + formatListed(b) + "; " + std::string(key) + " = " +
+                                 joinedList(wide));
+                DataError(reason::LastNotAbove0, std::move(values));
+                return list;
+            }
+            double taken = 0.0;
+            for (std::size_t i = 0; i < list.size(); ++i)
+                taken += leastOf(i, list.size());
+            // Spread evenly, the edges (half a pitch) fall short, yet every distance at its
+            // least fits: those, the last edge taking the rest.
+            if (!(taken > extent)) {
+                std::vector<double> tight(list.size());
+                for (std::size_t i = 0; i < tight.size(); ++i)
+                    tight[i] = leastOf(i, tight.size());
+                tight.back() = std::round((extent - (taken - tight.back())) * 1e6) / 1e6;
+                values.push_back("; " + std::string(key) + " = " + joinedList(tight));
+                DataError(reason::LastNotAbove0, std::move(values));
+                return list;
+            }
+            values.insert(values.end(), {formatAtLeast(least->edge, 1), formatAtLeast(least->pitch, 1),
+                                         formatListed(std::round(taken * 100.0) / 100.0)});
+            DataError(reason::LastNoRoom, std::move(values));
             return list;
         }
         list.back() = *last;

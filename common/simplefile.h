@@ -180,7 +180,10 @@ inline constexpr int NamesNoWelds = 142;    //!< section, key
 inline constexpr int ConfigOutside = 143;   //!< section, key, entry as written, configuration
 inline constexpr int NoElement = 144;       //!< section
 inline constexpr int ElementKind = 145;     //!< section, key, entry as written, kind, type, kind it takes
-inline constexpr int LastShape = ElementKind;
+/// LastNotAbove0 where no list of as many distances fits on the part: its values, then
+/// the least edge distance, the least pitch and what the distances take at their least.
+inline constexpr int LastNoRoom = 146;
+inline constexpr int LastShape = LastNoRoom;
 }  // namespace reason
 
 /// The English text of reason `text` as the language file "UK" holds it: the words of

@@ -516,12 +516,7 @@ double codeHeaderGauge(const TPlateRec& P)
 /// gauge and clear of the welds and roots beside them, so that typed it calculates.
 double leastHeaderGauge(const TJoint& joint, const TPlateRec& P)
 {
-    const sd::THeaderBeside at = besideWebs(joint, P.Bolts, P.Welds.aw);
-    double least = codeHeaderGauge(P);
-    for (const double touching : {at.welds, at.roots})
-        if (touching > 0.0)
-            least = std::max(least, sd::LeastClearingGauge(touching));
-    return least;
+    return sd::LeastHeaderGaugeOffered(DesignCode, P.Bolts.d, holeOf(P.Bolts), besideWebs(joint, P.Bolts, P.Welds.aw));
 }
 
 /// The header plate's list across as the bound of a gauge refusal gives it: the gauge at
@@ -573,25 +568,23 @@ struct TGroup {
 };
 
 /// The least each entry of a group's list down (`across` false) or across must keep, as a
-/// bound gives it: each edge distance the part's least own edge distance (a leg's heel
-/// clear of the other leg and its root too, `legThickness` and `rootRadius`), each pitch
-/// the code's least pitch, across its least gauge, a header plate's gauge the least that
-/// clears its webs.
+/// bound gives it (sd::ListLeasts), in the file's order: a leg's heel clear of the other
+/// leg and its root too (`legThickness` and `rootRadius`), a header plate's gauge the
+/// least that clears its webs.
 std::vector<double> leastsOf(const TGroup& g, bool across, double legThickness, double rootRadius)
 {
-    const int n = across ? g.lines : g.rows;
-    const double d0 = holeOf(g.bolts);
-    std::vector<double> least(static_cast<std::size_t>(std::max(n, 0)) + 1,
-                              tenthUp(across ? sd::LeastGauge(DesignCode, g.bolts.d, d0) : sd::LeastPitch(DesignCode, g.bolts.d, d0)));
-    const double edge = tenthUp(sd::LeastOwnEdgeDistance(DesignCode, g.part, g.bolts.d, d0));
-    least.front() = least.back() = edge;
-    if (across && g.part == sd::BoltPart::CleatLeg && legThickness > 0.0) {
-        const auto heel = static_cast<std::size_t>(sd::AcrossIndex(g.part, sd::ListedIn::DataFile, sd::TEdgeFinding::Edge::Inner, n));
-        least[heel] = std::max(edge, tenthUp(sd::LeastHeelDistance(legThickness, rootRadius, d0)));
-    }
-    if (across && g.gauge > 0 && static_cast<std::size_t>(g.gauge) < least.size())
-        least[static_cast<std::size_t>(g.gauge)] = std::max(least[static_cast<std::size_t>(g.gauge)], g.gaugeLeast);
-    return least;
+    sd::TListLeasts of;
+    of.designCode = DesignCode;
+    of.part = g.part;
+    of.across = across;
+    of.count = across ? g.lines : g.rows;
+    of.d = g.bolts.d;
+    of.hole = holeOf(g.bolts);
+    of.legThickness = legThickness;
+    of.rootRadius = rootRadius;
+    of.gauge = g.gauge;
+    of.gaugeLeast = g.gaugeLeast;
+    return sd::ListLeasts(of, sd::ListedIn::DataFile);
 }
 
 /// `bound`, which raises entry `at` of the group's list down or across to `value`, with
@@ -606,11 +599,8 @@ std::string withRaisedList(const std::string& bound, const TGroup& g, bool acros
     const int n = across ? g.lines : g.rows;
     if (n < 1 || list.size() != static_cast<std::size_t>(n) + 1 || !(list.back() > 0.0) || at < 0 || at > n)
         return bound;
-    const std::vector<double> least = leastsOf(g, across, legThickness, rootRadius);
-    const auto i = static_cast<std::size_t>(at);
-    if (!sd::FarEdgeCannotGive(list, i, tenthUp(value), least))
-        return bound;
-    const std::vector<double> raised = sd::ListRaisedAt(list, i, tenthUp(value), least);
+    const std::vector<double> raised =
+        sd::ListOfferedWith(list, static_cast<std::size_t>(at), value, leastsOf(g, across, legThickness, rootRadius));
     if (raised.empty())
         return bound;
     return ScreenReason(reason::WithBound, {bound, std::string(across ? g.acrossKey : g.downKey) + " = " + listText(raised)});

@@ -106,6 +106,51 @@ TEST(SimpleDetailing, AListRaisedAtOneEntryKeepsItsExtent)
     EXPECT_TRUE(sd::ListRaisedAt(std::vector<double>{15, 70, 30}, 0, 26.4, headerLeast).empty());
 }
 
+// The leasts a list offered whole keeps, each rounded up to the tenth. M20, holes 22:
+// under Eurocode 3 edges 1.2 d0 = 26.4, pitches 2.2 d0 = 48.4; a header plate's gauge
+// clear of the column's root t_wc + 2 r_c + d0 = 9 + 36 + 22 = 67, the next tenth 67.1,
+// and of the beam's welds 7.1 + 2 x 4 sqrt 2 + 22 = 40.41, 40.5. Under BS 5950-1 a fin
+// plate's edge 2 d = 40, its pitch 2.5 d = 50. A DIN cleat leg's heel t + r + d0 / 2 =
+// 8 + 11 + 11 = 30, the data file beginning its list across at the heel.
+TEST(SimpleDetailing, AListOfferedWholeKeepsEveryLeastOfItsEntries)
+{
+    const sd::THeaderBeside beside{40.41, 67.0};
+    EXPECT_DOUBLE_EQ(sd::LeastHeaderGaugeOffered(sd::CodeEurocode3, 20, 22, beside), 67.1);
+    EXPECT_DOUBLE_EQ(sd::LeastHeaderGaugeOffered(sd::CodeEurocode3, 20, 22, {40.41, 0.0}), 48.4);
+    sd::TListLeasts header;
+    header.designCode = sd::CodeEurocode3;
+    header.across = true;
+    header.count = 2;
+    header.d = 20, header.hole = 22;
+    header.gauge = 1, header.gaugeLeast = 67.1;
+    EXPECT_EQ(sd::ListLeasts(header, sd::ListedIn::DataFile), (std::vector<double>{26.4, 67.1, 26.4}));
+    sd::TListLeasts rows = header;
+    rows.across = false, rows.count = 3, rows.gauge = -1;
+    EXPECT_EQ(sd::ListLeasts(rows, sd::ListedIn::DataFile), (std::vector<double>{26.4, 48.4, 48.4, 26.4}));
+    sd::TListLeasts fin;
+    fin.designCode = sd::CodeBS5950;
+    fin.part = sd::BoltPart::FinPlate;
+    fin.count = 2;
+    fin.d = 20, fin.hole = sd::BSHoleDiameter(20);
+    EXPECT_EQ(sd::ListLeasts(fin, sd::ListedIn::DataFile), (std::vector<double>{40, 50, 40}));
+    sd::TListLeasts leg;
+    leg.designCode = sd::CodeDIN18800;
+    leg.part = sd::BoltPart::CleatLeg;
+    leg.across = true;
+    leg.count = 1;
+    leg.d = 20, leg.hole = 22;
+    leg.legThickness = 8, leg.rootRadius = 11;
+    EXPECT_EQ(sd::ListLeasts(leg, sd::ListedIn::DataFile), (std::vector<double>{30, 26.4}));
+
+    // 15,100,35 on the header plate 150 wide: e2 raised to 26.38 up to the tenth, 26.4,
+    // the far edge gives 8.6, the gauge 2.8 (see above). Where the far edge gives it
+    // alone, or the list's last distance is left out, nothing is offered.
+    const std::vector<double> least{26.4, 67.1, 26.4};
+    EXPECT_EQ(sd::ListOfferedWith(std::vector<double>{15, 100, 35}, 0, 26.38, least), (std::vector<double>{26.4, 97.2, 26.4}));
+    EXPECT_TRUE(sd::ListOfferedWith(std::vector<double>{25, 90, 35}, 0, 26.4, least).empty());
+    EXPECT_TRUE(sd::ListOfferedWith(std::vector<double>{15, 100, 0}, 0, 26.4, least).empty());
+}
+
 }  // namespace
 
 // A cleat leg L 90 x 8 (t 8, r 11) with M20 in holes of 22 mm: the hole's edge must stay

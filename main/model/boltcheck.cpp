@@ -271,6 +271,64 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     }
     using Edge = sd::TEdgeFinding::Edge;
     const auto acrossAt = [&](Edge edge) { return sd::AcrossIndex(edges.part, sd::ListedIn::Grid, edge, nB); };
+    // A simple joint's list whose far edge cannot give alone what a bound raises one of its
+    // entries by (typed alone, the bound leaves the list refused at its other end): the
+    // whole list that clears, by the rule the simple library offers it by, in the data
+    // file's order, each entry named as the grid names it. `least` is the bound of entry
+    // `k` of the grid `grid`.
+    const auto offerWholeList = [&](int grid, int k, double least) {
+        if (!simpleJoint)
+            return;
+        const bool across = grid == gridHorizontal;
+        const int n = across ? nB : nA;
+        if (n < 1 || k < 0 || k > n)
+            return;
+        const auto& p = across ? pB : pA;
+        const double extent = across ? (AxesSwapped ? Extent2 : Extent1) : (AxesSwapped ? Extent1 : Extent2);
+        std::vector<double> list(static_cast<std::size_t>(n) + 1);
+        double others = 0.0;
+        for (int i = 0; i < n; ++i)
+            others += list[static_cast<std::size_t>(i)] = at(p, i);
+        list.back() = sd::LastDistance(0.0, others, extent);
+        const bool turned = across && sd::FileTurnsAcross(edges.part);
+        if (turned)
+            std::reverse(list.begin(), list.end());
+        sd::TListLeasts of;
+        of.designCode = data.DesignCode;
+        of.part = edges.part;
+        of.across = across;
+        of.count = n;
+        of.d = Bolt.d;
+        of.hole = data.DesignCode == sd::CodeBS5950 ? sd::BSHoleDiameter(Bolt.d) : Bolt.d0;
+        of.legThickness = edges.legThickness;
+        of.rootRadius = edges.rootRadius;
+        const TJointData* owner = data.Joint;
+        if (across && edges.part == sd::BoltPart::HeaderPlate && owner->ep && n % 2 == 0) {
+            of.gauge = sd::HeaderGaugeIndex(n);
+            of.gaugeLeast = SimpleHeaderAcross(*owner, data.DesignCode, owner->ep->b, list.front(),
+                                               sd::HeaderGauge(list, n)).gaugeLeast;
+        }
+        std::vector<double> offered = sd::ListOfferedWith(list, static_cast<std::size_t>(turned ? n - k : k), least,
+                                                          sd::ListLeasts(of, sd::ListedIn::DataFile));
+        if (offered.empty())
+            return;
+        if (turned)
+            std::reverse(offered.begin(), offered.end());
+        std::string whole = GridHeading(grid) + ":";
+        for (int i = 0; i <= n; ++i)
+            whole += std::string(i == 0 ? " " : "; ") + GridEntryLabel(grid, i, n) + " = " +
+                     WithScreenSeparator(zub::formatListed(offered[static_cast<std::size_t>(i)]));
+        data.AddRequired(whole + " mm");
+    };
+    // The edge a bound is offered for: a leg's heel told once, by the rule that asks more.
+    const std::vector<sd::TEdgeFinding> governing = sd::GoverningEdgeFindings(edges);
+    const auto offerForEdge = [&](const sd::TEdgeFinding& f) {
+        if (std::none_of(governing.begin(), governing.end(), [&f](const auto& g) { return g.edge == f.edge; }))
+            return;
+        const bool along = f.edge == Edge::Top || f.edge == Edge::Bottom;
+        offerWholeList(along ? gridVertical : gridHorizontal,
+                       f.edge == Edge::Top ? 0 : f.edge == Edge::Bottom ? nA : acrossAt(f.edge), f.least);
+    };
 
     // The rules below need the group whole and its owner's data given; a rule broken
     // above leaves them to judge the rest. A simple joint's edge distance not given is
@@ -355,6 +413,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
         data.AddFinding(LangFormat("BoltGroup", "BoltsInCleatRoot",
                                  {name, f.distance, edges.legThickness + edges.rootRadius, f.least}));
         data.AddRequired(name + " " + Symbol(GreaterEqual) + " " + Ceil(f.least) + " mm");
+        offerForEdge(f);
     };
 
     if (!simpleBS) {
@@ -393,12 +452,14 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
                                                               : nameB(acrossAt(f.edge));
             data.AddFinding(name + " < " + times12 + Sub("0") + clause(along ? " 6.5.1.2(1)" : " 6.5.1.3(1)"));
             require(name + " " + Symbol(GreaterEqual) + " " + least(f.least) + " mm");
+            offerForEdge(f);
         }
         for (int i = 1; i <= nA - 1; ++i) {
             if (PitchTooShort(at(pA, i), d0)) {
                 const std::string p = nameA(i);
                 data.AddFinding(p + " < " + times22 + Sub("0") + clause(" 6.5.1.5(1)"));
                 require(p + " " + Symbol(GreaterEqual) + " " + least(2.2 * d0) + " mm");
+                offerWholeList(gridVertical, i, sd::LeastPitch(data.DesignCode, Bolt.d, d0));
             }
         }
         if (!own.empty()) {
@@ -455,6 +516,7 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
                                                               : nameB(acrossAt(f.edge));
             data.AddFinding(BoltText(key));
             data.AddRequired(name + " " + Symbol(GreaterEqual) + " " + AtLeastTenth(f.least) + " mm");
+            offerForEdge(f);
         }
     };
 
@@ -591,6 +653,10 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
     const int m = Kind == 3 ? c1 : c2;
     const auto& pm = Kind == 3 ? p1 : p2;
     const auto nameM = [&](int i) { return Kind == 3 ? name1(i) : name2(i); };
+    // The grid that lays out those pitches: a pitch down the part comes with its whole
+    // list where one is offered; across the load the gauge's bound stands alone.
+    const int gridOf1 = AxesSwapped ? gridVertical : gridHorizontal;
+    const int gridM = Kind == 3 ? gridOf1 : (gridOf1 == gridVertical ? gridHorizontal : gridVertical);
     if (m > 1) {
         const double M = 2.5 * d;
         const char* smallKey = (Side && Kind != 3) ? "Chk_BS_Simple27" : "Chk_BS_Simple28";
@@ -598,6 +664,8 @@ bool TBoltData::CheckGroup(TCheckData& data, int ownerErrors)
             if (at(pm, i) < M - Tolerance) {
                 data.AddFinding(LangFormat("BoltGroup", smallKey, {i * 1LL, i * 1LL, i + 1LL}));
                 data.AddRequired(nameM(i) + atLeast + AtLeastTenth(M) + " mm");
+                if (gridM == gridVertical)
+                    offerWholeList(gridM, i, sd::LeastPitch(sd::CodeBS5950, d, sd::BSHoleDiameter(d)));
             }
         }
         double tref;

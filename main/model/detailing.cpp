@@ -1671,6 +1671,7 @@ TSimpleAcross SimpleHeaderAcross(const TJointData& joint, int designCode, double
         a.atColumnRoots = at.roots;
         a.inRoots = !sd::GaugeClears(w, a.atColumnRoots);
     }
+    a.gaugeLeast = sd::LeastHeaderGaugeOffered(designCode, g.Bolt.d, D, at);
     a.leastEdge = sd::LeastOwnEdgeDistance(designCode, sd::BoltPart::HeaderPlate, g.Bolt.d, D);
     a.edgeShort = sd::TooNear(e2, a.leastEdge) || sd::TooNear(bp - e2 - w, a.leastEdge);
     return a;

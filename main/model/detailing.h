@@ -109,6 +109,9 @@ struct TSimpleAcross {
     double atWeldToes = 0.0;     //!< the gauge at which the holes touch the welds' toes [mm]
     double atColumnRoots = 0.0;  //!< the same of the column's roots; 0 where the plate is on none
     double leastEdge = 0.0;      //!< from a hole to the plate's side [mm]
+    /// The least gauge a bound offers, the tenth up that clears every rule across the
+    /// webs, as the simple library offers it [mm].
+    double gaugeLeast = 0.0;
     bool pitchShort = false, inWelds = false, inRoots = false, edgeShort = false;
 };
 TSimpleAcross SimpleHeaderAcross(const TJointData& joint, int designCode, double bp, double e2, double w);

@@ -123,6 +123,22 @@ TEST(SimpleOfferedBounds, EveryBoundOfferedTypedTogetherCalculates)
          "a single bolt, which has no lever arm for the moment of the shear's eccentricity; n1 at least 3; "
          "p1 = 41.6,83.4,83.4,41.6",
          {{"Fin", "n1", "3"}, {"Fin", "p1", "41.6,83.4,83.4,41.6"}}},
+        // The header plate made 75 wide, its last distance left out (as the program's
+        // form writes a list its part leaves none for): 75 - 35 - 80 = -40. Spread evenly
+        // the edges would be 75 / 4 = 18.7, less than 1.2 d0 = 26.4, and the leasts take
+        // 26.4 + 48.4 + 26.4 = 101.2: nothing fits 75. The plate widens about its middle:
+        // the far edge as the near one, 35, b = 35 + 80 + 35 = 150.
+        {"EC3 header plate narrower than its list", example("headerplate-ec3.ini"),
+         {{"HeaderPlate", "b", "75"}, {"HeaderPlate", "p2", "35,80"}},
+         "leaves after the others, -40.0 mm; b = 150; p2 = 35,80,35",
+         {{"HeaderPlate", "b", "150"}, {"HeaderPlate", "p2", "35,80,35"}}},
+        // The header plate 103 deep with rows 50 and 100 apart: the last -47. Spread evenly
+        // the edges are 103 / 4 = 25.7, short of 26.4; at their least the distances take
+        // 101.2 and fit: 26.4, 48.4 and the rest, 103 - 74.8 = 28.2.
+        {"EC3 header plate just deep enough at the leasts", example("headerplate-ec3.ini"),
+         {{"HeaderPlate", "h", "103"}, {"HeaderPlate", "p1", "50,100"}},
+         "leaves after the others, -47.0 mm; p1 = 26.4,48.4,28.2",
+         {{"HeaderPlate", "p1", "26.4,48.4,28.2"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,5 +152,35 @@ TEST(SimpleOfferedBounds, EveryBoundOfferedTypedTogetherCalculates)
         }
         TempDir dir;
         EXPECT_TRUE(library().run(dir, withAll(refused, c.typed))) << dir.read("protocol.out");
+    }
+}
+
+// Where no list of as many distances fits on a part that cannot grow in place, the
+// refusal says why. The header plate 100 deep (placed by its centre: grown, it would reach
+// into a flange) with rows 50 and 100 apart leaves -50 for the last; spread evenly the
+// edges are 100 / 4 = 25, and at their least, 26.4 from either edge and 48.4 apart, the
+// three take 101.2, more than 100. The fin plate 50 wide with its one line 50 from the
+// weld leaves 0 (grown about its centre, its weld would come nearer the beam's end): 25
+// and 25 spread evenly, 26.4 + 26.4 = 52.8 at the least.
+TEST(SimpleOfferedBounds, WhereNothingFitsTheRefusalSaysWhatTheLeastsTake)
+{
+    const struct {
+        const char* what;
+        std::string file;
+        std::vector<Value> changed;
+        std::string said;
+    } cases[] = {
+        {"EC3 header plate too shallow", example("headerplate-ec3.ini"), {{"HeaderPlate", "h", "100"}, {"HeaderPlate", "p1", "50,100"}},
+         "leaves after the others, -50.0 mm; no 3 distances fit on it: 26.4 mm from either edge and 48.4 mm between the "
+         "bolts at the least, they take 101.2 mm\n"},
+        {"EC3 fin plate too narrow", example("finplate-ec3.ini"), {{"FinPlate", "b", "50"}, {"FinPlate", "p2", "50"}},
+         "leaves after the others, 0.0 mm; no 2 distances fit on it: 26.4 mm from either edge and 48.4 mm between the "
+         "bolts at the least, they take 52.8 mm\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        EXPECT_FALSE(library().run(dir, withAll(c.file, c.changed)));
+        EXPECT_NE(dir.read("protocol.out").find(c.said), std::string::npos) << dir.read("protocol.out");
     }
 }

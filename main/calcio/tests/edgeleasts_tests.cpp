@@ -31,12 +31,13 @@ struct Values {
 };
 
 /// The example `example` with `values` put in, as a caller's file in the working folder.
-std::string callerFile(CalcEnv& env, const std::string& example, const Values& values)
+std::string callerFile(CalcEnv& env, const std::string& example, const std::vector<Values>& values)
 {
     zub::IniFile file;
     EXPECT_TRUE(file.load(std::string(ZUB_SOURCE_DIR "/data/examples/simple/") + example));
-    for (const auto& [key, value] : values.keys)
-        file.setValue(values.section, key, value);
+    for (const Values& v : values)
+        for (const auto& [key, value] : v.keys)
+            file.setValue(v.section, key, value);
     const std::string path = env.work.file("caller.ini");
     EXPECT_TRUE(file.save(path));
     return path;
@@ -123,16 +124,76 @@ TEST(EdgeLeasts, TheCheckAsksTheLeastTheLibraryRefusesByAndTypedItCalculates)
         // "Vertical e1 >= 26.4 mm", the sign in the report's Symbol font.
         std::string asked = c.asked;
         asked.replace(asked.find('|'), 1, " \\f3 \xB3\\f0  ");
-        const Verdict refused = checkAndCalculate(env, callerFile(env, c.example, c.shortOf), c.code);
+        const Verdict refused = checkAndCalculate(env, callerFile(env, c.example, {c.shortOf}), c.code);
         EXPECT_NE(refused.check.find(asked), std::string::npos) << "not asked: " << c.asked << "\n" << refused.check;
         EXPECT_GT(refused.errors, 0);
         EXPECT_FALSE(refused.calculated);
         EXPECT_NE(::testing::PrintToString(refused.protocol).find(c.refusal), std::string::npos)
             << ::testing::PrintToString(refused.protocol);
 
-        const Verdict typed = checkAndCalculate(env, callerFile(env, c.example, c.typed), c.code);
+        const Verdict typed = checkAndCalculate(env, callerFile(env, c.example, {c.typed}), c.code);
         EXPECT_EQ(typed.errors, 0) << typed.check;
         EXPECT_TRUE(typed.calculated) << ::testing::PrintToString(typed.protocol);
+    }
+    Project().SetName(projectName), JointTableName = tableName;
+}
+
+// Where the far edge of a list cannot give what the bound raises one entry by, the check
+// offers the whole list the library offers, each entry named as the grid names it, and
+// that list typed back passes the check and calculates. The leasts by hand, M20 in holes
+// d0 = 22: edges 1.2 d0 = 26.4, pitches 2.2 d0 = 48.4 mm.
+TEST(EdgeLeasts, TheCheckOffersTheWholeListTheLibraryOffersAndTypedItCalculates)
+{
+    struct Case {
+        const char* what;
+        const char* example;
+        int code;
+        std::vector<Values> refused;
+        const char* offered;  //!< the check's list, as the grid names its entries
+        const char* library;  //!< the library's list, in the data file's order
+        std::vector<Values> typed;  //!< the check's list typed back, in the data file's order
+    };
+    const Case cases[] = {
+        // The header plate 150 wide, 15,100,35: e2 to 26.4 owes 11.4, the far edge gives
+        // 35 - 26.4 = 8.6, the gauge the 2.8 left, 97.2 (at least 67.1 beside the column's
+        // web, 9 + 2 x 18 + 22 = 67).
+        {"header plate's first edge", "headerplate-ec3.ini", 1, {{"HeaderPlate", {{"p2", "15,100,35"}}}},
+         "Horizontal: e2 = 26.4; p1 = 97.2; e2n = 26.4 mm", "p2 = 26.4,97.2,26.4",
+         {{"HeaderPlate", {{"p2", "26.4,97.2,26.4"}}}}},
+        // The fin plate 200 deep, 70,30,60,40: p1 to 48.4 owes 18.4, the last edge gives
+        // 40 - 26.4 = 13.6, the pitch beside it the 4.8 left, 55.2.
+        {"fin plate's first pitch", "finplate-ec3.ini", 1, {{"FinPlate", {{"p1", "70,30,60,40"}}}},
+         "Vertical: e1 = 70; p1 = 48.4; p2 = 55.2; e1n = 26.4 mm", "p1 = 70,48.4,55.2,26.4",
+         {{"FinPlate", {{"p1", "70,48.4,55.2,26.4"}}}}},
+        // Three lines on a fin plate 200 wide at x = 100, the file's list from the weld
+        // 30,80,75,15: the free edge 15 to 26.4 owes 11.4, the weld's edge gives 30 - 26.4 =
+        // 3.6, the pitch beside it 7.8, 75 - 7.8 = 67.2; the grid lists it from the free
+        // edge, 26.4,67.2,80,26.4.
+        {"fin plate's free edge", "finplate-ec3.ini", 1,
+         {{"FinPlate", {{"n2", "3"}, {"b", "200"}, {"p2", "30,80,75,15"}}}, {"Joint1", {{"1", "FinPlate,1,100,0,0"}}}},
+         "Horizontal: e2 = 26.4; p1 = 67.2; p2 = 80; e2n = 26.4 mm", "p2 = 26.4,80,67.2,26.4",
+         {{"FinPlate", {{"n2", "3"}, {"b", "200"}, {"p2", "26.4,80,67.2,26.4"}}}, {"Joint1", {{"1", "FinPlate,1,100,0,0"}}}}},
+        // The DIN cleats' leg on the beam 200 long, 130,30,40: p1 to 48.4 owes 18.4, the
+        // last edge gives 13.6, the first the 4.8 left, 125.2.
+        {"cleat leg's pitch", "cleats-din.ini", 2, {{"Cleats", {{"pr1", "130,30,40"}}}},
+         "Vertical: e1 = 125.2; p1 = 48.4; e1n = 26.4 mm", "pr1 = 125.2,48.4,26.4",
+         {{"Cleats", {{"pr1", "125.2,48.4,26.4"}}}}},
+    };
+    CalcEnv env;
+    const std::string projectName = Project().Name(), tableName = JointTableName;
+    Project().SetName("Edge hall");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project().SetDesignCode(c.code);
+        const Verdict first = checkAndCalculate(env, callerFile(env, c.example, c.refused), c.code);
+        EXPECT_NE(first.check.find(c.offered), std::string::npos) << "not offered: " << c.offered << "\n" << first.check;
+        EXPECT_FALSE(first.calculated);
+        EXPECT_NE(::testing::PrintToString(first.protocol).find(c.library), std::string::npos)
+            << ::testing::PrintToString(first.protocol);
+
+        const Verdict again = checkAndCalculate(env, callerFile(env, c.example, c.typed), c.code);
+        EXPECT_EQ(again.errors, 0) << again.check;
+        EXPECT_TRUE(again.calculated) << ::testing::PrintToString(again.protocol);
     }
     Project().SetName(projectName), JointTableName = tableName;
 }
@@ -147,14 +208,14 @@ TEST(EdgeLeasts, APartNarrowerThanItsListIsAskedItsWidthAndNothingNegativeIsWrit
     const std::string projectName = Project().Name(), tableName = JointTableName;
     Project().SetName("Edge hall");
     Project().SetDesignCode(1);
-    const Verdict refused = checkAndCalculate(env, callerFile(env, "finplate-ec3.ini", {"FinPlate", {{"b", "25"}}}), 1);
+    const Verdict refused = checkAndCalculate(env, callerFile(env, "finplate-ec3.ini", {{"FinPlate", {{"b", "25"}}}}), 1);
     EXPECT_GT(refused.errors, 0);
     EXPECT_NE(refused.check.find("Width = 100 mm"), std::string::npos) << refused.check;
     EXPECT_FALSE(refused.calculated);
     for (const std::string& line : fileLines(InterfaceFilePath()))
         EXPECT_EQ(line.find("=-"), std::string::npos) << line;
 
-    const Verdict typed = checkAndCalculate(env, callerFile(env, "finplate-ec3.ini", {"FinPlate", {{"b", "100"}}}), 1);
+    const Verdict typed = checkAndCalculate(env, callerFile(env, "finplate-ec3.ini", {{"FinPlate", {{"b", "100"}}}}), 1);
     EXPECT_EQ(typed.errors, 0) << typed.check;
     EXPECT_TRUE(typed.calculated) << ::testing::PrintToString(typed.protocol);
     Project().SetName(projectName), JointTableName = tableName;

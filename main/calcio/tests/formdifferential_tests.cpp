@@ -934,6 +934,27 @@ void sweepSimple(const std::string& example, int code, const std::vector<simplet
             if (!checkStates(read, *field))
                 missing.push_back(b.text + " (the check does not say " + formStated(*field) + ")");
         }
+        // A whole list the refusal offers beside an entry's bound (where the far edge
+        // alone cannot give what the bound raises) stands in the check too, each entry
+        // named as the grid names it, in the grid's order (a fin plate's list across
+        // begins at its free edge, the data file's at its weld).
+        static const std::regex wholeList(R"((?:e[12]n?|p[0-9]+) at least -?[0-9.]+ mm; ((?:p|pl|pr)([12])) = (-?[0-9.]+(?:,-?[0-9.]+)*))");
+        for (const std::string& line : verdicts.protocol)
+            for (auto m = std::sregex_iterator(line.begin(), line.end(), wholeList); m != std::sregex_iterator(); ++m) {
+                std::vector<double> items = itemsOf((*m)[3]);
+                const bool across = (*m)[2] == "2";
+                const int grid = across ? gridHorizontal : gridVertical;
+                if (across && verdicts.joint->fp && verdicts.joint->fp->Present)
+                    std::reverse(items.begin(), items.end());
+                const int n = static_cast<int>(items.size()) - 1;
+                std::string stated = GridHeading(grid) + ":";
+                for (int i = 0; i <= n; ++i)
+                    stated += std::string(i == 0 ? " " : "; ") + GridEntryLabel(grid, i, n) + " = " +
+                              zub::formatListed(items[static_cast<std::size_t>(i)]);
+                stated += " mm";
+                if (read.find(stated) == std::string::npos)
+                    missing.push_back((*m)[1].str() + " = " + (*m)[3].str() + " (the check does not say " + stated + ")");
+            }
         // A line without a bound: the check names one of the fields of the keys it names
         // (by the field's label, its grid's or its symbol: "Vertical" of "Vertical p1").
         if (bounds.empty() && !verdicts.checkClean)

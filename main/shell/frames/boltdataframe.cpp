@@ -278,7 +278,7 @@ void TFrameBoltData::Attach(TBoltData* group, QCheckBox* equalPitches, int grade
     gradeCode_ = gradeCode;
     if (Group() && Group() != group)
         Group()->OnRefresh = nullptr;
-    grid_.Attach(group);
+    grid_.Attach(group, gradeCode);
     equalPitches_ = equalPitches;
     {
         const QSignalBlocker quiet(CBoxBoltSize);
@@ -296,6 +296,7 @@ void TFrameBoltData::Attach(TBoltData* group, QCheckBox* equalPitches, int grade
 void TFrameBoltData::SetGradeCode(int gradeCode)
 {
     gradeCode_ = gradeCode;
+    grid_.SetDesignCode(gradeCode);
 }
 
 void TFrameBoltData::Refresh()
@@ -448,7 +449,7 @@ bool TFrameBoltData::RefusesExtent(TBoltData* group, int direction, double exten
     // The group's typed entries stay with the group: a grid bound to it only to ask
     // changes nothing.
     TBoltGrid probe;
-    probe.Attach(group);
+    probe.Attach(group, gradeCode_);
     const int grid = probe.Direction(gridHorizontal) == direction ? gridHorizontal : gridVertical;
     const auto refused = probe.ExtentRefusal(grid, extent, field);
     if (!refused) {

@@ -25,7 +25,8 @@ public:
 
     /// Binds the frame to a group; `equalPitches` is the owning frame's check box,
     /// captioned here; `gradeCode` the design code whose bolt grades the grade list
-    /// offers (GradeListCode). The saved spacing lists are cleared.
+    /// offers (GradeListCode), the code the joint is calculated by, whose least pitch
+    /// new rows take too. The saved spacing lists are cleared.
     void Attach(TBoltData* group, QCheckBox* equalPitches, int gradeCode = 0);
     void Refresh();
     /// The design code whose bolt grades the grade list offers, when the joint's kind

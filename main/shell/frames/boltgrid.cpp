@@ -6,6 +6,7 @@
 #include "frameedit.h"
 
 #include "common/boltholes.h"
+#include "common/simpledetailing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,20 +18,24 @@ constexpr double kSame = 1e-6;
 
 }  // namespace
 
-double LeastNewPitch(const TBoltData& group)
+double LeastNewPitch(const TBoltData& group, int designCode)
 {
+    namespace sd = zub::simpledetailing;
     const double d0 = group.Bolt.d0;
     if (!(d0 > 0))
         return 0.0;
-    // Both codes ask the same least pitch of two rows; their washers keep it wider. In
-    // whole millimetres, as a pitch is typed.
-    const double least = zub::holes::leastRowPitch(zub::holes::DesignCode::Eurocode3, d0, group.Bolt.WasherDiameter);
+    // The code's least pitch of two bolts, of the hole as the code takes it (BS 5950-1's
+    // D = d + 2 or d + 3); the washers keep it wider. In whole millimetres, as a pitch is
+    // typed.
+    const double hole = designCode == sd::CodeBS5950 ? sd::BSHoleDiameter(group.Bolt.d) : d0;
+    const double least = std::max(sd::LeastPitch(designCode, group.Bolt.d, hole), group.Bolt.WasherDiameter);
     return std::ceil(least - 1e-9);
 }
 
-void TBoltGrid::Attach(TBoltData* group)
+void TBoltGrid::Attach(TBoltData* group, int designCode)
 {
     group_ = group;
+    designCode_ = designCode;
     ClearEdited();
     saved_ = {};
     stoodAt_ = {};
@@ -388,7 +393,7 @@ std::optional<std::string> TBoltGrid::ChangeCount(int grid, int n)
     // one bolt there is no pitch to copy, only the first edge distance: the new pitches
     // are then the least that two rows of these holes and washers keep apart, and as
     // the grid showed no such pitch, it is said.
-    const double leastPitch = LeastNewPitch(*group_);
+    const double leastPitch = LeastNewPitch(*group_, designCode_);
     std::optional<double> madeUp;
     for (int k = std::max(old, 1); k <= n - 1; ++k) {
         if (saved[k] > 0) {

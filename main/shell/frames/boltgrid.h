@@ -33,15 +33,19 @@
 class TBoltData;
 
 /// The pitch that new positions take where there is no pitch before them to copy (a
-/// count raised from one bolt): the least that two rows of the group's holes and washers
-/// keep apart [mm]; 0 while the holes are not known.
-double LeastNewPitch(const TBoltData& group);
+/// count raised from one bolt): the least pitch of the joint's design code `designCode`
+/// (2.2 d0, or 2.5 d under BS 5950-1) and no less than the group's washers, in whole
+/// millimetres up [mm]; 0 while the holes are not known.
+double LeastNewPitch(const TBoltData& group, int designCode);
 
 class TBoltGrid {
 public:
     /// Binds the rules to a group: nothing typed in a cell, the saved spacing lists
     /// cleared (what the engineer typed stays with the group).
-    void Attach(TBoltData* group);
+    /// `designCode` is the code the joint is calculated by, whose least pitch new rows
+    /// take (LeastNewPitch); SetDesignCode changes it, the group's entries as they are.
+    void Attach(TBoltData* group, int designCode = 0);
+    void SetDesignCode(int designCode) { designCode_ = designCode; }
     TBoltData* Group() const { return group_; }
 
     /// The group's direction (1 or 2) that the grid shows: the horizontal grid shows
@@ -151,6 +155,7 @@ private:
     void finishEntry(int grid, int row, const TCompletion& c, const std::array<double, 12>& before);
 
     TBoltData* group_ = nullptr;
+    int designCode_ = 0;  //!< the joint's design code, whose least pitch new rows take
     int editedRow_ = 0;
     int editedGrid_ = gridNone;
     std::array<std::array<double, 12>, 2> saved_{};

@@ -543,6 +543,39 @@ TEST(BoltGrid, RowsAddedBelowOneRowTakeTheLeastPitchOfTheirHoles)
     }
 }
 
+// The new rows below one row take the least pitch of the joint's own code: M20 in holes of
+// 22, washers of 37, on a plate 490 deep, the row 280 below its top, raised to three.
+// Eurocode 3 and DIN 18800 keep 2.2 d0 = 48.4 apart, whole millimetres up 49, the last
+// edge 490 - 280 - 2 x 49 = 112; BS 5950-1 keeps 2.5 d = 50 (its hole D = 22 less), the
+// last 490 - 280 - 100 = 110.
+TEST(BoltGrid, RowsAddedBelowOneRowTakeTheLeastPitchOfTheJointsCode)
+{
+    const framestest::Environment texts;
+    const struct {
+        int code;
+        double pitch;
+    } codes[] = {{1, 49}, {2, 49}, {3, 50}};
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.code);
+        TPlate plate;
+        TBoltData& g = *plate.Bolts;
+        g.AxesSwapped = true;
+        g.Bolt.name = "M20", g.Bolt.d = 20, g.Bolt.d0 = 22, g.Bolt.WasherDiameter = 37;
+        g.MaxRows = 6;
+        plate.SetH(490), plate.SetB(200);
+        g.n1 = 1, g.n2 = 2;
+        g.p1 = {280, 210};
+        g.p2 = {50, 100, 50};
+        TBoltGrid rules;
+        rules.Attach(&g, c.code);
+        EXPECT_EQ(LeastNewPitch(g, c.code), c.pitch);
+        const std::optional<std::string> refused = rules.ChangeCount(gridVertical, 3);
+        ASSERT_FALSE(refused) << *refused;
+        EXPECT_EQ(std::vector<double>(g.p1.begin(), g.p1.begin() + 4),
+                  (std::vector<double>{280, c.pitch, c.pitch, 490 - 280 - 2 * c.pitch}));
+    }
+}
+
 // The least size a grid is refused below is the least it holds: every entry, typed or
 // not, at its least (an edge distance the hole's radius, a pitch its diameter). A size
 // one millimetre below is refused naming it; the size itself is taken, each entry then

@@ -244,6 +244,29 @@ TEST_F(PlateFixture, CountChangeRepeatsThePitch)
     EXPECT_EQ(bolts.EditRows->value(), 4);
 }
 
+// A row added below the one row of a plate takes the least pitch of the code the joint
+// is calculated by, the frame's: with M20 (holes 22, washers 37) 2.2 d0 = 48.4, whole
+// millimetres up 49, under Eurocode 3; 2.5 d = 50 under BS 5950-1. The last edge takes
+// the rest of the 200: 160 - 49 = 111, 160 - 50 = 110.
+TEST_F(PlateFixture, ARowAddedBelowOneRowTakesTheLeastPitchOfTheJointsCode)
+{
+    TFrameBoltData& bolts = *frame.FrameBoltData1;
+    for (const auto& [code, pitch] : {std::pair{1, 49.0}, std::pair{3, 50.0}}) {
+        SCOPED_TRACE(code);
+        plate.Bolts->n1 = 1;
+        plate.Bolts->p1 = {40, 160};
+        frame.Attach(&plate, code);
+        frame.Refresh();
+        bolts.CBoxBoltSize->setCurrentIndex(bolts.CBoxBoltSize->findText("M20"));
+        emit bolts.CBoxBoltSize->activated(bolts.CBoxBoltSize->currentIndex());
+        ASSERT_EQ(plate.Bolts->Bolt.name, "M20");
+        bolts.EditRows->stepUp();
+        EXPECT_EQ(plate.Bolts->n1, 2);
+        EXPECT_DOUBLE_EQ(plate.Bolts->p1[1], pitch);
+        EXPECT_DOUBLE_EQ(plate.Bolts->p1[2], 160 - pitch);
+    }
+}
+
 TEST_F(PlateFixture, BoltOptionsAndWashers)
 {
     TFrameBoltData& bolts = *frame.FrameBoltData1;
