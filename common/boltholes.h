@@ -59,6 +59,10 @@ inline double largestEdgeOfColumns(double b, double d0) { return (b - leastPitch
 /// d0) it is the detailing rule beside the flanges, which therefore keeps every hole
 /// clear of the weld too.
 inline double leastFromWeldedFace(double width, double a) { return kRoot2 * a + width / 2.0; }
+/// The width that a row beside a flange's weld keeps clear of it where the wrench is to
+/// turn its nut: the washer (or, without one, the nut across its points), never less than
+/// the hole. A row moved so far clears the weld with its hole too: one bound meets both.
+inline double wrenchWidth(double d0, double wrench) { return std::max(d0, wrench); }
 /// A part of diameter `width` whose centre lies `clear` from the face of a flange welded
 /// with throat `a` reaches into the weld (one that touches its toe does not).
 inline bool inWeld(double clear, double width, double a) { return clear < leastFromWeldedFace(width, a) - 1e-9; }

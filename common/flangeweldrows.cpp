@@ -40,6 +40,12 @@ std::optional<RowInWeld> rowInWeld(const PlateRows& rows, int k, const Flange& f
     return r;
 }
 
+std::optional<RowInWeld> washerInWeld(const PlateRows& rows, int k, const Flange& flange, double width)
+{
+    // The washer is a round part beside the weld as the hole is: the one rule, wider.
+    return rowInWeld(rows, k, flange, width);
+}
+
 RowInWeld turnedBack(const RowInWeld& upsideDown, const PlateRows& mirrored)
 {
     const int n = mirrored.count();

@@ -61,6 +61,12 @@ struct RowInWeld {
 /// its hole reaches into the flange's weld, else nothing.
 std::optional<RowInWeld> rowInWeld(const PlateRows& rows, int k, const Flange& flange, double d0);
 
+/// The same of the washer the wrench turns (`width` holes::wrenchWidth, never below the
+/// hole): the fault where it reaches into the flange's weld, with the value of the
+/// record that places the row where washer and hole both clear it. The program's own
+/// room for the wrench beside a flange, which asks more than the hole's.
+std::optional<RowInWeld> washerInWeld(const PlateRows& rows, int k, const Flange& flange, double width);
+
 /// The fault of a row of the joint turned upside down (`mirrored` its rows) said of the
 /// joint as given: its row, the record that places it there, that record's value and the
 /// bound that moves it clear; the flange on the other side of it.

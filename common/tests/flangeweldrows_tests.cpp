@@ -1,6 +1,7 @@
 // A bolt row whose hole reaches into the weld of a beam flange: the row, the record that
 // places it and the bound that moves it clear, in the pass that finds it and turned back
 // from the joint upside down. Every figure worked by hand below.
+#include "common/boltholes.h"
 #include "common/flangeweldrows.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,49 @@ TEST(FlangeWeldRows, RowRecordAndBoundInEitherPass)
         EXPECT_NEAR(said.least, std::sqrt(2.0) * c.flange.a + 11.0, 1e-9);
         // Turned back, the flange beside the row is the other one.
         EXPECT_EQ(said.upperFlange, c.upsideDown ? !c.flange.upper : c.flange.upper);
+    }
+}
+
+// The washer the wrench turns beside the weld: the both-signs example (plate top 100 above
+// the IPE 360, t_f 12.7, rows 50, 150, 410, 510) with flange welds a = 32 (a*sqrt(2) =
+// 45.2548), holes 22, washers 37. The holes lie in the welds (least 45.2548 + 11 =
+// 56.2548); the bound moves each row where its washer clears: least 45.2548 + 18.5 =
+// 63.7548, which clears the hole too.
+TEST(FlangeWeldRows, TheWashersBoundClearsWasherAndHole)
+{
+    const double d0 = 22.0, washer = 37.0;
+    EXPECT_EQ(zub::holes::wrenchWidth(d0, washer), 37.0);
+    EXPECT_EQ(zub::holes::wrenchWidth(d0, 20.0), 22.0) << "never below the hole";
+    const fr::PlateRows rows{560, {50, 150, 410, 510}};
+    struct Row {
+        int k;
+        fr::Flange flange;
+        bool atLeast;
+        double bound;
+    };
+    const Row cases[] = {
+        // Row 1, c = 100 - 50 = 50: e1 at most 50 - 13.7548 = 36.2452, down 36.24.
+        {1, {100, false, true, 32}, false, 36.24},
+        // Row 2, c = 150 - 112.7 = 37.3: p1 at least 100 + 26.4548 = 126.4548, up 126.46.
+        {2, {112.7, true, true, 32}, true, 126.46},
+        // Row 3, c = 447.3 - 410 = 37.3: p2 at most 260 - 26.4548 = 233.5452, down 233.54.
+        {3, {447.3, false, false, 32}, false, 233.54},
+        // Row 4, c = 510 - 460 = 50: p3 at least 100 + 13.7548 = 113.7548, up 113.76.
+        {4, {460, true, false, 32}, true, 113.76},
+    };
+    for (const Row& c : cases) {
+        SCOPED_TRACE(c.k);
+        const auto found = fr::washerInWeld(rows, c.k, c.flange, zub::holes::wrenchWidth(d0, washer));
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->flangeAbove, c.atLeast);
+        EXPECT_DOUBLE_EQ(found->bound, c.bound);
+        // Typed, neither the washer nor the hole lies in the weld.
+        fr::PlateRows typed = rows;
+        const double moved = c.bound - found->value;
+        for (std::size_t i = static_cast<std::size_t>(c.k - 1); i < typed.depths.size(); ++i)
+            typed.depths[i] += moved;
+        EXPECT_FALSE(fr::washerInWeld(typed, c.k, c.flange, washer).has_value());
+        EXPECT_FALSE(fr::rowInWeld(typed, c.k, c.flange, d0).has_value());
     }
 }
 

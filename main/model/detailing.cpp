@@ -17,6 +17,7 @@
 #include "recordfindings.h"
 
 #include "common/boltholes.h"
+#include "common/flangeweldrows.h"
 #include "common/stiffenerholes.h"
 #include "common/jointbounds.h"
 #include "common/momentfile.h"
@@ -591,8 +592,8 @@ public:
         // The washer beside a flange's weld, `clear` from the flange's face, and with it
         // the hole (the library's own limit, d0 in place of s, lies within).
         // (Without the flange's weld given, the rows beside it wait for it.)
-        const auto washerInWeld = [this](double clear, double a) {
-            return flangeWeld_ && zub::holes::inWeld(clear, s_, a);
+        const auto washerInWeld = [this, d0](double clear, double a) {
+            return flangeWeld_ && zub::holes::inWeld(clear, zub::holes::wrenchWidth(d0, s_), a);
         };
         const double af = j_.ep->afb_w, tfb = tfB() / cosB_, hb = hB() / cosB_;
         const double pe = -l.e;  // the plate's top above the beam's
@@ -663,6 +664,32 @@ public:
                 r.broken |= LowerEdgeAtFlange;
         }
         return r;
+    }
+
+    // The bound of the entry that places `row` (e1, or the pitch above it) at which the
+    // washer the wrench turns, and with it the hole, clears the weld of the flange whose
+    // face on the row's side lies `face` below the plate's top: the one rule by which
+    // the library's reader moves a row out of a flange's weld, asked of the washer
+    // (": Vertical p1 at least 126.45 mm", as the reader's finding says a bound). None
+    // where no distance of the row's own clears it.
+    std::string rowBeside(int row, double face, bool flangeAbove, bool upper) const
+    {
+        zub::flangerows::PlateRows rows{j_.ep->h, {}};
+        for (int i = 1; i <= n_; ++i)
+            rows.depths.push_back(Z_[static_cast<size_t>(i)]);
+        if (row < 1 || row > n_)
+            return {};
+        const double d0 = j_.ep->Bolts->Bolt.d0;
+        const auto r = zub::flangerows::washerInWeld(rows, row, {face, flangeAbove, upper, j_.ep->afb_w},
+                                                     zub::holes::wrenchWidth(d0, s_));
+        // A row moved up no nearer the plate's top or the row above than the code and the
+        // washers let it: a bound that breaks those is no bound to type.
+        using zub::holes::DesignCode;
+        const double least = row == 1 ? zub::holes::leastEdgeDistance(DesignCode::Eurocode3, d0)
+                                      : zub::holes::leastRowPitch(DesignCode::Eurocode3, d0, s_);
+        if (!r || !(r->bound > 0.0) || (!r->flangeAbove && zub::holes::shortOf(r->bound, least)))
+            return {};
+        return ": " + FieldBoundText(vertical(row - 1), r->flangeAbove, r->bound);
     }
 
     // An entry of the plate down its height that a requirement names: the plate's
@@ -905,8 +932,11 @@ private:
         }
         if (downBroken & WrenchAtTop)
             error("Eep3", text("Eep3"));
+        // A row beside a flange's weld: the flanges' faces on the rows' sides, and the
+        // bound of the row's own entry that clears it.
+        const double tfb = tfB() / cosB_, hb = hB() / cosB_;
         if (downBroken & WrenchAtFlange)
-            error("Eep4", "1. " + text("Eep4"));
+            error("Eep4", "1. " + text("Eep4") + rowBeside(1, pe, false, true));
         if (downBroken & FlushTopNear)
             error(aboveBeam + " < a" + Sub("f") + ROOT + "2");
         if (downBroken & FlushTopInFlange)
@@ -914,7 +944,7 @@ private:
         if (downBroken & FirstEdgeTooLarge)
             error(edgeTooLarge(vertical(0), Z_[1], t, tLabel));
         if (downBroken & RowAtUpperFlange)
-            error("Eep15", Int(jRows + 1) + ". " + text("Eep15"));
+            error("Eep15", Int(jRows + 1) + ". " + text("Eep15") + rowBeside(jRows + 1, pe + tfb, true, true));
         const auto crowded = [&rows](int i) { return (rows.crowded >> i & 1u) != 0; };
         // Rows i - 1 and i closer than their washers: the pitch between them named as the
         // page labels it, with the least the library's reader asks of it too.
@@ -930,9 +960,10 @@ private:
             if (crowded(i))
                 tooClose(i);
         if (downBroken & RowAtLowerFlange)
-            error("Eep16", Int(jRows + kRows) + ". " + text("Eep16"));
+            error("Eep16",
+                  Int(jRows + kRows) + ". " + text("Eep16") + rowBeside(jRows + kRows, hb + pe - tfb, false, false));
         if (downBroken & RowBelowAtFlange)
-            error("Eep17", Int(jRows + kRows + 1) + ". " + text("Eep17"));
+            error("Eep17", Int(jRows + kRows + 1) + ". " + text("Eep17") + rowBeside(jRows + kRows + 1, hb + pe, true, false));
         for (int i = jRows + kRows + 1; i <= n_; ++i)
             if (crowded(i))
                 tooClose(i);

@@ -1095,58 +1095,6 @@ const std::map<std::string, const char*> kKnownMomentBoundDifferences = [] {
         for (const char* c : cases)
             known[c] = why;
     };
-    add({
-            "both_signs_ec3.dat BS: record 120 = 32: record 52 (e)",
-            "both_signs_ec3.dat BS: record 120 = 32: record 59 (Vertical p2)",
-            "both_signs_ec3.dat BS: record 120 = 32: record 60 (Vertical p3)",
-            "both_signs_ec3.dat BS: record 120 = 8 / 32: record 52 (e)",
-            "both_signs_ec3.dat BS: record 120 = 8 / 32: record 59 (Vertical p2)",
-            "both_signs_ec3.dat BS: record 120 = 8 / 32: record 60 (Vertical p3)",
-            "both_signs_ec3.dat DIN: record 120 = 32: record 52 (e)",
-            "both_signs_ec3.dat DIN: record 120 = 32: record 59 (Vertical p2)",
-            "both_signs_ec3.dat DIN: record 120 = 32: record 60 (Vertical p3)",
-            "both_signs_ec3.dat DIN: record 120 = 8 / 32: record 52 (e)",
-            "both_signs_ec3.dat DIN: record 120 = 8 / 32: record 59 (Vertical p2)",
-            "both_signs_ec3.dat DIN: record 120 = 8 / 32: record 60 (Vertical p3)",
-            "both_signs_ec3.dat DIN: record 60 = 50, record 120 = 58: record 49 (Height)",
-            "both_signs_ec3.dat DIN: record 60 = 50, record 120 = 58: record 52 (e)",
-            "both_signs_ec3.dat DIN: record 60 = 50, record 120 = 58: record 59 (Vertical p2)",
-            "both_signs_ec3.dat EC3: record 120 = 32: record 52 (e)",
-            "both_signs_ec3.dat EC3: record 120 = 32: record 59 (Vertical p2)",
-            "both_signs_ec3.dat EC3: record 120 = 32: record 60 (Vertical p3)",
-            "both_signs_ec3.dat EC3: record 120 = 8 / 32: record 52 (e)",
-            "both_signs_ec3.dat EC3: record 120 = 8 / 32: record 59 (Vertical p2)",
-            "both_signs_ec3.dat EC3: record 120 = 8 / 32: record 60 (Vertical p3)",
-            "extended_endplate_ec3.dat BS: record 120 = 32: record 52 (e)",
-            "extended_endplate_ec3.dat BS: record 120 = 8 / 32: record 52 (e)",
-            "extended_endplate_ec3.dat DIN: record 120 = 32: record 52 (e)",
-            "extended_endplate_ec3.dat DIN: record 120 = 8 / 32: record 52 (e)",
-            "extended_endplate_ec3.dat EC3: record 120 = 32: record 52 (e)",
-            "extended_endplate_ec3.dat EC3: record 120 = 8 / 32: record 52 (e)",
-            "interaction_ec3.dat BS: record 120 = 32: record 52 (e)",
-            "interaction_ec3.dat BS: record 120 = 32: record 59 (Vertical p2)",
-            "interaction_ec3.dat BS: record 120 = 32: record 60 (Vertical p3)",
-            "interaction_ec3.dat BS: record 120 = 8 / 32: record 52 (e)",
-            "interaction_ec3.dat BS: record 120 = 8 / 32: record 59 (Vertical p2)",
-            "interaction_ec3.dat BS: record 120 = 8 / 32: record 60 (Vertical p3)",
-            "interaction_ec3.dat DIN: record 120 = 32: record 52 (e)",
-            "interaction_ec3.dat DIN: record 120 = 32: record 59 (Vertical p2)",
-            "interaction_ec3.dat DIN: record 120 = 32: record 60 (Vertical p3)",
-            "interaction_ec3.dat DIN: record 120 = 8 / 32: record 52 (e)",
-            "interaction_ec3.dat DIN: record 120 = 8 / 32: record 59 (Vertical p2)",
-            "interaction_ec3.dat DIN: record 120 = 8 / 32: record 60 (Vertical p3)",
-            "interaction_ec3.dat EC3: record 120 = 32: record 52 (e)",
-            "interaction_ec3.dat EC3: record 120 = 32: record 59 (Vertical p2)",
-            "interaction_ec3.dat EC3: record 120 = 32: record 60 (Vertical p3)",
-            "interaction_ec3.dat EC3: record 120 = 8 / 32: record 52 (e)",
-            "interaction_ec3.dat EC3: record 120 = 8 / 32: record 59 (Vertical p2)",
-            "interaction_ec3.dat EC3: record 120 = 8 / 32: record 60 (Vertical p3)",
-            "weak_axis_ec3.dat DIN: record 16 = 0, record 52 = -20: record 58 (Vertical p1)",
-            "weak_axis_ec3.dat DIN: record 21 = 85, record 22 = 97.7: record 58 (Vertical p1)",
-            "weak_axis_ec3.dat EC3: record 21 = 85, record 22 = 97.7: record 58 (Vertical p1)",
-            "weak_axis_ec3.dat EC3: record 52 = -20, record 56 = 0: record 58 (Vertical p1)",
-        },
-        "a bolt row in the weld of a beam flange: the check refuses by its own rule of another row or of the projection");
     return known;
 }();
 
@@ -1655,6 +1603,66 @@ TEST(FormAndMomentLibraryMirroredRows, RefusedNamingThePitchAndItsBoundThatThenC
     const Verdicts past = verdicts(94.99);
     EXPECT_FALSE(past.calculated);
     EXPECT_FALSE(past.checkClean);
+}
+
+// A row of the both-signs example whose hole reaches into a flange's weld (IPE 360, t_f
+// 12.7, the plate 100 above it, rows 50, 150, 410, 510, a = 8, holes 22, washers 37).
+// The library refuses the hole (a*sqrt(2) + d0/2 = 22.31 from the flange's face), the
+// form the washer the wrench turns (a*sqrt(2) + 37/2 = 29.81): both name the record that
+// places the row, and the form's bound, which clears the washer and with it the hole,
+// typed calculates and leaves the check clean.
+TEST(FormAndMomentLibraryWeldRows, TheCheckNamesTheRowsEntryWithABoundThatCalculates)
+{
+    struct RowCase {
+        const char* name;
+        int record;  // the row's e1 or pitch
+        double value;
+        const char* rule;
+        bool atLeast;
+        double bound;
+    };
+    const RowCase cases[] = {
+        // Row 2 at 130, 17.3 below the upper flange's face 112.7: p1 at least 80 + 29.8137
+        // - 17.3 = 92.5137, up 92.52.
+        {"row 2 below the upper flange", 58, 80.0, "Eep15", true, 92.52},
+        // Row 3 at 430, 17.3 above the lower flange's face 447.3: p2 at most 280 - 12.5137
+        // = 267.4863, down 267.48.
+        {"row 3 above the lower flange", 59, 280.0, "Eep16", false, 267.48},
+        // Row 4 at 475, 15 below the lower flange's face 460: p3 at least 65 + 14.8137 =
+        // 79.8137, up 79.82.
+        {"row 4 below the lower flange", 60, 65.0, "Eep17", true, 79.82},
+    };
+    std::string text;
+    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/both_signs_ec3.dat"), text));
+    CalcEnv env;
+    const std::string projectName = Project().Name(), tableName = JointTableName;
+    const std::string caller = env.work.file("caller.dat");
+    const auto verdicts = [&](int record, double value) {
+        std::string variant;
+        for (const std::string& line : zub::splitLines(text)) {
+            const auto read = line.empty() || line[0] == '*' ? std::nullopt : zub::momentfile::valueLine(line);
+            variant += (read && read->number == record ? zub::moment::test::withValue(line, 0, value) : line) + "\n";
+        }
+        EXPECT_TRUE(zub::writeOwnFile(caller, variant));
+        openProjectMadeFrom(variant, "Weld rows", /*moment=*/true);
+        return formAndLibrary(
+            env, 2, [&caller, &env](TJointData& joint) { return ImportMomentInterfaceFile(caller, joint, env.table); });
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Verdicts refused = verdicts(c.record, c.value);
+        ASSERT_TRUE(refused.taken);
+        EXPECT_FALSE(refused.calculated);
+        EXPECT_NE(::testing::PrintToString(refused.protocol).find("record " + std::to_string(c.record)), std::string::npos)
+            << ::testing::PrintToString(refused.protocol);
+        const std::string said =
+            LangText("CheckData", c.rule) + ": " + RecordBoundText(RecordField(c.record, *refused.joint), c.atLeast, c.bound);
+        EXPECT_NE(refused.check.find(said), std::string::npos) << said << "\n" << refused.check;
+        const Verdicts typed = verdicts(c.record, c.bound);
+        EXPECT_TRUE(typed.calculated) << ::testing::PrintToString(typed.protocol);
+        EXPECT_TRUE(typed.checkClean) << typed.check;
+    }
+    Project().SetName(projectName), JointTableName = tableName;
 }
 
 // A stiffener layout belongs to a joint with a haunch (15 to 27 of the one layout table)

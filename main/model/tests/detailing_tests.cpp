@@ -11,6 +11,7 @@
 #include "model/mylib.h"
 #include "model/pitchlabels.h"
 #include "model/plate.h"
+#include "model/recordfindings.h"
 #include "model/spacinggiveway.h"
 
 #include "common/momentfile.h"
@@ -1236,6 +1237,64 @@ TEST_F(Detailing, WrenchFindingsAskForTheirEntrysValuesInEveryLanguage)
                     const TCheckReport after = CheckJoint(typed, 1, "SheetEndPlate", {false, true});
                     EXPECT_EQ(after.Errors + after.Warnings, 0) << (high ? "high end\n" : "low end\n") << after.Text;
                 }
+        }
+    }
+}
+
+// A row whose washer reaches into a beam flange's weld: the finding names the entry that
+// places the row, with the value at which washer and hole both clear the weld, to the
+// hundredth the library's reader offers (the reader refuses the hole in the weld and
+// offers the same value). IPE 300 (t_f 10.7), the plate 80 above it, a_f = 8, washers
+// of 37: a row keeps a_f sqrt2 + 37/2 = 11.3137 + 18.5 = 29.8137 from a flange's face.
+// Typed as the grid types it, that row's finding is gone.
+TEST_F(Detailing, RowBesideAFlangeWeldNamesItsEntryWithTheValueThatClearsIt)
+{
+    const auto down = [](const char* entry) { return LangText("Endplate", "Verti") + " " + entry; };
+    const auto alone = [](TJointData& j) { j.flag_bp = j.flag_wp = j.flag_st = false; };
+    struct RowCase {
+        const char* name;
+        std::function<void(TJointData&)> breakIt;
+        const char* row;  // "2. ", before the rule's finding
+        const char* rule;
+        const char* entry;
+        bool atLeast;
+        double bound;
+    };
+    const RowCase cases[] = {
+        // Row 1 above the flange's face at 80: e1 <= 80 - 29.8137 = 50.1863, down 50.18.
+        {"first row above the upper flange", [&](TJointData& j) { alone(j), j.ep->Bolts->p1 = {55, 75, 90, 180}; },
+         "1. ", "Eep4", "e1", false, 50.18},
+        // Row 2 below the face at 80 + 10.7: 40 + p1 >= 90.7 + 29.8137, p1 >= 80.5137, up 80.52.
+        {"row below the upper flange", [&](TJointData& j) { alone(j), j.ep->Bolts->p1 = {40, 80, 90, 190}; },
+         "2. ", "Eep15", "p1", true, 80.52},
+        // Row 3 above the face at 80 + 300 - 10.7 = 369.3: 130 + p2 <= 339.4863, down 209.48.
+        {"row above the lower flange", [&](TJointData& j) { alone(j), j.ep->Bolts->p1 = {40, 90, 220, 50}; },
+         "3. ", "Eep16", "p2", false, 209.48},
+        // Row 4 below the face at 380: 220 + p3 >= 409.8137, p3 >= 189.8137, up 189.82.
+        {"row below the lower flange", [&](TJointData& j) {
+             alone(j), j.ep->SetH(460), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 90, 90, 180, 60};
+         }, "4. ", "Eep17", "p3", true, 189.82},
+    };
+    for (const char* screen : {"UK", "DE"}) {
+        ASSERT_TRUE(SetProgramLanguage(screen));
+        for (const RowCase& c : cases) {
+            SCOPED_TRACE(std::string(screen) + ": " + c.name);
+            TJointData j;
+            Clean(j);
+            c.breakIt(j);
+            const TCheckReport before = CheckJoint(j, 1, "SheetEndPlate", {false, true});
+            const std::string finding = c.row + Check(c.rule);
+            const std::string said = finding + ": " + FieldBoundText(down(c.entry), c.atLeast, c.bound);
+            EXPECT_NE(before.Text.find(said), std::string::npos) << said << "\n" << before.Text;
+            // One finding of the row: the rule's, not a second of the same fault.
+            const auto first = before.Text.find(finding);
+            EXPECT_EQ(before.Text.find(finding, first + 1), std::string::npos) << before.Text;
+            TJointData typed;
+            Clean(typed);
+            c.breakIt(typed);
+            TypeAsTheGrid(typed, down(c.entry), c.bound);
+            const TCheckReport after = CheckJoint(typed, 1, "SheetEndPlate", {false, true});
+            EXPECT_EQ(after.Text.find(finding), std::string::npos) << after.Text;
         }
     }
 }
