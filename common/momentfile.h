@@ -697,6 +697,12 @@ bool libraryReads(std::string_view key);
 /// dimensions change where the caller's wording gives those the joint changed.
 std::string writtenBack(std::string_view handed, std::string_view taken, std::string_view now);
 
+/// `bytes` with each record of `values` given its value, as a caller types it: in
+/// columns 1-14 of each line of the record, its second value's columns blank and its
+/// comment kept; a record the file lacks on a line added at its end. Every other line
+/// stays as it was, byte for byte.
+std::string withRecordValues(std::string_view bytes, const std::vector<std::pair<int, double>>& values);
+
 /// The columns of a value line as every writer of the form writes them: the number
 /// right-aligned in columns 1-4, each value with two decimals right-aligned in nine
 /// columns (6-14, 16-24), a negative zero as 0.00. A number or a value too wide for its

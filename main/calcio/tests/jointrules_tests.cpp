@@ -185,10 +185,13 @@ TEST(WeldRulesOnBothRoads, BSFinPlateWeldsWeakerThanThePlateAreRefusedByBoth)
 // own resistance governs (moment/tests/welded_joint_tests.cpp): the column web in
 // compression, F2 = w1 x 160 x 11 x 259.67 / 1.1 = 342.5 kN, 1.4 M_j,Rd,0 = 1.4 x 342.5
 // x 347.3 = 166.5 kNm and a_f = C x 166.5e6 = 6.79 mm, less than the beam's 8.87 mm,
-// which M_c,Rd alone would ask. The check refuses the throat on the welds' page with the
-// throat the library requires and its bound at the tenth (8.9, 10, 6.8), the library
-// refuses the joint with the same throat and bound; typed, the check says nothing of it
-// and the library calculates. One joint after the other.
+// which M_c,Rd alone would ask. With a_f = 3 the column web is narrower: beff = 251.19
+// mm, F2 = 334.8 kN, a_f = 6.63 mm; its tenth above, 6.7, typed widens the web again and
+// asks 6.82 mm, which 6.7 falls short of: both roads offer 6.9, which asks 6.83 mm. The
+// check refuses the throat on the welds' page with the throat the library requires and
+// its bound at the tenth (8.9, 10, 6.8, 6.9), the library refuses the joint with the same
+// throat and bound; typed, the check says nothing of it and the library calculates. One
+// joint after the other.
 TEST(WeldRulesOnBothRoads, FlangeThroatOfPlasticGlobalAnalysisRefusedByTheCheckAndTheLibrary)
 {
     const struct Case {
@@ -205,6 +208,9 @@ TEST(WeldRulesOnBothRoads, FlangeThroatOfPlasticGlobalAnalysisRefusedByTheCheckA
         {"DIN 18800, a_f 10", 2, 10.0, 0, "", ""},
         {"Eurocode 3, column web f_y 160, a_f 6", 1, 6.0, 160, "6.79 mm", "at least 6.8 mm"},
         {"Eurocode 3, column web f_y 160, a_f 6.8", 1, 6.8, 160, "", ""},
+        {"Eurocode 3, column web f_y 160, a_f 3", 1, 3.0, 160, "6.63 mm", "at least 6.9 mm"},
+        {"Eurocode 3, column web f_y 160, a_f 6.7", 1, 6.7, 160, "6.82 mm", "at least 6.9 mm"},
+        {"Eurocode 3, column web f_y 160, a_f 6.9", 1, 6.9, 160, "", ""},
     };
     CalcEnv env;
     std::string text;
