@@ -229,7 +229,6 @@ double factorOf(const momentfile::Source& f, int n)
 
 constexpr int kProcedurePlastic = 3;  // design procedure 3, plastic global analysis
 constexpr int kThroatsGiven = 1;      // *WELDDESIGN=1, the throats checked as given
-constexpr int kUnbraced = 2;          // record 177
 
 }  // namespace
 
@@ -272,7 +271,7 @@ std::optional<FlangeThroatNeed> flangeThroatNeed(const momentfile::Source& f, in
     need.given = std::min(given.a1, given.a2);
     need.C = throatPerMoment(w);
     need.McRd = bending.MRd;
-    need.K = overStrength(f.code(177) == kUnbraced);
+    need.K = overStrength(momentfile::bracingTaken(f.code(177)) == momentfile::kUnbracedFrameCode);
     need.required = requiredThroat(need.C, need.McRd);
     need.shortOf = throatShort(need.given, need.required);
     return need;

@@ -87,6 +87,62 @@ Verdicts verdictsOf(CalcEnv& env, TJointData& joint, int designCode)
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// Record 177, the frame's bracing, of a caller's file: 1 braced, 2 unbraced, and any
+// other code (none, 0, 0.5 read as 0, 2.7 read as 2, 4) as the calculation takes it,
+// braced but for 2. The start takes the joint with that bracing: the check finds no
+// bracing not selected, the file the program writes gives it, and both the caller's file
+// and the program's calculate.
+TEST(BracingOnBothRoads, AFrameIsBracedOrUnbracedAsTheCalculationTakesIt)
+{
+    const struct Case {
+        const char* name;
+        const char* value;  //!< the first value of record 177; none: no line
+        int braced;
+    } cases[] = {
+        {"braced", "1.00", 1}, {"unbraced", "2.00", 2}, {"0.5", "0.50", 1}, {"0", "0.00", 1},
+        {"2.7", "2.70", 2},    {"4", "4.00", 1},       {"no line", nullptr, 1},
+    };
+    CalcEnv env;
+    std::string text;
+    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/welded_ec3.dat"), text));
+    const std::string notSelected = LangText("MainInput", "Bracing") + " " + LangText("CheckData", "NotSelected");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string variant;
+        for (const std::string& line : zub::splitLines(text)) {
+            const auto read = line.empty() || line[0] == '*' ? std::nullopt : zub::momentfile::valueLine(line);
+            if (read && read->number == 177) {
+                if (c.value)
+                    variant += std::string(" 177 ") + std::string(9 - std::string(c.value).size(), ' ') + c.value + "\n";
+                continue;
+            }
+            variant += line + "\n";
+        }
+        const std::string caller = env.work.file("caller.dat");
+        ASSERT_TRUE(zub::writeOwnFile(caller, variant));
+        EXPECT_TRUE(RunMomentLibrary(caller, variant).refusal.empty());
+        Project().SetDesignCode(1);
+        TJointData taken;
+        taken.SetFraming(2);
+        env.table.Append();
+        ASSERT_TRUE(ImportMomentInterfaceFile(caller, taken, env.table));
+        env.table.Post();
+        TJointData joint;
+        LoadJointFromTable(env.table, joint);
+        EXPECT_EQ(joint.Braced, c.braced);
+        const TCheckReport checked = CheckJoint(joint, 1, "all", FormCheckInputs(env.table, joint));
+        EXPECT_FALSE(has(checked.Text, notSelected)) << checked.Text;
+        EXPECT_EQ(checked.Errors, 0) << checked.Text;
+        env.store(joint, /*forcesGiven=*/true);
+        WriteInterfaceFile(env.table, joint, InterfaceFilePath());
+        std::string handed;
+        ASSERT_TRUE(zub::readFileBytes(InterfaceFilePath(), handed));
+        const zub::momentfile::DataFile written(handed);
+        EXPECT_EQ(written.Code(177), c.braced);
+        EXPECT_TRUE(RunCalculation(joint));
+    }
+}
+
 }  // namespace
 
 // A steel that yields above the strength it breaks at, or (DIN 18800) one whose weld
