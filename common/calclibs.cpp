@@ -99,13 +99,13 @@ void* LoadedLibrary::symbol(const char* name) const
 
 bool MomentLibrary::load(const std::string& programDir)
 {
-    throat_ = nullptr;
+    throats_ = nullptr;
     if (!loadLibrary(lib_, joinPath(programDir, FileName), "CalcMomentVersion", version_, "CalcMomentJoint", joint_,
                      error_))
         return false;
     // Not one of the two a library must have: without it the form's check words what it
     // can work out by itself.
-    throat_ = reinterpret_cast<ThroatFn>(lib_.symbol("CalcMomentFlangeThroat"));
+    throats_ = reinterpret_cast<ThroatsFn>(lib_.symbol("CalcMomentFlangeThroats"));
     return true;
 }
 
@@ -127,15 +127,15 @@ std::optional<std::int32_t> MomentLibrary::calcJoint(const std::string& path) co
     return joint_(path.data(), static_cast<std::int32_t>(path.size()));
 }
 
-std::optional<double> MomentLibrary::flangeThroat(const std::string& path) const
+std::optional<MomentLibrary::FlangeThroats> MomentLibrary::flangeThroats(const std::string& path) const
 {
     CallGuard guard(momentBusy);
-    if (!loaded() || !throat_ || !guard.owns())
+    if (!loaded() || !throats_ || !guard.owns())
         return std::nullopt;
-    double required = 0.0;
-    if (throat_(path.data(), static_cast<std::int32_t>(path.size()), &required) != 1)
+    FlangeThroats t;
+    if (throats_(path.data(), static_cast<std::int32_t>(path.size()), &t.required, &t.toClear) != 1)
         return std::nullopt;
-    return required;
+    return t;
 }
 
 bool SimpleLibrary::load(const std::string& programDir)

@@ -52,20 +52,23 @@ public:
     /// Calculates the data file `path`: 1 finished, 0 failed (reasons in its protocol);
     /// nothing when the library is not loaded or a call is running.
     std::optional<std::int32_t> calcJoint(const std::string& path) const;
-    /// The throat the flange welds of the data file `path` need under plastic global
+    /// The throats the flange welds of the data file `path` need under plastic global
     /// analysis, after the calculation of the joint's resistance, a given throat short of
-    /// it not refused [mm]; nothing when the library works none out, is not loaded, lacks
-    /// the entry point (an older library) or a call is running.
-    std::optional<double> flangeThroat(const std::string& path) const;
+    /// it not refused: `required`, and `toClear`, the required throat whose throats at the
+    /// tenth, typed, the library takes (common/weldrules.h `throatToClear`) [mm]; nothing
+    /// when the library works none out, is not loaded, lacks the entry point (an older
+    /// library) or a call is running.
+    struct FlangeThroats { double required = 0.0, toClear = 0.0; };
+    std::optional<FlangeThroats> flangeThroats(const std::string& path) const;
 
 private:
     using VersionFn = std::int32_t (*)(std::int32_t*, std::int32_t*, std::int32_t*);
     using JointFn = std::int32_t (*)(const char*, std::int32_t);
-    using ThroatFn = std::int32_t (*)(const char*, std::int32_t, double*);
+    using ThroatsFn = std::int32_t (*)(const char*, std::int32_t, double*, double*);
     LoadedLibrary lib_;
     VersionFn version_ = nullptr;
     JointFn joint_ = nullptr;
-    ThroatFn throat_ = nullptr;
+    ThroatsFn throats_ = nullptr;
     std::string error_;
 };
 

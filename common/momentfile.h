@@ -259,6 +259,17 @@ std::vector<int> codeFaults(const Source& file);
 /// section; its components have no tube to calculate, so the reader refuses these codes
 /// with their range and says why in a line of its own.
 inline bool hollowSection(std::int32_t memberCode) { return memberCode == 3 || memberCode == 4; }
+
+/// Record 177, the frame's bracing: 1 braced, 2 unbraced. A file that gives neither (no
+/// line, 0, a code read from a fraction as its whole part, any other) is taken as braced,
+/// which the calculation says; the program's import takes it so as well, so that the
+/// form's check and the calculation judge the same frame.
+inline constexpr std::int32_t kBracedFrameCode = 1, kUnbracedFrameCode = 2;
+inline bool bracingGiven(std::int32_t code) { return code == kBracedFrameCode || code == kUnbracedFrameCode; }
+inline std::int32_t bracingTaken(std::int32_t code)
+{
+    return code == kUnbracedFrameCode ? kUnbracedFrameCode : kBracedFrameCode;
+}
 inline constexpr int kTextHollowSection = 748;
 
 /// The records of a group the reader reads that a component needs above 0 and that no
@@ -696,6 +707,12 @@ bool libraryReads(std::string_view key);
 /// A description of a part ("*ENDPLATE=P 490x200x20") keeps the caller's wording: its
 /// dimensions change where the caller's wording gives those the joint changed.
 std::string writtenBack(std::string_view handed, std::string_view taken, std::string_view now);
+
+/// `bytes` with each record of `values` given its value, as a caller types it: in
+/// columns 1-14 of each line of the record, its second value's columns blank and its
+/// comment kept; a record the file lacks on a line added at its end. Every other line
+/// stays as it was, byte for byte.
+std::string withRecordValues(std::string_view bytes, const std::vector<std::pair<int, double>>& values);
 
 /// The columns of a value line as every writer of the form writes them: the number
 /// right-aligned in columns 1-4, each value with two decimals right-aligned in nine

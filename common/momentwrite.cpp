@@ -331,6 +331,40 @@ std::string writtenBack(std::string_view handed, std::string_view taken, std::st
     return text;
 }
 
+std::string withRecordValues(std::string_view bytes, const std::vector<std::pair<int, double>>& values)
+{
+    const mf::Lines file = mf::linesOf(bytes);
+    std::set<int> done;
+    std::string text = file.mark;
+    text.reserve(bytes.size() + 64);
+    std::string end = "\n";
+    bool endSeen = false;
+    for (std::size_t i = 0; i < file.lines.size(); ++i) {
+        std::string line = file.lines[i].text;
+        if (const auto n = i > 0 ? lines::recordNumber(line) : std::nullopt)
+            for (const auto& [record, value] : values)
+                if (record == *n) {
+                    std::string typed = recordLine(record, value, "").substr(0, 14);
+                    typed.resize(24, ' ');
+                    line = line.size() > 24 ? typed + line.substr(24) : typed;
+                    done.insert(record);
+                }
+        const std::string& lineEnd = file.lines[i].end;
+        if (!lineEnd.empty() && !endSeen) {
+            end = lineEnd;
+            endSeen = true;
+        }
+        text += line + lineEnd;
+    }
+    bool ended = file.lines.empty() || !file.lines.back().end.empty();
+    for (const auto& [record, value] : values)
+        if (!done.count(record)) {
+            text += (ended ? "" : end) + recordLine(record, value, "").substr(0, 14) + end;
+            ended = true;
+        }
+    return text;
+}
+
 std::string numberColumns(long long number) { return formatIntField(number, 4); }
 
 std::string valueColumns(double value) { return formatField(value + 0.0, 9, 2); }

@@ -150,6 +150,64 @@ ThroatClearing flangeThroatClearing(const momentfile::Source& f, double aRequire
     return c;
 }
 
+std::vector<momentfile::Bound> throatsTyped(const ThroatClearing& clearing)
+{
+    std::vector<momentfile::Bound> typed = clearing.alone;
+    for (const auto& [first, second] : clearing.together) {
+        typed.push_back(first);
+        typed.push_back(second);
+    }
+    return typed;
+}
+
+namespace {
+
+/// A file with the throats of a clearing typed.
+class ThroatsTyped final : public momentfile::Source {
+public:
+    ThroatsTyped(const momentfile::Source& file, const std::vector<momentfile::Bound>& typed)
+        : file_(file), typed_(typed)
+    {
+    }
+    bool given(int n) const override { return typedOf(n) || file_.given(n); }
+    double value(int n) const override { return typedOf(n) ? typedOf(n)->value : file_.value(n); }
+    double first(int n) const override { return typedOf(n) ? typedOf(n)->value : file_.first(n); }
+    int switchValue(momentfile::Switch s) const override { return file_.switchValue(s); }
+
+private:
+    const momentfile::Bound* typedOf(int n) const
+    {
+        for (const momentfile::Bound& b : typed_)
+            if (b.record == n)
+                return &b;
+        return nullptr;
+    }
+    const momentfile::Source& file_;
+    const std::vector<momentfile::Bound>& typed_;
+};
+
+}  // namespace
+
+double throatToClear(const momentfile::Source& file, double aRequired, double ceiling,
+                     const std::function<std::optional<double>(const std::vector<momentfile::Bound>&)>& askedWith)
+{
+    double required = aRequired;
+    for (int ask = 0; ask < kThroatAsks; ++ask) {
+        const std::vector<momentfile::Bound> typed = throatsTyped(flangeThroatClearing(file, required));
+        if (typed.empty())
+            return required;
+        const std::optional<double> again = askedWith(typed);
+        if (!again)
+            return required;
+        const ThroatsTyped variant(file, typed);
+        const ThroatClearing still = flangeThroatClearing(variant, *again);
+        if (still.alone.empty() && still.together.empty())
+            return required;
+        required = std::max(required, *again);
+    }
+    return std::max(required, ceiling);
+}
+
 namespace {
 
 /// A record's value, or that of `instead` where it is 0 (a second flange as the first).
@@ -171,7 +229,6 @@ double factorOf(const momentfile::Source& f, int n)
 
 constexpr int kProcedurePlastic = 3;  // design procedure 3, plastic global analysis
 constexpr int kThroatsGiven = 1;      // *WELDDESIGN=1, the throats checked as given
-constexpr int kUnbraced = 2;          // record 177
 
 }  // namespace
 
@@ -214,7 +271,7 @@ std::optional<FlangeThroatNeed> flangeThroatNeed(const momentfile::Source& f, in
     need.given = std::min(given.a1, given.a2);
     need.C = throatPerMoment(w);
     need.McRd = bending.MRd;
-    need.K = overStrength(f.code(177) == kUnbraced);
+    need.K = overStrength(momentfile::bracingTaken(f.code(177)) == momentfile::kUnbracedFrameCode);
     need.required = requiredThroat(need.C, need.McRd);
     need.shortOf = throatShort(need.given, need.required);
     return need;

@@ -9,6 +9,7 @@
 #include "momentgeometry.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -109,6 +110,24 @@ struct ThroatClearing {
     std::vector<std::pair<momentfile::Bound, momentfile::Bound>> together;
 };
 ThroatClearing flangeThroatClearing(const momentfile::Source& file, double aRequired);
+
+/// The throats a clearing types, each record with its value (a pair's two included).
+std::vector<momentfile::Bound> throatsTyped(const ThroatClearing& clearing);
+
+/// How often the throat to offer is asked again at most (`throatToClear`).
+inline constexpr int kThroatAsks = 8;
+
+/// The required throat whose `flangeThroatClearing`, typed, the calculation takes. Under
+/// plastic global analysis a thicker flange weld widens the column web's effective
+/// breadth, which can raise M_j,Rd,0 and with it the throat the welds need: the throat
+/// at the tenth above `aRequired` (asked of the file as given) may be refused once typed.
+/// So the throats of the clearing are typed and the throat asked again (`askedWith`,
+/// the required throat of the file with those records typed; none where the calculation
+/// does not reach the welds), and again while that throat leaves a typed throat short,
+/// each time from the higher throat; after `kThroatAsks` asks `ceiling`, the throat the
+/// beam's own M_c,Rd asks, which no M_j,Rd,0 raises. Never below `aRequired` [mm].
+double throatToClear(const momentfile::Source& file, double aRequired, double ceiling,
+                     const std::function<std::optional<double>(const std::vector<momentfile::Bound>&)>& askedWith);
 
 /// What the given throats of a moment joint's flange welds must be under plastic global
 /// analysis (design procedure 3), worked out of its data file: the welds carry

@@ -146,4 +146,24 @@ TEST(MomentFile, ANumberLongerThanItsFieldIsNotReadCut)
     }
 }
 
+// Records typed into a caller's file: a record's value in its columns, the second value
+// (which would count instead) blank, its comment kept; a record the file lacks after its
+// last line, with the file's line end; every other byte as it was.
+TEST(MomentFile, RecordsTypedKeepTheRestOfTheFile)
+{
+    const std::string file = "*Zub Interface1\r\n*MODEL=EC3\r\n"
+                             " 120      3.00      4.00 weld throat flange 1\r\n"
+                             "  44    160.00           column web fy";
+    const std::string typed = mf::withRecordValues(file, {{120, 6.9}, {209, 6.9}});
+    EXPECT_EQ(typed, "*Zub Interface1\r\n*MODEL=EC3\r\n"
+                     " 120      6.90           weld throat flange 1\r\n"
+                     "  44    160.00           column web fy\r\n"
+                     " 209      6.90\r\n");
+    const mf::DataFile read(typed);
+    EXPECT_DOUBLE_EQ(read.value(120), 6.9);
+    EXPECT_DOUBLE_EQ(read.value(209), 6.9);
+    EXPECT_DOUBLE_EQ(read.value(44), 160.0);
+    EXPECT_EQ(mf::withRecordValues(file, {}), file);
+}
+
 }  // namespace

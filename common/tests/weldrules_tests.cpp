@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 #include <numbers>
 #include <string>
@@ -158,6 +160,85 @@ TEST(WeldRules, FlangeThroatsToTypeAreThoseShort)
             EXPECT_DOUBLE_EQ(clearing.together.front().second.value, 8.9);
         }
     }
+}
+
+// W1 with a column web of f_y 160 and a_f 3 (flange 2 taking flange 1's): the column web
+// in compression governs the joint's resistance, and its effective breadth widens with
+// the throat, so the throat the welds need rises with the throat typed:
+//   b_eff(a) = 12.7 + 2 sqrt2 a + 5 (19 + 27),  x = b_eff 11 / A_vc (HEB 300: A_vc = 4 743.1 mm2)
+//   F_2(a) = 160 x 11 b_eff / 1.1 / sqrt(1 + 1.3 x^2),  a_req(a) = C x 1.4 F_2(a) x 347.3
+//   a_req(3) = 6.63 mm (F_2 334.8 kN): typed at the tenth, 6.7
+//   a_req(6.7) = 6.82 mm (F_2 344.3 kN): 6.7 is short of it by 0.12, refused again
+//   a_req(6.9) = 6.83 mm (F_2 344.8 kN): 6.9 clears it; 6.82 is the throat to clear.
+// The calculation is stood in for by those figures; the library's own answer is tested in
+// moment/tests/welded_joint_tests.cpp.
+TEST(WeldRules, ThroatToClearIsAskedAgainWithTheThroatTyped)
+{
+    const double A = 2 * 300 * 19 + (300 - 38) * 11 + (4 - std::numbers::pi) * 27 * 27;
+    const double Avc = A - 2 * 300 * 19 + (11 + 2 * 27) * 19;
+    const double C = std::sqrt(3.0) * 1.25 * 0.8 / (170 * 360) / (2 * 347.3);
+    const auto required = [&](double a) {
+        const double beff = 12.7 + 2 * std::sqrt(2.0) * a + 5 * (19 + 27), x = beff * 11 / Avc;
+        return C * 1.4 * 160 * 11 * beff / 1.1 / std::sqrt(1 + 1.3 * x * x) * 347.3;
+    };
+    EXPECT_NEAR(required(3), 6.63, 0.005);
+    EXPECT_NEAR(required(6.7), 6.82, 0.005);
+    EXPECT_NEAR(required(6.9), 6.83, 0.005);
+    const double ceiling = 8.87;  // the beam's own M_c,Rd (above)
+    // A calculation that never settles: each throat typed needs 0.2 mm more.
+    const auto neverSettles = [](double a) { return a + 0.2; };
+
+    const struct {
+        const char* name;
+        std::map<int, std::string> records;
+        std::function<double(double)> calculation;
+        double ceiling;
+        std::vector<std::vector<int>> asked;  //!< the records typed at each ask
+        double toClear;
+    } cases[] = {
+        {"flange 2 takes flange 1's", {{120, "     3.00"}}, required, ceiling, {{120}, {120}}, required(6.7)},
+        // Flange 2's 6.7 is taken for 6.63 but short of 6.82: the second ask types it too.
+        {"flange 2 short only of the throat asked again", {{120, "     3.00"}, {209, "     6.70"}}, required, ceiling,
+         {{120}, {120, 209}}, required(6.7)},
+        {"never settling", {{120, "     3.00"}}, neverSettles, 12.0,
+         std::vector<std::vector<int>>(kThroatAsks, {120}), 12.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = weldedPlastic(c.records);
+        if (c.records.count(209))
+            text += " 209 " + c.records.at(209) + "\n";
+        const momentfile::DataFile file(text);
+        std::vector<std::vector<int>> asked;
+        const double toClear =
+            throatToClear(file, required(3), c.ceiling, [&](const std::vector<momentfile::Bound>& typed) {
+                std::vector<int> records;
+                for (const momentfile::Bound& b : typed) {
+                    records.push_back(b.record);
+                    EXPECT_TRUE(b.atLeast);
+                    EXPECT_DOUBLE_EQ(b.value, typed.front().value);
+                }
+                asked.push_back(records);
+                return std::optional<double>(c.calculation(typed.front().value));
+            });
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_NEAR(toClear, c.toClear, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(throatAtTheTenth(required(6.7)), 6.9);
+
+    // Nothing short asks nothing; a calculation that does not reach the welds typed
+    // leaves the throat asked first.
+    const momentfile::DataFile plain(weldedPlastic({{120, "     9.00"}}));
+    int asks = 0;
+    const auto counted = [&](const std::vector<momentfile::Bound>&) {
+        ++asks;
+        return std::optional<double>();
+    };
+    EXPECT_DOUBLE_EQ(throatToClear(plain, 8.87, 8.87, counted), 8.87);
+    EXPECT_EQ(asks, 0);
+    const momentfile::DataFile short3(weldedPlastic({{120, "     3.00"}}));
+    EXPECT_DOUBLE_EQ(throatToClear(short3, required(3), ceiling, counted), required(3));
+    EXPECT_EQ(asks, 1);
 }
 
 }  // namespace

@@ -266,8 +266,9 @@ void takeGeneral(const Records& f, TJointData& joint)
         joint.Cod_hb = f.Code(15);
         joint.hb->SetPresent(joint.Cod_hb != 0);
     }
-    if (f.Has(177))
-        joint.Braced = f.Code(177);
+    // The frame as the calculation takes it: a file that gives no bracing of 1 or 2 is
+    // braced, not a joint whose bracing the form would refuse as not chosen.
+    joint.Braced = zub::momentfile::bracingTaken(f.Code(177));
     if (f.Code(6) != 0 || f.Code(7) != 0)
         joint.cl1->SetPresent(true);
 

@@ -167,7 +167,7 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
     return run;
 }
 
-std::optional<double> MomentFlangeThroat(const std::string& bytes)
+std::optional<zub::MomentLibrary::FlangeThroats> MomentFlangeThroat(const std::string& bytes)
 {
     QTemporaryDir folder;
     if (!folder.isValid())
@@ -175,7 +175,7 @@ std::optional<double> MomentFlangeThroat(const std::string& bytes)
     const std::string dir = folder.path().toStdString() + "/";
     if (!writeCopy(dir, bytes))
         return std::nullopt;
-    return MomentLib().flangeThroat(dir + "Input.dat");
+    return MomentLib().flangeThroats(dir + "Input.dat");
 }
 
 std::vector<std::string> MomentFileRefusal(const std::string& path, const std::string& bytes)

@@ -6,6 +6,7 @@
 // changed.
 #pragma once
 
+#include "common/calclibs.h"
 #include "common/momentfile.h"
 
 #include <optional>
@@ -33,8 +34,10 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
 /// The throat that the flange welds of the data file `bytes` need under plastic global
 /// analysis, as the moment library works it out of the joint's resistance M_j,Rd,0 on a
 /// copy of the file in a folder of its own (a given throat short of it not refused)
-/// [mm]; nothing where the library works none out or is not loaded.
-std::optional<double> MomentFlangeThroat(const std::string& bytes);
+/// [mm], with the required throat whose throats at the tenth, typed, the library takes
+/// (`zub::MomentLibrary::FlangeThroats`); nothing where the library works none out or is
+/// not loaded.
+std::optional<zub::MomentLibrary::FlangeThroats> MomentFlangeThroat(const std::string& bytes);
 
 /// Why the moment library refuses the data file: `RunMomentLibrary(path, bytes).refusal`.
 std::vector<std::string> MomentFileRefusal(const std::string& path, const std::string& bytes);

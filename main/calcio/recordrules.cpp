@@ -444,10 +444,11 @@ std::vector<TRecordFinding> inLibraryWords(TTable& table, TJointData& joint, con
         const auto figure = [](double x, int decimals) {
             return zub::withDecimalSign(zub::formatFixed(x, decimals), decimalSign());
         };
-        const std::optional<double> asked =
-            findings.empty() && notTaken.empty() ? MomentFlangeThroat(text) : std::nullopt;
+        const auto throats = findings.empty() && notTaken.empty() ? MomentFlangeThroat(text) : std::nullopt;
+        const std::optional<double> asked = throats ? std::optional<double>(throats->required) : std::nullopt;
         if (asked && zub::welds::throatShort(need->given, *asked)) {
-            const zub::welds::ThroatClearing clearing = zub::welds::flangeThroatClearing(file, *asked);
+            // The throats to type are those the library takes typed, as its refusal offers.
+            const zub::welds::ThroatClearing clearing = zub::welds::flangeThroatClearing(file, throats->toClear);
             auto [typed, bounds] = typedBounds(clearing.alone, clearing.together, joint);
             const int record = !clearing.alone.empty()      ? clearing.alone.front().record
                                : !clearing.together.empty() ? clearing.together.front().first.record

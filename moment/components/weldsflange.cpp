@@ -18,7 +18,6 @@
 //               f_vw,d = fu/(√3·βw·γMw) (Eurocode 3), αw·fy/γMw (DIN 18800).
 #include "components/weldsflange.h"
 
-#include "engine/checkbounds.h"
 #include "engine/classboundaries.h"
 #include "engine/protocol.h"
 #include "engine/records.h"
@@ -121,17 +120,15 @@ void weldsflange(double& /*z*/, std::int32_t& flag) {
       sorties(1461) = areq;
       const double amin = std::min(soudure(2), soudure(3));
       FlangeThroatAsked& asked = flangeThroatAsked();
+      asked.ceiling = std::max(asked.ceiling, welds::requiredThroat(C, McRd));
       if (asked.asking) {
         asked.required = std::max(asked.required, areq);
       } else if (welds::throatShort(amin, areq)) {
         protocol::lineF(kLevelError, kTextTooSmall);
         protocol::lineG(kLevelError, kTextRequired, areq);
-        // The throats as the file gives them, also in the pass of the negative moment.
-        const welds::ThroatClearing clearing = welds::flangeThroatClearing(recordsAsGiven(), areq);
-        std::vector<ClearingBound> alone;
-        for (const momentfile::Bound& b : clearing.alone)
-          alone.push_back({b.record, b.atLeast, b.value});
-        lineBounds(alone, clearing.together);
+        // The throats to type follow once the passes are over: the throat typed must be
+        // asked again (calculateJoint).
+        asked.refused = areq;
         flag = 1;
       }
     }

@@ -18,9 +18,15 @@ double orderableThroat(double a);
 /// analysis with throats given): while `asking`, a given throat short of it is not
 /// refused, and `required` keeps the largest that a pass of the call asks [mm]; 0 where
 /// no pass reached the welds.
+/// `ceiling` keeps the largest throat that the beam's own M_c,Rd asks, which no
+/// M_j,Rd,0 raises [mm]. A call that is not asking and refuses a short throat keeps
+/// the throat it required in `refused` (0 where it refused none): the throat to type is
+/// worked out once the call's passes are over (engine/driver.h).
 struct FlangeThroatAsked {
     bool asking = false;
     double required = 0.0;
+    double ceiling = 0.0;
+    double refused = 0.0;
 };
 FlangeThroatAsked& flangeThroatAsked();
 

@@ -64,3 +64,28 @@ ZUB_EXPORT std::int32_t CalcMomentFlangeThroat(const char* path, std::int32_t le
     *required = *asked;
     return 1;
 }
+
+// The same, with the required throat whose throats at the tenth, typed, the calculation
+// takes: what the program's check offers to type, as the refusal of a short throat does.
+ZUB_EXPORT std::int32_t CalcMomentFlangeThroats(const char* path, std::int32_t length, double* required,
+                                                double* toClear)
+{
+    if (!path || length <= 0 || !required || !toClear)
+        return 0;
+    const std::size_t n = ::strnlen(path, static_cast<std::size_t>(length));
+    const std::string file(path, n);
+    if (busy.exchange(true))
+        return 0;
+    std::optional<zub::moment::FlangeThroats> asked;
+    try {
+        asked = zub::moment::flangeThroats(file);
+    } catch (...) {
+        asked.reset();
+    }
+    busy.store(false);
+    if (!asked)
+        return 0;
+    *required = asked->required;
+    *toClear = asked->toClear;
+    return 1;
+}

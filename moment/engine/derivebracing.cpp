@@ -4,6 +4,7 @@
 // bracing was never set writes none) or with another code is calculated as a braced
 // frame, and the protocol and the note say so: stored joints keep calculating, and no
 // step takes a factor left by an earlier joint.
+#include "common/momentfile.h"
 #include "engine/classboundaries.h"
 #include "engine/donnees.h"
 #include "engine/protocol.h"
@@ -13,25 +14,16 @@
 
 namespace zub::moment {
 
-namespace {
-
-bool codeGiven(std::int32_t code)
-{
-    return code == kBracedFrame || code == kUnbracedFrame;
-}
-
-}  // namespace
-
 bool bracingTakenAsBraced()
 {
-    return general[gen::bracing] == kBracedFrame && !codeGiven(codeOf(177));
+    return general[gen::bracing] == kBracedFrame && !momentfile::bracingGiven(codeOf(177));
 }
 
 void derivebracing(bool report)
 {
-    if (codeGiven(general[gen::bracing]))
+    if (momentfile::bracingGiven(general[gen::bracing]))
         return;
-    general[gen::bracing] = kBracedFrame;
+    general[gen::bracing] = momentfile::bracingTaken(general[gen::bracing]);
     if (report)
         protocol::lineFilled(kLevelWarning, {protocol::text::kBracingTaken, protocol::text::kBracingTaken + 1},
                              {std::to_string(codeOf(177))});

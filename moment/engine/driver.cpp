@@ -5,6 +5,11 @@
 #include "engine/driver.h"
 
 #include "common/files.h"
+#include "common/fileread.h"
+#include "common/filewrite.h"
+#include "common/folderlisting.h"
+#include "common/momentfile.h"
+#include "common/weldrules.h"
 #include "components/weldsflange.h"
 #include "common/sectionrules.h"
 #include "engine/checkbounds.h"
@@ -19,6 +24,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 namespace zub::moment {
 
@@ -436,12 +448,107 @@ bool weldThroatsSettled(const double previous[3], const double current[3])
     return true;
 }
 
+namespace {
+
+/// What an asking call of `path` found: the throat the joint requires and the one the
+/// beam's own M_c,Rd asks [mm].
+struct Asked {
+    double required = 0.0;
+    double ceiling = 0.0;
+};
+
+std::optional<Asked> askedOf(const std::string& path)
+{
+    // The asking ends with this call whatever way it leaves, so that no later
+    // calculation takes a short throat for an asked one.
+    struct Asking {
+        FlangeThroatAsked& asked = flangeThroatAsked();
+        Asking() { asked = {true, 0.0, 0.0, 0.0}; }
+        ~Asking() { asked = {}; }
+    } asking;
+    calculateJoint(path);
+    const FlangeThroatAsked& asked = asking.asked;
+    return asked.required > 0.0 ? std::optional<Asked>(Asked{asked.required, asked.ceiling}) : std::nullopt;
+}
+
+/// A folder of its own under the temporary folder, gone with all it holds when this goes.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = (tmp && *tmp ? std::string(tmp) : std::string("/tmp")) + "/zub-throat-XXXXXX";
+        if (::mkdtemp(pattern.data()))
+            dir_ = pattern + "/";
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        if (!dir_.empty())
+            std::filesystem::remove_all(dir_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& dir() const { return dir_; }
+
+private:
+    std::string dir_;
+};
+
+/// `welds::throatToClear` of the file `bytes`, each throat typed asked of a copy of the
+/// file with it in a scratch folder.
+double throatToClear(const std::string& bytes, double required, double ceiling)
+{
+    const momentfile::DataFile file(bytes);
+    return welds::throatToClear(
+        file, required, ceiling, [&](const std::vector<momentfile::Bound>& typed) -> std::optional<double> {
+            const ScratchFolder scratch;
+            if (scratch.dir().empty())
+                return std::nullopt;
+            std::vector<std::pair<int, double>> values;
+            for (const momentfile::Bound& b : typed)
+                values.emplace_back(b.record, b.value);
+            const std::string copy = scratch.dir() + "Input.dat";
+            if (!writeOwnFile(copy, momentfile::withFolders(momentfile::withRecordValues(bytes, values), std::nullopt,
+                                                            scratch.dir())))
+                return std::nullopt;
+            const std::optional<Asked> asked = askedOf(copy);
+            return asked ? std::optional<double>(asked->required) : std::nullopt;
+        });
+}
+
+/// The throats to type of a call that refused a short throat, once its passes are over:
+/// asked of copies of its file while its protocol and its files stand aside.
+void lineThroatsToType(const Call& c, double required, double ceiling)
+{
+    std::string bytes;
+    if (!readFileBytes(c.path, bytes))
+        return;
+    double toClear = required;
+    {
+        const protocol::SetAside protocolAside;
+        const MadeFilesAside filesAside;
+        toClear = throatToClear(bytes, required, ceiling);
+    }
+    const welds::ThroatClearing clearing = welds::flangeThroatClearing(momentfile::DataFile(bytes), toClear);
+    std::vector<ClearingBound> alone;
+    for (const momentfile::Bound& b : clearing.alone)
+        alone.push_back({b.record, b.atLeast, b.value});
+    lineBounds(alone, clearing.together);
+}
+
+}  // namespace
+
 std::int32_t calculateJoint(const std::string& path)
 {
     Call c;
     c.path = path;
+    FlangeThroatAsked& asked = flangeThroatAsked();
+    if (!asked.asking)
+        asked = {};
     // The folders are listed once for the whole call, not at every file it looks up.
-    const FolderListingScope listings;
+    std::optional<FolderListingScope> listings;
+    listings.emplace();
     forgetMadeFiles();
     std::int32_t result = 0;
     try {
@@ -453,6 +560,18 @@ std::int32_t calculateJoint(const std::string& path)
     }
     // The note and the results are written out only now: a full disk shows here.
     closeResultFiles();
+    if (!asked.asking) {
+        const FlangeThroatAsked refused = std::exchange(asked, {});
+        if (refused.refused > 0.0 && !fileFault()) {
+            // The calculations it asks list their own folders.
+            listings.reset();
+            try {
+                lineThroatsToType(c, refused.refused, refused.ceiling);
+            } catch (...) {
+                protocol::lineFilled(kLevelError, {protocol::text::kInternalError});
+            }
+        }
+    }
     if (fileFault()) {
         // A cut note or results with a field it could not print are no results: they
         // go, which also gives the protocol the room to say why.
@@ -475,16 +594,19 @@ std::int32_t calculateJoint(const std::string& path)
 
 std::optional<double> requiredFlangeThroat(const std::string& path)
 {
-    // The asking ends with this call whatever way it leaves, so that no later
-    // calculation takes a short throat for an asked one.
-    struct Asking {
-        FlangeThroatAsked& asked = flangeThroatAsked();
-        Asking() { asked = {true, 0.0}; }
-        ~Asking() { asked = {}; }
-    } asking;
-    calculateJoint(path);
-    const double required = asking.asked.required;
-    return required > 0.0 ? std::optional<double>(required) : std::nullopt;
+    const std::optional<Asked> asked = askedOf(path);
+    return asked ? std::optional<double>(asked->required) : std::nullopt;
+}
+
+std::optional<FlangeThroats> flangeThroats(const std::string& path)
+{
+    const std::optional<Asked> asked = askedOf(path);
+    if (!asked)
+        return std::nullopt;
+    std::string bytes;
+    if (!readFileBytes(path, bytes))
+        return std::nullopt;
+    return FlangeThroats{asked->required, throatToClear(bytes, asked->required, asked->ceiling)};
 }
 
 }  // namespace zub::moment

@@ -34,4 +34,15 @@ std::int32_t calculateJoint(const std::string& path);
 /// flange welds, or the calculation refused before).
 std::optional<double> requiredFlangeThroat(const std::string& path);
 
+/// The throats of `requiredFlangeThroat` that a caller shows: `required`, what the
+/// joint as given requires, and `toClear`, the required throat whose throats at the
+/// tenth, typed as `welds::flangeThroatClearing` types them, the calculation takes
+/// (`welds::throatToClear`, asked of copies of the file in a folder of its own, which
+/// goes with them) [mm]. A refusal of a short throat offers the same.
+struct FlangeThroats {
+    double required = 0.0;
+    double toClear = 0.0;
+};
+std::optional<FlangeThroats> flangeThroats(const std::string& path);
+
 }  // namespace zub::moment

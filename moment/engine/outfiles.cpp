@@ -70,6 +70,19 @@ void forgetMadeFiles()
     awaited = {};
 }
 
+struct MadeFilesAside::Kept {
+    TCallFiles files;
+    AwaitedLine awaited;
+};
+
+MadeFilesAside::MadeFilesAside() : kept_(new Kept{callFiles(), awaited}) {}
+
+MadeFilesAside::~MadeFilesAside()
+{
+    callFiles() = kept_->files;
+    awaited = kept_->awaited;
+}
+
 void removeMadeFiles() { callFiles().RemoveMade(kProtocolName); }
 
 void noteWriteFailure(const std::string& path, int error) { callFiles().WriteFailed(path, error); }

@@ -76,6 +76,19 @@ private:
 bool madeThisCall(std::string_view name);
 /// The start of a call: no file made, no fault.
 void forgetMadeFiles();
+/// What the call made and its fault, set aside while it asks a calculation of its own
+/// (which begins with `forgetMadeFiles()`); taken up again when this goes.
+class MadeFilesAside {
+public:
+    MadeFilesAside();
+    ~MadeFilesAside();
+    MadeFilesAside(const MadeFilesAside&) = delete;
+    MadeFilesAside& operator=(const MadeFilesAside&) = delete;
+
+private:
+    struct Kept;
+    std::unique_ptr<Kept> kept_;
+};
 /// Removes every file that `OutFile::create` made since `forgetMadeFiles()`, but the
 /// protocol: what a failed call wrote must not pass for its results, and the room it
 /// took is what the protocol line that names the fault may need.

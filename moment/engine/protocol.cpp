@@ -9,7 +9,11 @@ namespace zub::moment::protocol {
 
 namespace {
 
-OutFile file;
+// The call's protocol, and the one set aside while the call asks a calculation of its
+// own (`SetAside`).
+OutFile files[2];
+int current = 0;
+OutFile& file() { return files[current]; }
 std::string dirOfFile;
 
 // The first `width` characters of protocol text `n` (blank-filled, as loaded).
@@ -41,18 +45,29 @@ std::string rtrim(std::string s)
 bool create(const std::string& dir)
 {
     dirOfFile = dir;
-    return file.create(dir, "PROTOCOL.OUT");
+    return file().create(dir, "PROTOCOL.OUT");
 }
 
-bool isOpen() { return file.isOpen(); }
+bool isOpen() { return file().isOpen(); }
+
+SetAside::SetAside() : dir_(dirOfFile) { current = 1 - current; }
+
+SetAside::~SetAside()
+{
+    // What the asked calculation left open is its own, never the call's.
+    file().close();
+    current = 1 - current;
+    dirOfFile = dir_;
+}
+
 const std::string& folder() { return dirOfFile; }
 bool close()
 {
-    if (file.close())
+    if (file().close())
         return true;
     // A protocol that could not be written whole (a full disk) is none: nothing cut
     // passes for the call's account, and its caller sees that there is none.
-    file.removeMade();
+    file().removeMade();
     return false;
 }
 
@@ -78,19 +93,19 @@ std::string format(char layout, int level, int text, double value)
     }
 }
 
-void lineA(int level, int text) { file.line(format('A', level, text)); }
-void lineB(int level, int text) { file.line(format('B', level, text)); }
-void lineC(int level, int text) { file.line(format('C', level, text)); }
-void lineD(int level, int text) { file.line(format('D', level, text)); }
-void lineE(int level, int text) { file.line(format('E', level, text)); }
-void lineF(int level, int text) { file.line(format('F', level, text)); }
-void lineG(int level, int text, double value) { file.line(format('G', level, text, value)); }
-void lineH(int level, int text, int value) { file.line(format('H', level, text, value)); }
-void lineI(int level, int text, int value) { file.line(format('I', level, text, value)); }
+void lineA(int level, int text) { file().line(format('A', level, text)); }
+void lineB(int level, int text) { file().line(format('B', level, text)); }
+void lineC(int level, int text) { file().line(format('C', level, text)); }
+void lineD(int level, int text) { file().line(format('D', level, text)); }
+void lineE(int level, int text) { file().line(format('E', level, text)); }
+void lineF(int level, int text) { file().line(format('F', level, text)); }
+void lineG(int level, int text, double value) { file().line(format('G', level, text, value)); }
+void lineH(int level, int text, int value) { file().line(format('H', level, text, value)); }
+void lineI(int level, int text, int value) { file().line(format('I', level, text, value)); }
 
 void lineOwn(int level, std::string_view message)
 {
-    file.line(std::string(" ") + levelDigit(level) + "   " + std::string(message));
+    file().line(std::string(" ") + levelDigit(level) + "   " + std::string(message));
 }
 
 void lineText(int level, int text, std::string_view tail)

@@ -72,6 +72,20 @@ inline constexpr int kBracingTaken = 760;       // 760, 761: the code of record 
 bool create(const std::string& dir);
 /// True while the protocol of this call is open.
 bool isOpen();
+
+/// The call's protocol set aside, open with what it holds, while the call asks a
+/// calculation of its own, which writes a protocol of its own elsewhere; taken up again
+/// when this goes.
+class SetAside {
+public:
+    SetAside();
+    ~SetAside();
+    SetAside(const SetAside&) = delete;
+    SetAside& operator=(const SetAside&) = delete;
+
+private:
+    std::string dir_;
+};
 /// The folder of the open (or last) protocol.
 const std::string& folder();
 /// Writes what is buffered and closes the file; false when it could not be written whole.

@@ -22,6 +22,8 @@
 
 extern "C" std::int32_t CalcMomentJoint(const char* path, std::int32_t length);
 extern "C" std::int32_t CalcMomentFlangeThroat(const char* path, std::int32_t length, double* required);
+extern "C" std::int32_t CalcMomentFlangeThroats(const char* path, std::int32_t length, double* required,
+                                                double* toClear);
 
 namespace zub::moment::test {
 namespace {
@@ -305,9 +307,13 @@ TEST(WeldedJoint, FullyStiffenedColumnIsRigid)
 //   beff = 12.7 + 2 sqrt2 x 6 + 5 (19 + 27) = 259.67 mm, w1 of x = beff 11 / Avc
 //   F1 = 0.9 x 160 Avc / (sqrt3 x 1.1) = 358.5 kN, F2 = w1 x 160 x 11 beff / 1.1 = 342.5 kN
 //   1.4 M_j,Rd,0 = 1.4 x 342.5 x 347.3 = 166.5 kNm < M_c,Rd: a_req = C x 166.5 = 6.79 mm
-// (6.8 typed widens beff by 2 sqrt2 x 0.8 = 2.3 mm and asks 6.84 mm, within the tenth).
+// (6.8 typed widens beff by 2 sqrt2 x 0.8 = 2.3 mm and asks 6.83 mm, within the tenth).
+// With a = 3 the same gives beff = 251.19 mm, F2 = 334.8 kN and a_req = 6.63 mm; 6.7, the
+// tenth above, typed gives beff = 261.65 mm, F2 = 344.3 kN and asks 6.82 mm, short by more
+// than the tenth: refused again. 6.9 typed asks 6.83 mm and is taken, so 6.9 is offered.
 // Asked, the library gives a_req and refuses nothing; a throat short of it is refused
-// with the throat to type, at the tenth above, and typed that throat calculates.
+// with the throat to type, at the tenth above the throat that throat typed asks, and
+// typed that throat calculates.
 TEST(WeldedJoint, RequiredFlangeThroatOfPlasticGlobalAnalysisAskedRefusedAndTyped)
 {
     const double k = 1.0 - std::numbers::pi / 4.0, fillets = 2.0 * k * 18.0 * 18.0;
@@ -321,28 +327,41 @@ TEST(WeldedJoint, RequiredFlangeThroatOfPlasticGlobalAnalysisAskedRefusedAndType
     const double F1weak = 0.9 * 160 * Avc / (std::sqrt(3.0) * 1.1),
                  F2weak = 1 / std::sqrt(1 + 1.3 * x6 * x6) * 160 * 11 * beff6 / 1.1;
     ASSERT_LT(F2weak, F1weak);
+    const auto requiredWeak = [&](double a) {
+        const double beff = 12.7 + 2 * std::sqrt(2.0) * a + 5 * (19 + 27), x = beff * 11 / Avc;
+        return Cec3 * 1.4 * (1 / std::sqrt(1 + 1.3 * x * x) * 160 * 11 * beff / 1.1) * z;
+    };
     const struct {
         const char* name;
         const char* model;
         std::map<int, double> records;
         double required;  //!< [mm]
         const char* typed;
+        double refusedAgain;  //!< a throat at the tenth above `required` that is refused typed (0: none)
     } cases[] = {
-        {"Eurocode 3", "EC3", {}, Cec3 * McRd, "8.9"},
-        {"DIN 18800", "DIN", {}, Cdin * McRd, "10.4"},
-        {"Eurocode 3, column web f_y 160", "EC3", {{44, 160}, {120, 6}}, Cec3 * 1.4 * F2weak * z, "6.8"},
+        {"Eurocode 3", "EC3", {}, Cec3 * McRd, "8.9", 0},
+        {"DIN 18800", "DIN", {}, Cdin * McRd, "10.4", 0},
+        {"Eurocode 3, column web f_y 160", "EC3", {{44, 160}, {120, 6}}, Cec3 * 1.4 * F2weak * z, "6.8", 0},
+        {"Eurocode 3, column web f_y 160, a_f 3", "EC3", {{44, 160}, {120, 3}}, requiredWeak(3), "6.9", 6.7},
     };
     EXPECT_NEAR(cases[0].required, 8.87, 0.005);
     EXPECT_NEAR(cases[1].required, 10.32, 0.005);
     EXPECT_NEAR(cases[2].required, 6.79, 0.005);
+    EXPECT_NEAR(cases[3].required, 6.63, 0.005);
+    EXPECT_NEAR(requiredWeak(6.7), 6.82, 0.005);
+    EXPECT_NEAR(requiredWeak(6.9), 6.83, 0.005);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchDir work("welded-plastic");
         const std::map<std::string, std::string> keys{{"*DESIGNPROC=", "3"}, {"*MODEL=", c.model}};
         const std::string path = exampleIn(work, keys, c.records);
-        double required = 0.0;
+        double required = 0.0, toClear = 0.0;
         ASSERT_EQ(CalcMomentFlangeThroat(path.c_str(), static_cast<std::int32_t>(path.size()), &required), 1);
         EXPECT_NEAR(required, c.required, 1e-3);
+        ASSERT_EQ(CalcMomentFlangeThroats(path.c_str(), static_cast<std::int32_t>(path.size()), &required, &toClear),
+                  1);
+        EXPECT_NEAR(required, c.required, 1e-3);
+        EXPECT_DOUBLE_EQ(std::ceil(toClear * 10 - 1e-9) / 10, std::atof(c.typed));
 
         ASSERT_EQ(CalcMomentJoint(path.c_str(), static_cast<std::int32_t>(path.size())), 0);
         std::string protocol;
@@ -360,6 +379,12 @@ TEST(WeldedJoint, RequiredFlangeThroatOfPlasticGlobalAnalysisAskedRefusedAndType
         ScratchDir again("welded-plastic-typed");
         const std::string clears = exampleIn(again, keys, typed);
         EXPECT_EQ(CalcMomentJoint(clears.c_str(), static_cast<std::int32_t>(clears.size())), 1);
+        if (c.refusedAgain > 0) {
+            typed[120] = c.refusedAgain;
+            ScratchDir once("welded-plastic-once");
+            const std::string refused = exampleIn(once, keys, typed);
+            EXPECT_EQ(CalcMomentJoint(refused.c_str(), static_cast<std::int32_t>(refused.size())), 0);
+        }
     }
     // Another procedure asks no throat.
     ScratchDir elastic("welded-elastic");

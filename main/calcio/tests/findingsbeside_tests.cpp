@@ -84,7 +84,9 @@ TEST(FindingsBesideAnIncompletePage, TheReadersBoundsStandBesideWhatIsMissing)
         // A plate of no height the library refuses before it places the bolts: the
         // rule of the edge across takes nothing of it.
         {"extended_endplate_ec3.dat", {{49, 0}, {55, 12.5}}, "Height", {{55, true, 26.4}}},
-        {"extended_endplate_ec3.dat", {{57, 12.5}, {177, 0}}, "Bracing", {{57, true, 26.4}}},
+        // (A file's bracing of 0 is taken as braced, as the calculation takes it: the
+        // general page's missing field is its configuration.)
+        {"extended_endplate_ec3.dat", {{57, 12.5}, {2, 0}}, "Configuration", {{57, true, 26.4}}},
         {"extended_endplate_ec3.dat", {{2, 0}, {55, 25}}, "Configuration", {{55, true, 26.4}}},
         {"interaction_ec3.dat", {{2, 4}, {142, 0}}, "f#Dy#d", {{48, true, 76.4}}},
     };

@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include <algorithm>
@@ -601,6 +602,26 @@ void listKnown(const char* list, const std::string& what, const std::vector<std:
     std::cout << "KNOWN\t" << list << "\t" << what << "\t" << reason << "\n";
 }
 
+/// The seed the known-difference lists were made with: the seeded pairs of a sweep are
+/// drawn from it plus the code (the model's place), and so are those the lists name.
+constexpr unsigned kListsSeed = 117;
+
+/// The seed of the seeded pairs a sweep draws: `kListsSeed` unless ZUB_SWEEP_SEED names
+/// another (a whole number), for a sweep of other pairs run by hand. The lists are those
+/// of `kListsSeed`: under another seed a difference not in them fails, as it would be
+/// a fault to mend or to name.
+unsigned pairsSeed()
+{
+    const char* given = getenv("ZUB_SWEEP_SEED");
+    if (!given || !*given)
+        return kListsSeed;
+    char* end = nullptr;
+    const unsigned long seed = std::strtoul(given, &end, 10);
+    if (*end != '\0' || seed > 0xFFFFFFFFul)
+        throw std::invalid_argument(std::string("ZUB_SWEEP_SEED is no whole number: ") + given);
+    return static_cast<unsigned>(seed);
+}
+
 /// The design codes by their number, as the known differences name them.
 std::string codeName(int code)
 {
@@ -859,7 +880,7 @@ TEST_P(FormAndLibrary, PairsRefusedByTheLibraryOnlyWhereTheCheckFindsAnError)
 {
     const auto& [example, code] = GetParam();
     SweepTally t;
-    sweepSimple(example, code, simplePairs(simpleExampleIn(example, code), 117 + code, kSimplePairs), t);
+    sweepSimple(example, code, simplePairs(simpleExampleIn(example, code), pairsSeed() + code, kSimplePairs), t);
     report(example + " " + codeName(code) + ", seeded pairs", t);
     EXPECT_GT(t.taken, kSimplePairs / 4);
     EXPECT_GT(t.refusedByBoth, 0);
@@ -1499,7 +1520,7 @@ TEST_P(FormAndMomentLibrary, PairsRefusedByTheLibraryOnlyWhereTheCheckFindsAnErr
     const auto& [example, model, part] = GetParam();
     SweepTally t;
     const auto modelAt = std::find(kMomentModels.begin(), kMomentModels.end(), model);
-    const unsigned seed = 117 + static_cast<unsigned>(modelAt - kMomentModels.begin());
+    const unsigned seed = pairsSeed() + static_cast<unsigned>(modelAt - kMomentModels.begin());
     sweepMoment(example, model, partOf(momentPairs(momentExampleIn(example, model), seed, kMomentPairs * kMomentParts), part), t);
     report(example + " " + model + ", seeded pairs, part " + std::to_string(part + 1), t);
 }
@@ -1536,7 +1557,7 @@ TEST(FormAndLibraryExamples, EveryKnownDifferenceNamesASweptVariant)
         const std::string prefix = example + " " + codeName(code) + ": ";
         for (const simpletest::Variant& v : simpletest::variantsOf(text))
             swept.insert(prefix + "[" + v.section + "] " + v.key + " = " + v.now);
-        for (const simpletest::Variant& v : simplePairs(text, 117 + code, kSimplePairs))
+        for (const simpletest::Variant& v : simplePairs(text, kListsSeed + code, kSimplePairs))
             swept.insert(prefix + v.now);
     }
     for (const std::string& example : zub::moment::test::momentExamples())
@@ -1545,7 +1566,7 @@ TEST(FormAndLibraryExamples, EveryKnownDifferenceNamesASweptVariant)
             const std::string prefix = example + " " + kMomentModels[m] + ": ";
             for (const MomentVariant& v : momentSingles(text))
                 swept.insert(prefix + v.which);
-            for (const MomentVariant& v : momentPairs(text, 117 + static_cast<unsigned>(m), kMomentPairs * kMomentParts))
+            for (const MomentVariant& v : momentPairs(text, kListsSeed + static_cast<unsigned>(m), kMomentPairs * kMomentParts))
                 swept.insert(prefix + v.which);
         }
     const auto check = [&swept](const auto& list) {

@@ -87,6 +87,62 @@ Verdicts verdictsOf(CalcEnv& env, TJointData& joint, int designCode)
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// Record 177, the frame's bracing, of a caller's file: 1 braced, 2 unbraced, and any
+// other code (none, 0, 0.5 read as 0, 2.7 read as 2, 4) as the calculation takes it,
+// braced but for 2. The start takes the joint with that bracing: the check finds no
+// bracing not selected, the file the program writes gives it, and both the caller's file
+// and the program's calculate.
+TEST(BracingOnBothRoads, AFrameIsBracedOrUnbracedAsTheCalculationTakesIt)
+{
+    const struct Case {
+        const char* name;
+        const char* value;  //!< the first value of record 177; none: no line
+        int braced;
+    } cases[] = {
+        {"braced", "1.00", 1}, {"unbraced", "2.00", 2}, {"0.5", "0.50", 1}, {"0", "0.00", 1},
+        {"2.7", "2.70", 2},    {"4", "4.00", 1},       {"no line", nullptr, 1},
+    };
+    CalcEnv env;
+    std::string text;
+    ASSERT_TRUE(zub::readFileBytes(std::string(ZUB_SOURCE_DIR "/data/examples/moment/welded_ec3.dat"), text));
+    const std::string notSelected = LangText("MainInput", "Bracing") + " " + LangText("CheckData", "NotSelected");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string variant;
+        for (const std::string& line : zub::splitLines(text)) {
+            const auto read = line.empty() || line[0] == '*' ? std::nullopt : zub::momentfile::valueLine(line);
+            if (read && read->number == 177) {
+                if (c.value)
+                    variant += std::string(" 177 ") + std::string(9 - std::string(c.value).size(), ' ') + c.value + "\n";
+                continue;
+            }
+            variant += line + "\n";
+        }
+        const std::string caller = env.work.file("caller.dat");
+        ASSERT_TRUE(zub::writeOwnFile(caller, variant));
+        EXPECT_TRUE(RunMomentLibrary(caller, variant).refusal.empty());
+        Project().SetDesignCode(1);
+        TJointData taken;
+        taken.SetFraming(2);
+        env.table.Append();
+        ASSERT_TRUE(ImportMomentInterfaceFile(caller, taken, env.table));
+        env.table.Post();
+        TJointData joint;
+        LoadJointFromTable(env.table, joint);
+        EXPECT_EQ(joint.Braced, c.braced);
+        const TCheckReport checked = CheckJoint(joint, 1, "all", FormCheckInputs(env.table, joint));
+        EXPECT_FALSE(has(checked.Text, notSelected)) << checked.Text;
+        EXPECT_EQ(checked.Errors, 0) << checked.Text;
+        env.store(joint, /*forcesGiven=*/true);
+        WriteInterfaceFile(env.table, joint, InterfaceFilePath());
+        std::string handed;
+        ASSERT_TRUE(zub::readFileBytes(InterfaceFilePath(), handed));
+        const zub::momentfile::DataFile written(handed);
+        EXPECT_EQ(written.Code(177), c.braced);
+        EXPECT_TRUE(RunCalculation(joint));
+    }
+}
+
 }  // namespace
 
 // A steel that yields above the strength it breaks at, or (DIN 18800) one whose weld
@@ -185,10 +241,13 @@ TEST(WeldRulesOnBothRoads, BSFinPlateWeldsWeakerThanThePlateAreRefusedByBoth)
 // own resistance governs (moment/tests/welded_joint_tests.cpp): the column web in
 // compression, F2 = w1 x 160 x 11 x 259.67 / 1.1 = 342.5 kN, 1.4 M_j,Rd,0 = 1.4 x 342.5
 // x 347.3 = 166.5 kNm and a_f = C x 166.5e6 = 6.79 mm, less than the beam's 8.87 mm,
-// which M_c,Rd alone would ask. The check refuses the throat on the welds' page with the
-// throat the library requires and its bound at the tenth (8.9, 10, 6.8), the library
-// refuses the joint with the same throat and bound; typed, the check says nothing of it
-// and the library calculates. One joint after the other.
+// which M_c,Rd alone would ask. With a_f = 3 the column web is narrower: beff = 251.19
+// mm, F2 = 334.8 kN, a_f = 6.63 mm; its tenth above, 6.7, typed widens the web again and
+// asks 6.82 mm, which 6.7 falls short of: both roads offer 6.9, which asks 6.83 mm. The
+// check refuses the throat on the welds' page with the throat the library requires and
+// its bound at the tenth (8.9, 10, 6.8, 6.9), the library refuses the joint with the same
+// throat and bound; typed, the check says nothing of it and the library calculates. One
+// joint after the other.
 TEST(WeldRulesOnBothRoads, FlangeThroatOfPlasticGlobalAnalysisRefusedByTheCheckAndTheLibrary)
 {
     const struct Case {
@@ -205,6 +264,9 @@ TEST(WeldRulesOnBothRoads, FlangeThroatOfPlasticGlobalAnalysisRefusedByTheCheckA
         {"DIN 18800, a_f 10", 2, 10.0, 0, "", ""},
         {"Eurocode 3, column web f_y 160, a_f 6", 1, 6.0, 160, "6.79 mm", "at least 6.8 mm"},
         {"Eurocode 3, column web f_y 160, a_f 6.8", 1, 6.8, 160, "", ""},
+        {"Eurocode 3, column web f_y 160, a_f 3", 1, 3.0, 160, "6.63 mm", "at least 6.9 mm"},
+        {"Eurocode 3, column web f_y 160, a_f 6.7", 1, 6.7, 160, "6.82 mm", "at least 6.9 mm"},
+        {"Eurocode 3, column web f_y 160, a_f 6.9", 1, 6.9, 160, "", ""},
     };
     CalcEnv env;
     std::string text;
