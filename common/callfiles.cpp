@@ -5,6 +5,7 @@
 #include "regularfile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -145,9 +146,23 @@ void THeldCallFiles::Make(const std::string& dir, const std::vector<std::string>
     settled_.clear();
     for (const std::string& name : names) {
         const std::string path = joinPath(dir, name);
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // The folder was cleared of earlier calculations just before: a file at the name
+        // now was put there since by another program, and is no file of this call's;
+        // it goes, as the earlier calculations' went. Something else there (a FIFO, a
+        // link, a file of two names), or a name taken again at once, is not made: the
+        // call's file cannot be told at that name, and `Settle` names it.
+        int fd = -1;
+        for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+            fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            struct stat st{};
+            if (fd >= 0 || errno != EEXIST || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+                st.st_nlink != 1 || ::unlink(path.c_str()) != 0)
+                break;
+        }
         if (fd >= 0)
             held_.push_back({path, fd, FileIdentity::of(fd)});
+        else
+            unmade_.push_back(path);
     }
 }
 
@@ -174,6 +189,17 @@ std::string THeldCallFiles::Settle()
         h.fd = -1;
     }
     held_.clear();
+    for (const std::string& path : unmade_) {
+        struct stat st{};
+        if (::lstat(path.c_str(), &st) != 0)
+            continue;  // the call wrote nothing there, and nothing else stands there now
+        if (problem.empty())
+            problem = "'" + path +
+                      "' is not the file the calculation wrote: another program put an entry at its name as the "
+                      "calculation began, and it is not shown. Calculate the joint again.";
+        settled_.push_back({path, FileIdentity{}, false, true});
+    }
+    unmade_.clear();
     return problem;
 }
 

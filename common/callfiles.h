@@ -83,8 +83,10 @@ public:
     THeldCallFiles& operator=(const THeldCallFiles&) = delete;
 
     /// Before the call: makes each of `names` in `dir` (spelled as the library writes it,
-    /// in a folder cleared of earlier calculations), where nothing stands; forgets the
-    /// files of every earlier call (`readCallFile` takes them as it finds them again).
+    /// in a folder cleared of earlier calculations), where nothing stands, or a regular
+    /// file of one name that another program put there since the folder was cleared,
+    /// which goes; forgets the files of every earlier call (`readCallFile` takes them as
+    /// it finds them again). A name that cannot be made is another's: `Settle` names it.
     void Make(const std::string& dir, const std::vector<std::string>& names);
     /// After the call: a file made here that the call left empty goes. "" when every
     /// name holds the file made there, or nothing; otherwise the message naming the first
@@ -110,6 +112,7 @@ private:
         FileIdentity id;
     };
     std::vector<THeld> held_;
+    std::vector<std::string> unmade_;  //!< names `Make` could not make: another's entry stood there
     std::vector<TSettled> settled_;
 };
 

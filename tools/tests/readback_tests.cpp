@@ -217,4 +217,49 @@ TEST(ReadBack, AResultsNameSwappedDuringTheCallIsNeverTheCallsResults)
     fs::remove_all(root);
 }
 
+// A new file of another program's put at the results name after the folder was cleared
+// and before the tool holds its names, then swapped again while the call runs: the name
+// is the call's all the same (what stood there is not the call's file and goes), so the
+// second swap is told from the call's results. Before, the name was left unheld and the
+// other's file, as new as the call, was printed as its results with "Calculation
+// finished.".
+TEST(ReadBack, AFileAtTheResultsNameAsTheCallBeginsIsNeverTheCallsResults)
+{
+    zub::MomentLibrary moment;
+    ASSERT_TRUE(moment.load(ZUB_PROGRAM_DIR)) << moment.error();
+    const fs::path root = fs::temp_directory_path() / ("zub-early-" + std::to_string(::getpid()));
+    for (const int delayMs : {0, 200, 800}) {
+        SCOPED_TRACE("swapped again after " + std::to_string(delayMs) + " ms");
+        fs::remove_all(root);
+        const fs::path work = root / "work";
+        fs::create_directories(work);
+        const std::string dir = work.string() + "/";
+        writeAll(work / "Input.dat",
+                 zub::momentfile::withFolders(readAll(kExampleFolder + "moment/extended_endplate_ec3.dat"),
+                                              std::string(ZUB_PROGRAM_DIR) + "/", dir));
+        std::ostringstream out, err;
+        zubtools::CallOutputs outputs("momentcalc", err);
+        int argc = 1;
+        char tool[] = "tool";
+        char* argv[] = {tool, nullptr};
+        zubtools::NotePrinter notes("momentcalc", argc, argv, err);
+        swapIn(Swap::NewFile, work / "RESULTS1.OUT", root / "elsewhere");
+        outputs.begin(dir, zubtools::kMomentCallFiles);
+        std::thread other([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            swapIn(Swap::NewFile, work / "RESULTS1.OUT", root / "elsewhere");
+        });
+        const std::optional<std::int32_t> result = moment.calcJoint((work / "Input.dat").string());
+        other.join();
+        ASSERT_EQ(result, std::optional<std::int32_t>(1));
+        EXPECT_EQ(zubtools::showMomentCall(outputs, dir, 1, notes, out, err), 1);
+        EXPECT_EQ(out.str().find("999.9"), std::string::npos) << out.str().substr(0, 600);
+        EXPECT_FALSE(out.str().starts_with("Calculation finished.")) << out.str().substr(0, 200);
+        EXPECT_NE(err.str().find((work / "RESULTS1.OUT").string() + " is not the file the calculation wrote"),
+                  std::string::npos)
+            << err.str();
+    }
+    fs::remove_all(root);
+}
+
 }  // namespace readbacktest
