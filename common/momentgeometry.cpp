@@ -308,7 +308,7 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
     // Two rows the code's least pitch apart, and their washers (or nuts) clear of each
     // other.
     const double pitch = holes::leastRowPitch(designCode, d0, p.wrench);
-    const bool washers = p.wrench > holes::kPitchFactor * d0;
+    const bool washers = holes::washersSetPitch(d0, p.wrench);
     for (std::size_t k = 1; k < p.rows.size(); ++k) {
         const int n = p.rows[k].first;
         const double value = f.value(n);
