@@ -189,4 +189,14 @@ inline double noBearingEdge(BearingFormula formula, double d0, double pitch)
 /// than a rounding of the file's two decimals.
 inline bool shortOf(double distance, double least) { return distance < least - 1e-9; }
 
+/// The washers (or nuts) the wrench turns set the least pitch of two rows
+/// (`leastRowPitch`) where they are wider than the code's least pitch.
+inline bool washersSetPitch(double d0, double wrench) { return wrench > kPitchFactor * d0; }
+/// Two rows `pitch` apart whose washers (or nuts), setting their least pitch, come too
+/// close: every two neighbouring rows, on either side of a flange too.
+inline bool washersCrowd(DesignCode code, double pitch, double d0, double wrench)
+{
+    return washersSetPitch(d0, wrench) && shortOf(pitch, leastRowPitch(code, d0, wrench));
+}
+
 }  // namespace zub::holes

@@ -1,5 +1,6 @@
 #include "momentgeometry.h"
 
+#include "momentmirror.h"
 #include "numtext.h"
 #include "sectionrules.h"
 #include "simpledetailing.h"
@@ -194,7 +195,9 @@ flangerows::PlateRows rowsOf(const EndPlate& p)
 /// (flange 2 under the positive moment) lies ep below the plate's top: row 1 of an
 /// extended plate lies above it, every other row below it. Without a haunch the
 /// compression flange lies at the beam's lower edge, with rows above it or below it.
-std::vector<FlangeWeldRow> flangeWeldRowsOf(const Source& f, const EndPlate& p)
+/// `turned`: the library calculates the joint turned upside down as well, where the lower
+/// flange is the tension flange, which has one row at most beyond it: the last.
+std::vector<FlangeWeldRow> flangeWeldRowsOf(const Source& f, const EndPlate& p, bool turned)
 {
     struct Face {
         double outer, inner;  // its faces' depths below the plate's top
@@ -211,10 +214,21 @@ std::vector<FlangeWeldRow> flangeWeldRowsOf(const Source& f, const EndPlate& p)
         for (const Face& fl : flanges) {
             const double top = std::min(fl.outer, fl.inner), bottom = std::max(fl.outer, fl.inner);
             // The side the row belongs on: of the tension flange as the plate's kind
-            // says, of the compression flange the side of its middle the row lies on.
-            const bool goesUp = fl.upper ? p.extended && k == 1 : rows.depths[k - 1] <= (top + bottom) / 2.0;
-            const flangerows::Flange flange{goesUp ? top : bottom, !goesUp, fl.upper, fl.a};
-            if (const auto r = flangerows::rowInWeld(rows, k, flange, p.d0)) {
+            // says, of the compression flange the side of its middle the row lies on;
+            // where the joint is turned upside down too, every row but the last between
+            // the flanges, as the turned joint's tension flange asks (moved below, it
+            // would be a second row beyond that flange, which the turned joint refuses),
+            // where its own distance can move it there.
+            const bool byMiddle = fl.upper ? p.extended && k == 1 : rows.depths[k - 1] <= (top + bottom) / 2.0;
+            const auto inWeld = [&](bool goesUp) {
+                return flangerows::rowInWeld(rows, k, flangerows::Flange{goesUp ? top : bottom, !goesUp, fl.upper, fl.a},
+                                             p.d0);
+            };
+            auto r = inWeld(byMiddle);
+            if (turned && !fl.upper && !byMiddle && k < rows.count())
+                if (const auto between = inWeld(true); between && between->bound > 0.0)
+                    r = between;
+            if (r) {
                 std::vector<int> inputs = fl.inputs;
                 inputs.insert(inputs.end(), {5, r->record, kHole});
                 found.push_back({*r, inputs});
@@ -294,7 +308,7 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
     // Two rows the code's least pitch apart, and their washers (or nuts) clear of each
     // other.
     const double pitch = holes::leastRowPitch(designCode, d0, p.wrench);
-    const bool washers = p.wrench > holes::kPitchFactor * d0;
+    const bool washers = holes::washersSetPitch(d0, p.wrench);
     for (std::size_t k = 1; k < p.rows.size(); ++k) {
         const int n = p.rows[k].first;
         const double value = f.value(n);
@@ -397,7 +411,8 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
     // each row of one weld's record, so that typed with the others it clears them all.
     // A row in the flange itself no throat clears: its own record and the plate's place
     // are offered alone.
-    const std::vector<FlangeWeldRow> inWelds = flangeWeldRowsOf(f, p);
+    const bool turned = mirroredPassRuns(f);
+    const std::vector<FlangeWeldRow> inWelds = flangeWeldRowsOf(f, p, turned);
     const auto throatRecord = [&p](const flangerows::RowInWeld& r) { return r.upperFlange ? p.a2Record : 120; };
     std::map<int, double> clearingThroat;
     for (const FlangeWeldRow& row : inWelds) {
@@ -415,8 +430,10 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
         const double depth = p.rows.at(r.row - 1).second;
         // A row above the lower flange that its pitch can move up clear of the weld only
         // nearer the row above than the least pitch: moved down past the flange instead,
-        // its hole that far below the flange's lower face.
-        if (!r.upperFlange && !r.flangeAbove && r.row > 1 && holes::shortOf(r.bound, pitch))
+        // its hole that far below the flange's lower face; not where the joint is turned
+        // upside down too, beyond whose tension flange only the last row goes.
+        if (!r.upperFlange && !r.flangeAbove && r.row > 1 && holes::shortOf(r.bound, pitch) &&
+            !(turned && r.row < static_cast<int>(p.rows.size())))
             candidates.front() = Bound{r.record, true, up(r.value + (p.ep + p.hb + r.least - depth))};
         if (r.upperFlange)
             candidates.push_back(r.flangeAbove ? Bound{52, false, down(depth - p.tf2 - r.least)}
@@ -562,7 +579,7 @@ std::vector<FlangeWeldRow> flangeWeldRows(const Source& f)
 {
     if (f.code(5) == 0 || f.code(12) != 1 || !(f.value(kHole) > 0.0))
         return {};
-    return flangeWeldRowsOf(f, endPlateOf(f));
+    return flangeWeldRowsOf(f, endPlateOf(f), false);
 }
 
 GeometryFault holeInWeldFault(const flangerows::RowInWeld& r)

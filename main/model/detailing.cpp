@@ -634,26 +634,23 @@ public:
             return r;
         if (Z(1) > 0 && t_ > 0 && Z(1) > largestEdge(t_))
             r.broken |= FirstEdgeTooLarge;
-        // The wrench between rows, the program's own rule: a washer wider than the code's
-        // least pitch needs its own width.
-        const auto crowded = [&](int from, int to) {
-            for (int i = from; i <= to; ++i)
-                if (s_ > zub::holes::kPitchFactor * d0 && s_ > Z(i) - Z(i - 1)) {
-                    r.broken |= WrenchPitch;
-                    r.crowded |= 1u << i;
-                }
-        };
+        // The wrench between rows: a washer wider than the code's least pitch needs its
+        // own width, between every two neighbouring rows (on either side of a flange
+        // too), as the library's reader asks.
+        for (int i = 2; i <= n; ++i)
+            if (zub::holes::washersCrowd(zub::holes::DesignCode::Eurocode3, Z(i) - Z(i - 1), d0, s_)) {
+                r.broken |= WrenchPitch;
+                r.crowded |= 1u << i;
+            }
         if (kRows > 0) {
             if (washerInWeld(Z(jRows + 1) - pe - tfb, af))
                 r.broken |= RowAtUpperFlange;
-            crowded(jRows + 2, jRows + kRows);
             if (washerInWeld(hb + pe - tfb - Z(jRows + kRows), af))
                 r.broken |= RowAtLowerFlange;
         }
         if (lRows > 0) {
             if (washerInWeld(Z(jRows + kRows + 1) - hb - pe, af))
                 r.broken |= RowBelowAtFlange;
-            crowded(jRows + kRows + 2, n);
             if (l.h < Z(n) + s_ / 2)
                 r.broken |= RowAtLowerEdge;
         } else {

@@ -298,5 +298,65 @@ INSTANTIATE_TEST_SUITE_P(
              "record 60 (end plate pitch 3) = 72.31 mm places bolt row 4"}),
     [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
 
+// A joint of both moment signs is calculated turned upside down too, where the lower
+// flange is the tension flange and only the last row may lie beyond it: a row beside the
+// lower flange that another row follows is moved up between the flanges, never down past
+// them, where the turned joint refuses it. The bounds each refusal offers first, typed
+// together, calculate. By hand, the both-signs plate (h_p 560, e_p 100, rows 50, 150,
+// 410, 510; beam 360 deep, t_f 12.7, a 8, d0 22: a*sqrt(2) + d0/2 = 22.3137):
+//   e_p = 50: the flanges at 50 to 62.7 and 397.3 to 410. Row 1 lies in the upper
+//   flange: e1 <= 50 - 22.3137 = 27.6863, down 27.68, or e_p >= 50 + 22.3137, up 72.32;
+//   row 3, which row 4 follows, at the lower flange's underside: up by 410 - 397.3 +
+//   22.3137 = 35.0137, p2 <= 260 - 35.0137 = 224.9863, down 224.98 (before, moved down
+//   past the flange to p2 >= 282.32, which the turned joint refused);
+//   e1 = 100: rows 100, 200, 460, 560, the last on the plate's edge: h_p >= 560 + 26.4 =
+//   586.4; row 1 at the upper flange's top: e1 <= 77.68; row 3 at the lower flange's
+//   underside 460: p2 <= 260 - (460 - 447.3 + 22.3137) = 224.98;
+//   p2 = 325, p3 = 35: rows 50, 150, 475, 510; p3 below 2.2 d0 = 48.4; row 3 15 below the
+//   lower flange: up by 475 - 447.3 + 22.3137 = 50.0137, p2 <= 274.9863, down 274.98,
+//   which takes row 4 up to 459.99, into the flange: kept below it, 460 + 22.3137 =
+//   482.3137 from the top, p3 >= 482.3137 - 150 - 274.98 = 57.3337, up 57.34.
+INSTANTIATE_TEST_SUITE_P(
+    TurnedUpsideDown, ReaderGeometry,
+    ::testing::Values(
+        Case{"both signs, e_p 50", "both_signs_ec3.dat", {{52, 50}},
+             " 1   Typed, any of these calculates: record 57 (end plate e1) at most 27.68 mm; record 52 (end plate "
+             "projection ep) at least 72.32 mm.\n"
+             " 1   Inputs: record 5 (end plate) = 1, record 22 (beam flange 1 thickness) = 12.7 mm, record 52 (end "
+             "plate projection ep) = 50 mm, record 57 (end plate e1) = 50 mm, record 120 (flange 1 weld throat) = 8 "
+             "mm, record 132 (bolt hole diameter) = 22 mm.\n"
+             " 1   Data error: record 59 (end plate pitch 2) = 260 mm places bolt row 3 with its hole in the weld of "
+             "the lower flange: at most 224.98 mm; its centre a*sqrt(2) + d0/2 = 22.31 mm above it (a = 8 mm).\n"
+             " 1   Typed, any of these calculates: record 59 (end plate pitch 2) at most 224.98 mm.\n"},
+        Case{"both signs, e_p 50, the first bounds typed", "both_signs_ec3.dat", {{52, 50}, {57, 27.68}, {59, 224.98}},
+             ""},
+        Case{"both signs, e_p 50, its own bound and row 3's typed", "both_signs_ec3.dat", {{52, 72.32}, {59, 224.98}},
+             ""},
+        Case{"both signs, e_p 50, row 3 0.01 low", "both_signs_ec3.dat", {{52, 50}, {59, 224.99}},
+             "record 59 (end plate pitch 2) = 224.99 mm places bolt row 3 with its hole in the weld of the lower "
+             "flange: at most 224.98 mm;"},
+        Case{"interaction, e_p 50, the first bounds typed", "interaction_ec3.dat", {{52, 50}, {57, 27.68}, {59, 224.98}},
+             ""},
+        Case{"both signs, e1 100", "both_signs_ec3.dat", {{57, 100}},
+             " 1   Data error: record 57 (end plate e1) = 100 mm places bolt row 1 with its hole in the weld of the "
+             "upper flange: at most 77.68 mm;"},
+        Case{"both signs, e1 100, row 3", "both_signs_ec3.dat", {{57, 100}},
+             " 1   Typed, any of these calculates: record 59 (end plate pitch 2) at most 224.98 mm.\n"},
+        Case{"both signs, e1 100, the first bounds typed", "both_signs_ec3.dat",
+             {{57, 77.68}, {49, 586.4}, {59, 224.98}}, ""},
+        Case{"both signs, p2 325, p3 35", "both_signs_ec3.dat", {{59, 325}, {60, 35}},
+             " 1   Typed, any of these calculates: record 60 (end plate pitch 3) at least 48.4 mm.\n"
+             " 1   Inputs: record 60 (end plate pitch 3) = 35 mm, record 132 (bolt hole diameter) = 22 mm, record 141 "
+             "(washer diameter) = 37 mm.\n"
+             " 1   Data error: record 59 (end plate pitch 2) = 325 mm places bolt row 3 with its hole in the weld of "
+             "the lower flange: at most 274.98 mm; its centre a*sqrt(2) + d0/2 = 22.31 mm above it (a = 8 mm).\n"
+             " 1   Typed, any of these calculates: record 59 (end plate pitch 2) at most 274.98 mm together with "
+             "record 60 (end plate pitch 3) at least 57.34 mm.\n"},
+        Case{"both signs, p2 325, p3 35, the first bounds typed", "both_signs_ec3.dat", {{59, 274.98}, {60, 57.34}},
+             ""},
+        Case{"both signs, p2 325, p3 35, row 4 0.01 high", "both_signs_ec3.dat", {{59, 274.98}, {60, 57.33}},
+             "record 60 (end plate pitch 3) = 57.33 mm places bolt row 4"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+
 }  // namespace
 }  // namespace zub::moment::test

@@ -1131,26 +1131,11 @@ const std::map<std::string, const char*> kKnownMomentNotClearing = [] {
             "both_signs_ec3.dat BS: record 22 = 12.7 / 50.8",
             "both_signs_ec3.dat BS: record 22 = 50.8",
             "both_signs_ec3.dat BS: record 22 = 50.8, record 120 = 16",
-            "both_signs_ec3.dat BS: record 52 = 100 / 50",
-            "both_signs_ec3.dat BS: record 52 = 50",
-            "both_signs_ec3.dat BS: record 57 = 100",
-            "both_signs_ec3.dat BS: record 57 = 50 / 100",
             "both_signs_ec3.dat DIN: record 22 = 12.7 / 50.8",
             "both_signs_ec3.dat DIN: record 22 = 50.8",
-            "both_signs_ec3.dat DIN: record 52 = 100 / 50",
-            "both_signs_ec3.dat DIN: record 52 = 50",
-            "both_signs_ec3.dat DIN: record 57 = 100",
-            "both_signs_ec3.dat DIN: record 57 = 50 / 100",
             "both_signs_ec3.dat DIN: record 60 = 50, record 120 = 58",
             "both_signs_ec3.dat EC3: record 22 = 12.7 / 50.8",
             "both_signs_ec3.dat EC3: record 22 = 50.8",
-            "both_signs_ec3.dat EC3: record 52 = 100 / 50",
-            "both_signs_ec3.dat EC3: record 52 = 50",
-            "both_signs_ec3.dat EC3: record 52 = 50, record 14 = 0",
-            "both_signs_ec3.dat EC3: record 52 = 50, record 53 = 285",
-            "both_signs_ec3.dat EC3: record 57 = 100",
-            "both_signs_ec3.dat EC3: record 57 = 50 / 100",
-            "both_signs_ec3.dat EC3: record 59 = 325, record 60 = 35",
             "flush_endplate_ec3.dat BS: record 22 = 10.7 / 42.8",
             "flush_endplate_ec3.dat BS: record 22 = 42.8",
             "flush_endplate_ec3.dat DIN: record 22 = 10.7 / 42.8",
@@ -1159,23 +1144,10 @@ const std::map<std::string, const char*> kKnownMomentNotClearing = [] {
             "flush_endplate_ec3.dat EC3: record 22 = 42.8",
             "interaction_ec3.dat BS: record 22 = 12.7 / 50.8",
             "interaction_ec3.dat BS: record 22 = 50.8",
-            "interaction_ec3.dat BS: record 52 = 100 / 50",
-            "interaction_ec3.dat BS: record 52 = 50",
-            "interaction_ec3.dat BS: record 52 = 50, record 53 = 285",
-            "interaction_ec3.dat BS: record 57 = 100",
-            "interaction_ec3.dat BS: record 57 = 50 / 100",
             "interaction_ec3.dat DIN: record 22 = 12.7 / 50.8",
             "interaction_ec3.dat DIN: record 22 = 50.8",
-            "interaction_ec3.dat DIN: record 52 = 100 / 50",
-            "interaction_ec3.dat DIN: record 52 = 50",
-            "interaction_ec3.dat DIN: record 57 = 100",
-            "interaction_ec3.dat DIN: record 57 = 50 / 100",
             "interaction_ec3.dat EC3: record 22 = 12.7 / 50.8",
             "interaction_ec3.dat EC3: record 22 = 50.8",
-            "interaction_ec3.dat EC3: record 52 = 100 / 50",
-            "interaction_ec3.dat EC3: record 52 = 50",
-            "interaction_ec3.dat EC3: record 57 = 100",
-            "interaction_ec3.dat EC3: record 57 = 50 / 100",
             "weak_axis_ec3.dat DIN: record 21 = 85, record 22 = 97.7",
             "weak_axis_ec3.dat EC3: record 21 = 85, record 22 = 97.7",
         },
@@ -1588,6 +1560,9 @@ TEST(FormAndLibraryExamples, EveryKnownDifferenceNamesASweptVariant)
 // 100 = 280) its row 2 stands 142.7 mm above the face of the flange it belongs below,
 // row 3 of the joint as given above the lower flange. Pitch 2 moves it clear at
 // 260 - (22.31 + 142.7) = 94.98 mm at most (a*sqrt(2) + d0/2 = 8*1.414 + 11 = 22.31).
+// The reader asks it of the joint as given already (a row that another follows lies
+// between the flanges of a joint turned upside down too), so both roads refuse it as
+// the joint is read, before it is turned.
 TEST(FormAndMomentLibraryMirroredRows, RefusedNamingThePitchAndItsBoundThatThenCalculates)
 {
     std::string text;
@@ -1612,7 +1587,6 @@ TEST(FormAndMomentLibraryMirroredRows, RefusedNamingThePitchAndItsBoundThatThenC
     ASSERT_TRUE(refused.taken);
     EXPECT_FALSE(refused.checkClean);
     EXPECT_FALSE(refused.calculated);
-    EXPECT_NE(refused.check.find(LangFormat("CheckData", "NegativeMomentRows", {""})), std::string::npos) << refused.check;
     EXPECT_NE(refused.check.find(RecordBoundText(RecordField(59, *refused.joint), false, 94.98)), std::string::npos)
         << refused.check;
     // Typed, the library calculates and the reader's rule is clear; the form's own rule

@@ -324,6 +324,14 @@ TEST_F(Detailing, EachBrokenRuleGivesItsFindingAndRequirement)
          // least the washers' 70 (above 2.2 d0 = 48.4), as the library's reader asks it.
          }, 1, 0, down + "p2 \\f3 \xB3\\f0  70 \\f3 \xAE\\f0  2. & 3. " + Check("Eep5"),
          "70 " + LE + " " + down + "p2 " + LE + " 182"},
+        {"rows on either side of the upper flange too close for wide washers", [](TJointData& j) {  // 67 < 70
+             WideWashers(j), j.ep->afb_w = 0, j.ep->Bolts->p1 = {69, 67, 114, 170};
+         // Rows 1 and 2 at 69 and 136, above and below the flange (100 to 110.7), whose
+         // welds the joint does not give: the washers' rule holds between them as between
+         // any two rows, as the library's reader asks it. At most, the last edge distance
+         // 420 - (69 + p1 + 114) >= 26.4: p1 <= 210.6.
+         }, 1, 0, down + "p1 \\f3 \xB3\\f0  70 \\f3 \xAE\\f0  1. & 2. " + Check("Eep5"),
+         "70 " + LE + " " + down + "p1 " + LE + " 210"},
         {"row below the beam too close to its lower flange", [](TJointData& j) {
              j.ep->SetH(460), j.ep->Bolts->n1 = 4, j.ep->Bolts->p1 = {40, 90, 90, 180, 60};
          // Below the flange: 409.81 - 220, the last edge 240 - p3 >= 26.4; or row 4 back
