@@ -2,12 +2,14 @@
 
 #include "momentmirror.h"
 #include "numtext.h"
+#include "rowsinflange.h"
 #include "sectionrules.h"
 #include "simpledetailing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -79,6 +81,11 @@ struct Found {
     /// where they stand (the next pitch, or the depth that holds the last row): tried
     /// first, as its row's bound alone would move the rows other faults' bounds are of.
     std::vector<std::pair<Bound, Bound>> movingRow;
+    /// A row in a flange itself: its move, one of the layout that moves every such row
+    /// of the plate clear at once, and that layout's records, which typed together must
+    /// clear them all before the move is offered (none where the moves stack two rows).
+    std::optional<flangerows::RowMove> flangeMove;
+    std::map<int, double> flangeLayout;
     /// What tells it from the file's other faults: its reason and the records it names.
     std::pair<int, std::string> key() const
     {
@@ -118,7 +125,8 @@ double cosineOfInclination(const Source& f)
 void partFaults(const Source& f, std::vector<Found>& found)
 {
     const auto add = [&](std::vector<int> texts, std::vector<Said> values, std::vector<int> inputs) {
-        found.push_back(Found{GeometryFault{std::move(texts), std::move(values), {}, std::move(inputs), {}}, {}, {}});
+        found.push_back(
+            Found{GeometryFault{std::move(texts), std::move(values), {}, std::move(inputs), {}, false}, {}, {}, {}, {}});
     };
     const auto code = [&](int n) { return saidText(std::to_string(f.code(n))); };
     if (f.code(3) == 0)
@@ -247,8 +255,8 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
                          std::vector<int> inputs) {
         std::sort(inputs.begin(), inputs.end());
         inputs.erase(std::unique(inputs.begin(), inputs.end()), inputs.end());
-        found.push_back(Found{GeometryFault{std::move(texts), std::move(values), {}, std::move(inputs), {}},
-                              std::move(candidates), {}});
+        found.push_back(Found{GeometryFault{std::move(texts), std::move(values), {}, std::move(inputs), {}, false},
+                              std::move(candidates), {}, {}, {}});
     };
     const auto up = [](double v) { return roundedBound(v, true); };
     const auto down = [](double v) { return roundedBound(v, false); };
@@ -410,7 +418,9 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
     // moves no row: where the file gives the throats it is offered first, the same for
     // each row of one weld's record, so that typed with the others it clears them all.
     // A row in the flange itself no throat clears: its own record and the plate's place
-    // are offered alone.
+    // are offered alone; where two or more rows lie in flanges, each refusal offers its
+    // row's distance of the one layout that moves them all clear at once
+    // (common/rowsinflange.h).
     const bool turned = mirroredPassRuns(f);
     const std::vector<FlangeWeldRow> inWelds = flangeWeldRowsOf(f, p, turned);
     const auto throatRecord = [&p](const flangerows::RowInWeld& r) { return r.upperFlange ? p.a2Record : 120; };
@@ -420,6 +430,14 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
         if (const auto [at, fresh] = clearingThroat.emplace(throatRecord(row.fault), a); !fresh)
             at->second = std::min(at->second, a);
     }
+    // The rows in a flange itself, each with the depth that takes it clear: one layout.
+    const flangerows::PlateRows plateRows = rowsOf(p);
+    std::map<int, double> clearDepths;
+    for (const FlangeWeldRow& row : inWelds)
+        if (flangerows::inFlange(row.fault, d0))
+            clearDepths.try_emplace(row.fault.row, flangerows::clearDepth(row.fault, plateRows));
+    const std::vector<double> moved = flangerows::movedDepths(plateRows, clearDepths);
+    const std::map<int, double> layout = flangerows::layoutRecords(plateRows, moved, edge);
     for (const FlangeWeldRow& row : inWelds) {
         const flangerows::RowInWeld& r = row.fault;
         GeometryFault said = holeInWeldFault(r);
@@ -440,6 +458,11 @@ void endPlateFaults(const Source& f, holes::DesignCode designCode, holes::Bearin
                                                : Bound{52, true, up(depth + r.least)});
         add(said.texts, said.values, candidates, row.inputs);
         keepRest(found.back());
+        if (flangerows::inFlange(r, d0)) {
+            found.back().flangeMove = flangerows::moveOf(plateRows, moved, r.row, edge);
+            if (flangerows::inOrder(moved))
+                found.back().flangeLayout = layout;
+        }
     }
     // The plate's lower edge at least 2 mm into the compression flange, which bears on
     // it, without a haunch (whose flange the plate then reaches).
@@ -504,6 +527,27 @@ std::optional<Bound> companionOf(const Source& typed, const std::vector<Found>& 
             return c;
     }
     return std::nullopt;
+}
+
+/// True when `layout` (records and values) typed together into `f` leaves none of its
+/// faults of a row in a flange itself and brings none the file had not.
+bool layoutClears(const Source& f, const std::map<int, double>& layout, const std::vector<Found>& all,
+                  const std::set<std::pair<int, std::string>>& keys, holes::DesignCode code,
+                  holes::BearingFormula bearing)
+{
+    std::set<std::pair<int, std::string>> moved;
+    for (const Found& x : all)
+        if (x.flangeMove)
+            moved.insert(x.key());
+    std::vector<std::unique_ptr<Typed>> typed;
+    const Source* now = &f;
+    for (const auto& [record, value] : layout) {
+        typed.push_back(std::make_unique<Typed>(*now, record, value));
+        now = typed.back().get();
+    }
+    const std::vector<Found> after = found(*now, code, bearing);
+    return std::all_of(after.begin(), after.end(),
+                       [&](const Found& a) { return moved.count(a.key()) == 0 && keys.count(a.key()) > 0; });
 }
 
 bool takes(const Found& x, int record)
@@ -593,7 +637,8 @@ GeometryFault holeInWeldFault(const flangerows::RowInWeld& r)
                           saidLength(r.bound), saidLength(r.least), saidLength(r.a)},
                          {},
                          {},
-                         {}};
+                         {},
+                         false};
 }
 
 std::vector<GeometryFault> geometryFaults(const Source& f, holes::DesignCode code, holes::BearingFormula bearing)
@@ -612,11 +657,37 @@ std::vector<GeometryFault> geometryFaults(const Source& f, holes::DesignCode cod
     if (const auto washer = partBound(
             f, kWasher, d0, [d0](double v) { return holes::coversHole(v, d0); }, all, keys, code, bearing))
         parts.push_back(*washer);
+    // A row in a flange itself is offered its move of the one layout (after the hole or
+    // washer that clears every fault of it), where that layout typed whole clears every
+    // row in a flange and brings no other fault: the plate's place or a row's bound
+    // worked out alone would move the flanges or the rows that the other refusals' moves
+    // are of.
+    // A single such row has no other's move to agree with: its bounds, each tried alone,
+    // are offered as for a row in a weld.
+    const auto moving = std::find_if(all.begin(), all.end(), [](const Found& x) { return x.flangeMove.has_value(); });
+    const bool layoutClearing =
+        std::count_if(all.begin(), all.end(), [](const Found& x) { return x.flangeMove.has_value(); }) > 1 &&
+        !moving->flangeLayout.empty() && layoutClears(f, moving->flangeLayout, all, keys, code, bearing);
     std::vector<GeometryFault> faults;
     for (Found& x : all) {
         for (const Bound& part : parts)
             if (takes(x, part.record))
                 x.fault.bounds.push_back(part);
+        if (x.flangeMove && layoutClearing) {
+            const flangerows::RowMove& m = *x.flangeMove;
+            // The reason says the distance of the layout, where it moves the row the way
+            // the reason words it.
+            const int side = x.fault.texts.at(1);
+            if (m.own.atLeast == (side == gt::kBelowUpperFlange || side == gt::kBelowLowerFlange))
+                x.fault.values.at(3) = saidLength(m.own.value);
+            if (m.beside)
+                x.fault.pairs.emplace_back(m.own, *m.beside);
+            else
+                x.fault.bounds.push_back(m.own);
+            x.fault.inFlange = true;
+            faults.push_back(std::move(x.fault));
+            continue;
+        }
         // A bound that moves a row is offered with the one that keeps the rows below it
         // where they stand, where typed together they clear the fault and bring no
         // other: the bounds of the other rows' faults are of those rows as they stand.

@@ -76,6 +76,10 @@ struct GeometryFault {
     /// breaks another rule (a wider plate past the column flange's edges) that the
     /// second clears: typed both, they break none.
     std::vector<std::pair<Bound, Bound>> pairs;
+    /// A row in a flange itself, offered its distance of the layout that moves every such
+    /// row clear: no room beside the flange that a shop's own detailing rule could give
+    /// it instead.
+    bool inFlange = false;
 };
 
 /// The protocol texts of the reasons (each reason runs on in the texts after it) and

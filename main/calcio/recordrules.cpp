@@ -424,7 +424,11 @@ std::vector<TRecordFinding> inLibraryWords(TTable& table, TJointData& joint, con
                     record = v.record;
             if (negative)
                 said = LangFormat("CheckData", "NegativeMomentRows", {said});
-            add(record != 0 ? record : 57, said, bounds, formRulesOf(f.texts.front()));
+            // The form's own rules of the wrench's room beside a flange move a row within
+            // that room; a row in the flange itself has none, so the distances that take
+            // it out are said beside them.
+            add(record != 0 ? record : 57, said, bounds,
+                f.inFlange ? std::vector<std::string>{} : formRulesOf(f.texts.front()));
         }
     };
     const auto bearing = zub::holes::bearingFormulaOf(file.Model().value_or(1));

@@ -305,13 +305,16 @@ INSTANTIATE_TEST_SUITE_P(
 // together, calculate. By hand, the both-signs plate (h_p 560, e_p 100, rows 50, 150,
 // 410, 510; beam 360 deep, t_f 12.7, a 8, d0 22: a*sqrt(2) + d0/2 = 22.3137):
 //   e_p = 50: the flanges at 50 to 62.7 and 397.3 to 410. Row 1 lies in the upper
-//   flange: e1 <= 50 - 22.3137 = 27.6863, down 27.68, or e_p >= 50 + 22.3137, up 72.32;
+//   flange: e1 <= 50 - 22.3137 = 27.6863, down 27.68 (or e_p >= 50 + 22.3137, up 72.32);
 //   row 3, which row 4 follows, at the lower flange's underside: up by 410 - 397.3 +
 //   22.3137 = 35.0137, p2 <= 260 - 35.0137 = 224.9863, down 224.98 (before, moved down
-//   past the flange to p2 >= 282.32, which the turned joint refused);
+//   past the flange to p2 >= 282.32, which the turned joint refused). Both rows lie in
+//   their flanges, so they move as one layout with rows 2 and 4 kept where they stand:
+//   p1 >= 150 - 27.68 = 122.32 and p3 >= 100 + 35.0137 = 135.0137, up 135.02;
 //   e1 = 100: rows 100, 200, 460, 560, the last on the plate's edge: h_p >= 560 + 26.4 =
-//   586.4; row 1 at the upper flange's top: e1 <= 77.68; row 3 at the lower flange's
-//   underside 460: p2 <= 260 - (460 - 447.3 + 22.3137) = 224.98;
+//   586.4; row 1 at the upper flange's top: e1 <= 77.68, p1 >= 200 - 77.68 = 122.32; row
+//   3 at the lower flange's underside 460: p2 <= 260 - (460 - 447.3 + 22.3137) = 224.98,
+//   p3 >= 135.02;
 //   p2 = 325, p3 = 35: rows 50, 150, 475, 510; p3 below 2.2 d0 = 48.4; row 3 15 below the
 //   lower flange: up by 475 - 447.3 + 22.3137 = 50.0137, p2 <= 274.9863, down 274.98,
 //   which takes row 4 up to 459.99, into the flange: kept below it, 460 + 22.3137 =
@@ -320,30 +323,32 @@ INSTANTIATE_TEST_SUITE_P(
     TurnedUpsideDown, ReaderGeometry,
     ::testing::Values(
         Case{"both signs, e_p 50", "both_signs_ec3.dat", {{52, 50}},
-             " 1   Typed, any of these calculates: record 57 (end plate e1) at most 27.68 mm; record 52 (end plate "
-             "projection ep) at least 72.32 mm.\n"
+             " 1   Typed, any of these calculates: record 57 (end plate e1) at most 27.68 mm together with record 58 "
+             "(end plate pitch 1) at least 122.32 mm.\n"
              " 1   Inputs: record 5 (end plate) = 1, record 22 (beam flange 1 thickness) = 12.7 mm, record 52 (end "
              "plate projection ep) = 50 mm, record 57 (end plate e1) = 50 mm, record 120 (flange 1 weld throat) = 8 "
              "mm, record 132 (bolt hole diameter) = 22 mm.\n"
              " 1   Data error: record 59 (end plate pitch 2) = 260 mm places bolt row 3 with its hole in the weld of "
              "the lower flange: at most 224.98 mm; its centre a*sqrt(2) + d0/2 = 22.31 mm above it (a = 8 mm).\n"
-             " 1   Typed, any of these calculates: record 59 (end plate pitch 2) at most 224.98 mm.\n"},
-        Case{"both signs, e_p 50, the first bounds typed", "both_signs_ec3.dat", {{52, 50}, {57, 27.68}, {59, 224.98}},
-             ""},
+             " 1   Typed, any of these calculates: record 59 (end plate pitch 2) at most 224.98 mm together with record "
+             "60 (end plate pitch 3) at least 135.02 mm.\n"},
+        Case{"both signs, e_p 50, the first bounds typed", "both_signs_ec3.dat",
+             {{52, 50}, {57, 27.68}, {58, 122.32}, {59, 224.98}, {60, 135.02}}, ""},
         Case{"both signs, e_p 50, its own bound and row 3's typed", "both_signs_ec3.dat", {{52, 72.32}, {59, 224.98}},
              ""},
         Case{"both signs, e_p 50, row 3 0.01 low", "both_signs_ec3.dat", {{52, 50}, {59, 224.99}},
              "record 59 (end plate pitch 2) = 224.99 mm places bolt row 3 with its hole in the weld of the lower "
              "flange: at most 224.98 mm;"},
-        Case{"interaction, e_p 50, the first bounds typed", "interaction_ec3.dat", {{52, 50}, {57, 27.68}, {59, 224.98}},
-             ""},
+        Case{"interaction, e_p 50, the first bounds typed", "interaction_ec3.dat",
+             {{52, 50}, {57, 27.68}, {58, 122.32}, {59, 224.98}, {60, 135.02}}, ""},
         Case{"both signs, e1 100", "both_signs_ec3.dat", {{57, 100}},
              " 1   Data error: record 57 (end plate e1) = 100 mm places bolt row 1 with its hole in the weld of the "
              "upper flange: at most 77.68 mm;"},
         Case{"both signs, e1 100, row 3", "both_signs_ec3.dat", {{57, 100}},
-             " 1   Typed, any of these calculates: record 59 (end plate pitch 2) at most 224.98 mm.\n"},
+             " 1   Typed, any of these calculates: record 59 (end plate pitch 2) at most 224.98 mm together with record "
+             "60 (end plate pitch 3) at least 135.02 mm.\n"},
         Case{"both signs, e1 100, the first bounds typed", "both_signs_ec3.dat",
-             {{57, 77.68}, {49, 586.4}, {59, 224.98}}, ""},
+             {{57, 77.68}, {58, 122.32}, {49, 586.4}, {59, 224.98}, {60, 135.02}}, ""},
         Case{"both signs, p2 325, p3 35", "both_signs_ec3.dat", {{59, 325}, {60, 35}},
              " 1   Typed, any of these calculates: record 60 (end plate pitch 3) at least 48.4 mm.\n"
              " 1   Inputs: record 60 (end plate pitch 3) = 35 mm, record 132 (bolt hole diameter) = 22 mm, record 141 "
@@ -356,6 +361,70 @@ INSTANTIATE_TEST_SUITE_P(
              ""},
         Case{"both signs, p2 325, p3 35, row 4 0.01 high", "both_signs_ec3.dat", {{59, 274.98}, {60, 57.33}},
              "record 60 (end plate pitch 3) = 57.33 mm places bolt row 4"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+
+// A row whose hole reaches into a beam flange itself, which no throat clears: every such
+// row moves at once out of its flange and past the weld, a*sqrt(2) + d0/2 from the face,
+// the other rows stay, and each refusal offers its row's distance of that one layout with
+// the next pitch that keeps the rows below it, so that typed together they calculate. By
+// hand (d0 = 22):
+//   the both-signs plate (rows 50, 150, 410, 510 below the top of a plate 560 deep, ep =
+//   100, beam 360) with flanges 50.8 thick, a = 8 (22.3137): the upper flange from 100 to
+//   150.8 holds row 2, which goes to 150.8 + 22.3137 = 173.1137, up 173.12; the lower
+//   from 409.2 to 460 holds row 3, to 409.2 - 22.3137 = 386.8863, down 386.88: p1 >=
+//   123.12, p2 <= 386.88 - 173.12 = 213.76, p3 >= 510 - 386.88 = 123.12;
+//   the same with a = 16 (16 x 1.41421 + 11 = 33.6274): rows 2 and 3 to 184.4274, up
+//   184.43, and 375.5726, down 375.57: p1 >= 134.43, p2 <= 191.14, p3 >= 134.43;
+//   the flush plate (rows 60, 130, 270 of a plate 320 deep, ep = 10, beam 300, a = 6:
+//   19.4853) with flanges 42.8 thick: row 1 lies 7.2 below the upper flange's face at
+//   52.8, less than d0/2, to 72.2853, up 72.29; row 3 in the lower flange from 267.2, to
+//   247.7147, down 247.71: e1 >= 72.29, p1 <= 130 - 72.29 = 57.71, p2 <= 117.71, the last
+//   row moved up;
+//   the weak-axis plate (rows 90, 310 of a plate 400 deep, ep = 20, beam 360, a = 8) with
+//   flanges 85 wide and 97.7 thick: row 1 in the upper flange to 117.7 + 22.3137 =
+//   140.0137, up 140.02; row 2 in the lower flange from 282.3, to 259.9863, down 259.98:
+//   e1 >= 140.02, p1 <= 119.96.
+INSTANTIATE_TEST_SUITE_P(
+    RowsInFlange, ReaderGeometry,
+    ::testing::Values(
+        Case{"both signs, flanges 50.8", "both_signs_ec3.dat", {{22, 50.8}},
+             "record 58 (end plate pitch 1) = 100 mm places bolt row 2 with its hole in the weld of the upper flange: "
+             "at least 123.12 mm; its centre a*sqrt(2) + d0/2 = 22.31 mm below it (a = 8 mm).\n"
+             " 1   Typed, any of these calculates: record 58 (end plate pitch 1) at least 123.12 mm together with "
+             "record 59 (end plate pitch 2) at most 213.76 mm.\n"},
+        Case{"both signs, flanges 50.8, row 3", "both_signs_ec3.dat", {{22, 50.8}},
+             "record 59 (end plate pitch 2) = 260 mm places bolt row 3 with its hole in the weld of the lower flange: "
+             "at most 213.76 mm; its centre a*sqrt(2) + d0/2 = 22.31 mm above it (a = 8 mm).\n"
+             " 1   Typed, any of these calculates: record 59 (end plate pitch 2) at most 213.76 mm together with "
+             "record 60 (end plate pitch 3) at least 123.12 mm.\n"},
+        Case{"both signs, flanges 50.8, the bounds typed", "both_signs_ec3.dat",
+             {{22, 50.8}, {58, 123.12}, {59, 213.76}, {60, 123.12}}, ""},
+        Case{"both signs, flanges 50.8, row 2's pair alone", "both_signs_ec3.dat",
+             {{22, 50.8}, {58, 123.12}, {59, 213.76}}, ""},
+        Case{"both signs, flanges 50.8, p2 0.01 long", "both_signs_ec3.dat",
+             {{22, 50.8}, {58, 123.12}, {59, 213.77}, {60, 123.11}}, "places bolt row 3"},
+        Case{"both signs, flanges 50.8, welds 16", "both_signs_ec3.dat", {{22, 50.8}, {120, 16}},
+             " 1   Typed, any of these calculates: record 58 (end plate pitch 1) at least 134.43 mm together with "
+             "record 59 (end plate pitch 2) at most 191.14 mm.\n"},
+        Case{"both signs, flanges 50.8, welds 16, the bounds typed", "both_signs_ec3.dat",
+             {{22, 50.8}, {120, 16}, {58, 134.43}, {59, 191.14}, {60, 134.43}}, ""},
+        Case{"flush plate, flanges 42.8", "flush_endplate_ec3.dat", {{22, 42.8}},
+             " 1   Typed, any of these calculates: record 57 (end plate e1) at least 72.29 mm together with record 58 "
+             "(end plate pitch 1) at most 57.71 mm.\n"},
+        Case{"flush plate, flanges 42.8, row 3", "flush_endplate_ec3.dat", {{22, 42.8}},
+             " 1   Typed, any of these calculates: record 59 (end plate pitch 2) at most 117.71 mm.\n"},
+        Case{"flush plate, flanges 42.8, the bounds typed", "flush_endplate_ec3.dat",
+             {{22, 42.8}, {57, 72.29}, {58, 57.71}, {59, 117.71}}, ""},
+        Case{"weak axis, flanges 85 x 97.7", "weak_axis_ec3.dat", {{21, 85}, {22, 97.7}},
+             " 1   Typed, any of these calculates: record 57 (end plate e1) at least 140.02 mm together with record 58 "
+             "(end plate pitch 1) at most 119.96 mm.\n"},
+        Case{"weak axis, flanges 85 x 97.7, row 2", "weak_axis_ec3.dat", {{21, 85}, {22, 97.7}},
+             "at most 119.96 mm; its centre a*sqrt(2) + d0/2 = 22.31 mm above it (a = 8 mm).\n"
+             " 1   Typed, any of these calculates: record 58 (end plate pitch 1) at most 119.96 mm.\n"},
+        Case{"weak axis, flanges 85 x 97.7, the bounds typed", "weak_axis_ec3.dat",
+             {{21, 85}, {22, 97.7}, {57, 140.02}, {58, 119.96}}, ""},
+        Case{"weak axis, e1 0.01 short", "weak_axis_ec3.dat", {{21, 85}, {22, 97.7}, {57, 140.01}, {58, 119.97}},
+             "places bolt row 1"}),
     [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -1128,28 +1128,7 @@ const std::map<std::string, const char*> kKnownMomentNotClearing = [] {
             known[c] = why;
     };
     add({
-            "both_signs_ec3.dat BS: record 22 = 12.7 / 50.8",
-            "both_signs_ec3.dat BS: record 22 = 50.8",
-            "both_signs_ec3.dat BS: record 22 = 50.8, record 120 = 16",
-            "both_signs_ec3.dat DIN: record 22 = 12.7 / 50.8",
-            "both_signs_ec3.dat DIN: record 22 = 50.8",
             "both_signs_ec3.dat DIN: record 60 = 50, record 120 = 58",
-            "both_signs_ec3.dat EC3: record 22 = 12.7 / 50.8",
-            "both_signs_ec3.dat EC3: record 22 = 50.8",
-            "flush_endplate_ec3.dat BS: record 22 = 10.7 / 42.8",
-            "flush_endplate_ec3.dat BS: record 22 = 42.8",
-            "flush_endplate_ec3.dat DIN: record 22 = 10.7 / 42.8",
-            "flush_endplate_ec3.dat DIN: record 22 = 42.8",
-            "flush_endplate_ec3.dat EC3: record 22 = 10.7 / 42.8",
-            "flush_endplate_ec3.dat EC3: record 22 = 42.8",
-            "interaction_ec3.dat BS: record 22 = 12.7 / 50.8",
-            "interaction_ec3.dat BS: record 22 = 50.8",
-            "interaction_ec3.dat DIN: record 22 = 12.7 / 50.8",
-            "interaction_ec3.dat DIN: record 22 = 50.8",
-            "interaction_ec3.dat EC3: record 22 = 12.7 / 50.8",
-            "interaction_ec3.dat EC3: record 22 = 50.8",
-            "weak_axis_ec3.dat DIN: record 21 = 85, record 22 = 97.7",
-            "weak_axis_ec3.dat EC3: record 21 = 85, record 22 = 97.7",
         },
         "the bound or list the refusal offers, typed as offered, is refused again");
     return known;
