@@ -17,7 +17,7 @@ namespace zub {
 
 using namespace filesinternal;
 
-int makeTemporaryBeside(const std::string& path, std::string& temporary, std::string_view suffix)
+int filesinternal::makeTemporaryBeside(const std::string& path, std::string& temporary, std::string_view suffix)
 {
     const std::string parent = parentDir(path);
     std::string name = joinPath(parent.empty() ? std::string(".") : parent, ".zubtmp-XXXXXX");
@@ -192,7 +192,7 @@ int exchangeOver(const std::string& temporary, const std::string& path, const Fi
 
 }  // namespace
 
-bool putInPlace(const std::string& temporary, const std::string& path, bool replace)
+bool filesinternal::putInPlace(const std::string& temporary, const std::string& path, bool replace)
 {
     // Only a regular file, or nothing, is replaced: a rename over a device, a FIFO or a
     // socket would put a file of ours in place of something that is not ours at all, and

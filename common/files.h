@@ -4,7 +4,7 @@
 // ("PROTOCOL.OUT", "protocol.out"); on a case-sensitive file system they must still
 // be one file. Every reader and writer goes through these helpers, one header for each
 // job: paths, the folder listings a calculation shares, names without regard to case,
-// the program's own files, reading, writing, and putting a file in its place.
+// the program's own files, reading, writing, and giving a file a new name.
 #pragma once
 
 #include "fileplace.h"

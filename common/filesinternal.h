@@ -17,6 +17,7 @@ namespace zub {
 enum class FileRead;
 enum class Links;
 class KeptOpenFile;
+struct FileIdentity;
 }
 
 namespace zub::filesinternal {
@@ -107,6 +108,36 @@ bool rewriteFile(const std::string& path, std::string_view bytes, Links links, b
 // refused as `putInPlace` refuses it. The temporary file is gone afterwards; false with
 // errno telling why.
 bool putUserFileInPlace(const std::string& temporary, const std::string& linkOrPath);
+
+// filewrite.cpp: the opening under `EarlyOwnFile`. Opens `path` to be written anew in
+// one piece by `finishRewrite`: a descriptor, or -1 when the file cannot be written. An
+// existing plain file is written over in place; none is made anew with `readBack`
+// (ENOENT), which opens an existing file for reading as well. Refused as `EarlyOwnFile`
+// says. With `opened`, the identity of the file opened.
+int openForRewrite(const std::string& path, bool readBack = false, FileIdentity* opened = nullptr);
+// The length the file that `openForRewrite` opened on `fd` had then (0 for one it made),
+// -1 when not known; asked once.
+long long lengthAtOpening(int fd);
+// Writes `bytes` as the whole content of the file that `openForRewrite` opened (cut to
+// their length, from its start with `fromStart`, else from its offset) and closes it.
+// False when anything failed (or fd is -1); errno then tells the first failure.
+bool finishRewrite(int fd, std::string_view bytes, bool fromStart = false);
+
+// fileplace.cpp
+// Makes a new, empty file beside `path`, in its folder, under a name no other file has
+// (made as `mkstemp` makes it, ending in `suffix`), for a writer that fills it and then
+// puts it in place with `putInPlace`. Its descriptor, with its path in `temporary`; -1
+// when none can be made (errno tells why).
+int makeTemporaryBeside(const std::string& path, std::string& temporary, std::string_view suffix = {});
+
+// Puts the finished file `temporary` (made by `makeTemporaryBeside`) in the place of
+// `path` by a rename. Only a regular file, or nothing, is replaced there: a link is
+// refused with `kLinkNotFollowed` (a writer of the user's own file follows it first, as
+// `writeUserFile` does), anything else with `kNotARegularFile`. With `replace` false,
+// nothing that stands there is replaced (EEXIST). What has come to stand at `path`
+// since it was looked at is never replaced nor lost: it keeps its name. On failure the
+// temporary file is removed (while it still holds the new file) and errno tells why.
+bool putInPlace(const std::string& temporary, const std::string& path, bool replace = true);
 
 // fileread.cpp: the one opener of a file to be read, whoever named it: only a regular
 // file (a link to one followed) is opened, never waited on (a FIFO) and judged by its

@@ -3,6 +3,7 @@
 #include "regularfile.h"
 
 #include "fileplace.h"
+#include "fileread.h"
 #include "folderlisting.h"
 #include "paths.h"
 
@@ -205,7 +206,7 @@ int openOwnToRewrite(const std::string& path, bool readBack, bool ask, struct st
 
 }  // namespace
 
-int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
+int filesinternal::openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
 {
     struct stat st{};
     bool made = false;
@@ -215,17 +216,17 @@ int openForRewrite(const std::string& path, bool readBack, FileIdentity* opened)
     return fd;
 }
 
-long long lengthAtOpening(int fd)
+long long filesinternal::lengthAtOpening(int fd)
 {
     return fd < 0 ? -1 : static_cast<long long>(takeLength(fd));
 }
 
-bool finishRewrite(int fd, std::string_view bytes)
+bool filesinternal::finishRewrite(int fd, std::string_view bytes, bool fromStart)
 {
     if (fd < 0)
         return false;
     const off_t before = takeLength(fd);
-    bool ok = writeWhole(fd, bytes);
+    bool ok = writeWhole(fd, bytes, fromStart ? 0 : -1);
     // What is left of a longer earlier version goes. Whether there is any is known from
     // the length the file had when opened (asked of the file where that is not known):
     // most files are written again at their length or longer, and cutting a file to the
@@ -632,6 +633,164 @@ bool writeUserFileFilled(const std::string& linkOrPath, bool (*fill)(const std::
     removeOwnFile(temporary, made);
     errno = failure;
     return false;
+}
+
+bool EarlyOwnFile::open(const std::string& path, Mode mode)
+{
+    close();
+    path_ = path;
+    id_ = {};
+    fd_ = openForRewrite(path, mode == Mode::ReadBack, &id_);
+    if (fd_ < 0)
+        return false;
+    // Written piece by piece from its start: an earlier, longer file is cut first (an
+    // empty one, the usual, need not be).
+    if (mode == Mode::Lines && lengthAtOpening(fd_) != 0 && ::ftruncate(fd_, 0) != 0) {
+        const int failure = errno;
+        close();
+        errno = failure;
+        return false;
+    }
+    return true;
+}
+
+bool EarlyOwnFile::readBack(std::string& bytes)
+{
+    return fd_ >= 0 && readToEnd(fd_, bytes);
+}
+
+bool EarlyOwnFile::append(std::string_view bytes)
+{
+    if (fd_ < 0) {
+        errno = EBADF;
+        return false;
+    }
+    return writeWhole(fd_, bytes);
+}
+
+bool EarlyOwnFile::finish(std::string_view bytes)
+{
+    // From its start: a file opened to be read back stands at its end by then.
+    const bool ok = finishRewrite(fd_, bytes, /*fromStart=*/true);
+    fd_ = -1;
+    return ok;
+}
+
+bool EarlyOwnFile::close()
+{
+    if (fd_ < 0)
+        return true;
+    const bool ok = ::close(fd_) == 0;
+    fd_ = -1;
+    return ok;
+}
+
+bool EarlyOwnFile::removeMade()
+{
+    close();
+    return removeOwnFile(path_, id_);
+}
+
+bool OwnFilesPut::write(const std::string& path, std::string_view bytes)
+{
+    Made m{path, {}, {}};
+    const int fd = makeTemporaryBeside(path, m.temporary);
+    if (fd < 0)
+        return false;
+    m.id = FileIdentity::of(fd);
+    // The failure that stopped the write is the one to report, not the clean-up's.
+    int failure = 0;
+    errno = 0;
+    if (!writeWhole(fd, bytes))
+        failure = errno != 0 ? errno : ENOSPC;
+    if (failure == 0 && flushToDisk(fd) != 0)
+        failure = errno;
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0) {
+        removeOwnFile(m.temporary, m.id);
+        errno = failure;
+        return false;
+    }
+    made_.push_back(std::move(m));
+    return true;
+}
+
+bool OwnFilesPut::filled(const std::string& path, bool (*fill)(const std::string& temporary, void* context),
+                         void* context, std::string_view suffix)
+{
+    Made m{path, {}, {}};
+    const int fd = makeTemporaryBeside(path, m.temporary, suffix);
+    if (fd < 0)
+        return false;
+    m.id = FileIdentity::of(fd);
+    ::close(fd);
+    // Kept before it is filled, so that it goes should the filling throw.
+    made_.push_back(m);
+    const bool ok = fill(m.temporary, context);
+    const int failure = errno;
+    // The other writer may have put a file of its own at the name it was given (as
+    // `writeOwnFile` does): that file is the one to put in place, or to remove.
+    if (const FileIdentity now = FileIdentity::at(m.temporary); now.known())
+        made_.back().id = now;
+    if (!ok) {
+        removeOwnFile(made_.back().temporary, made_.back().id);
+        made_.pop_back();
+        errno = failure;
+    }
+    return ok;
+}
+
+void OwnFilesPut::take(const std::string& path, const std::string& finished)
+{
+    made_.push_back({path, finished, FileIdentity::at(finished)});
+}
+
+bool OwnFilesPut::placed(std::string (*place)(const std::string& path, void* context), void* context)
+{
+    failed_.clear();
+    for (Made& m : made_) {
+        if (m.placed)
+            continue;
+        const std::string target = place ? place(m.path, context) : m.path;
+        if (putInPlace(m.temporary, target, put_ == Put::Replace)) {
+            m.path = target;
+            m.placed = true;
+            continue;
+        }
+        // None stands where one cannot: those put before go again, only while they are
+        // still the files put there; the rest go with the files not put.
+        const int failure = errno;
+        failed_ = target;
+        for (Made& p : made_)
+            if (p.placed) {
+                removeOwnFile(p.path, p.id);
+                p.placed = false;
+                p.temporary.clear();
+            }
+        drop();
+        errno = failure;
+        return false;
+    }
+    return true;
+}
+
+FileIdentity OwnFilesPut::identity(const std::string& path) const
+{
+    for (const Made& m : made_)
+        if (m.path == path)
+            return m.id;
+    return {};
+}
+
+void OwnFilesPut::drop()
+{
+    // Only what was made here and not put in place, while it is still that file: what
+    // has come to stand at its name since stays.
+    for (const Made& m : made_)
+        if (!m.placed && !m.temporary.empty())
+            removeOwnFile(m.temporary, m.id);
+    std::erase_if(made_, [](const Made& m) { return !m.placed; });
 }
 
 }  // namespace zub

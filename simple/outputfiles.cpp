@@ -30,14 +30,13 @@ void OutputFileMade(const std::string& path, const zub::FileIdentity& made)
 
 bool WriteOutputFile(const std::string& path, std::string_view bytes)
 {
-    zub::FileIdentity made;
-    const int fd = zub::openForRewrite(path, /*readBack=*/false, &made);
-    if (fd < 0) {
+    zub::EarlyOwnFile file;
+    if (!file.open(path)) {
         OutputFileFailed(path, errno);
         return false;
     }
-    OutputFileMade(path, made);
-    if (!zub::finishRewrite(fd, bytes)) {
+    OutputFileMade(path, file.identity());
+    if (!file.finish(bytes)) {
         OutputFileFailed(path, errno);
         return false;
     }

@@ -23,7 +23,7 @@ void BeginOutputFiles();
 bool WriteOutputFile(const std::string& path, std::string_view bytes);
 
 /// `path` holds what this call wrote (or began to write): the file `made`, as its opening
-/// told it (`zub::openForRewrite`), so that the file need not be asked again.
+/// told it (`zub::EarlyOwnFile::identity`), so that the file need not be asked again.
 void OutputFileMade(const std::string& path, const zub::FileIdentity& made);
 
 /// A write of `path` that failed with the system's `error`: the call's failure, unless an

@@ -28,8 +28,6 @@
 #include <string>
 #include <utility>
 
-#include <unistd.h>
-
 namespace simple {
 
 namespace {
@@ -64,18 +62,15 @@ public:
     {
         const std::string found = zub::findFileNoCase(workFolder, name_);
         if (found == zub::joinPath(workFolder, name_)) {
-            fd_ = zub::openForRewrite(found, /*readBack=*/true, &made_);
-            if (fd_ >= 0) {
+            if (file_.open(found, zub::EarlyOwnFile::Mode::ReadBack)) {
                 std::string bytes;
-                zub::readToEnd(fd_, bytes);  // a failed read keeps what came before it
-                size_ = bytes.size();
+                file_.readBack(bytes);  // a failed read keeps what came before it
                 ini.parse(bytes);
             }
             return;  // none yet, or nothing of the program's own
         }
         ini.load(found);
     }
-    ~ResultsFile() { closeFile(); }
     ResultsFile(const ResultsFile&) = delete;
     ResultsFile& operator=(const ResultsFile&) = delete;
 
@@ -84,33 +79,21 @@ public:
     {
         const std::string path = zub::pathForNewFile(workFolder, name_);  // other spellings go
         const std::string text = ini.text();
-        if (fd_ < 0)
+        if (!file_.isOpen())
             return WriteOutputFile(path, text);
-        OutputFileMade(path, made_);
-        bool ok = zub::writeWhole(fd_, text, 0);
-        if (ok && text.size() < size_ && ::ftruncate(fd_, static_cast<off_t>(text.size())) != 0)
-            ok = false;
-        const int failure = errno;
-        const bool closed = closeFile();
-        if (!ok || !closed)
-            OutputFileFailed(path, ok ? errno : failure);
-        return closed && ok;
+        OutputFileMade(path, file_.identity());
+        if (!file_.finish(text)) {
+            OutputFileFailed(path, errno);
+            return false;
+        }
+        return true;
     }
 
     zub::IniFile ini;
 
 private:
-    bool closeFile()
-    {
-        const bool ok = fd_ < 0 || ::close(fd_) == 0;
-        fd_ = -1;
-        return ok;
-    }
-
     std::string name_;
-    int fd_ = -1;           // the earlier file, open for reading and writing
-    zub::FileIdentity made_;  // the file it is
-    std::size_t size_ = 0;  // its length
+    zub::EarlyOwnFile file_;  // the earlier file, open for reading and writing
 };
 
 /// Why a joint runs no check, or empty when it does.

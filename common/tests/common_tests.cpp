@@ -319,7 +319,9 @@ TEST(Files, RewriteReplacesTheWholeFileButNeverWritesThroughALink)
         if (scoped)
             scope.emplace();
         writeFile(p, std::string(100, 'x'));  // a longer earlier version
-        ASSERT_TRUE(finishRewrite(openForRewrite(pathForNewFile(d.str(), "CALCNOTE1.OUT")), "new\n"));
+        EarlyOwnFile note;
+        ASSERT_TRUE(note.open(pathForNewFile(d.str(), "CALCNOTE1.OUT")));
+        ASSERT_TRUE(note.finish("new\n"));
         std::string got;
         ASSERT_TRUE(readFileBytes(p, got));
         EXPECT_EQ(got, "new\n");
@@ -335,8 +337,9 @@ TEST(Files, RewriteReplacesTheWholeFileButNeverWritesThroughALink)
         EXPECT_EQ(got, "keep me");
         fs::remove(p);
     }
-    EXPECT_EQ(openForRewrite((d.path / "missing" / "x").string()), -1);
-    EXPECT_FALSE(finishRewrite(-1, "x"));
+    EarlyOwnFile missing;
+    EXPECT_FALSE(missing.open((d.path / "missing" / "x").string()));
+    EXPECT_FALSE(missing.finish("x"));
 }
 
 TEST(Files, AScopeReadsAFileOnceUntilItsNameIsWritten)
@@ -566,8 +569,8 @@ TEST(Files, AFileWrittenBeforeIsNeverWrittenThroughANameGivenSince)
             const FolderListingScope scope;
             findFileNoCase(dir.string(), "RESULTS1.OUT");  // the folder listed, as a call does
             errno = 0;
-            const int fd = openForRewrite((dir / "RESULTS1.OUT").string());
-            return fd >= 0 && finishRewrite(fd, bytes) ? 0 : errno;
+            EarlyOwnFile results;
+            return results.open((dir / "RESULTS1.OUT").string()) && results.finish(bytes) ? 0 : errno;
         };
         // Still for long enough that its listing is kept, and written often enough that the
         // file is known as written before.
@@ -697,7 +700,7 @@ TEST(Files, AUserFileOfSeveralNamesShowsTheNewContentUnderEveryName)
         {"writeUserFile, filled by another writer", filledByAnotherWriter},
         {"putUserFileInPlace", [](const std::string& path, const std::string& bytes) {
              std::string temporary;
-             const int fd = makeTemporaryBeside(followLinks(path), temporary, ".pdf");
+             const int fd = filesinternal::makeTemporaryBeside(followLinks(path), temporary, ".pdf");
              const bool written = fd >= 0 && writeWhole(fd, bytes);
              ::close(fd);
              return written && filesinternal::putUserFileInPlace(temporary, path);
@@ -824,7 +827,7 @@ bool writtenBesideThenPut(const std::string& path, const std::string& bytes,
                           bool (*put)(const std::string& temporary, const std::string& path))
 {
     std::string temporary;
-    const int fd = makeTemporaryBeside(path, temporary);
+    const int fd = filesinternal::makeTemporaryBeside(path, temporary);
     const bool written = fd >= 0 && writeWhole(fd, bytes);
     ::close(fd);
     if (!written)
@@ -850,10 +853,14 @@ const WholeWriter kWholeWriters[] = {
     {"writeOwnFile, durable", [](const std::string& path, const std::string& bytes) {
          return writeOwnFile(path, bytes, OwnFile::Durable);
      }},
-    {"putInPlace", [](const std::string& path, const std::string& bytes) {
-         return writtenBesideThenPut(path, bytes, [](const std::string& t, const std::string& p) {
-             return putInPlace(t, p);
-         });
+    {"OwnFilesPut", [](const std::string& path, const std::string& bytes) {
+         OwnFilesPut files;
+         return files.write(path, bytes) && files.put();
+     }},
+    {"OwnFilesPut, filled by another writer", [](const std::string& path, const std::string& bytes) {
+         OwnFilesPut files;
+         return files.fill(path, [&](const std::string& temporary) { return writeOwnFile(temporary, bytes); }) &&
+                files.put();
      }},
     {"putUserFileInPlace", [](const std::string& path, const std::string& bytes) {
          return writtenBesideThenPut(path, bytes, filesinternal::putUserFileInPlace);
@@ -1005,6 +1012,95 @@ TEST(Files, AnEntryPutAtTheNameMeanwhileIsNeverLost)
     }
 }
 
+// Files put in place together (the kept results put back, the example project) stand
+// or go together: a write of one that fails (a full disk at the second) leaves what
+// stood at every name as it was; a name that cannot take its file when they are put (a
+// link put there meanwhile, or anything at all where nothing is to be replaced) keeps
+// what stands there, and the file put before it goes again. Nothing of the writer is
+// left beside them, and what another writer filled and threw over goes too.
+TEST(Files, FilesPutTogetherStandOrGoTogether)
+{
+    using filesinternal::Step;
+    const auto text = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    {
+        SCOPED_TRACE("the second write finds the disk full");
+        TempDir d;
+        writeFile(d.path / "RESULTS1.OUT", "calculated since\n");
+        writeFile(d.path / "CALCNOTE1.OUT", "noted since\n");
+        {
+            OwnFilesPut kept;
+            ASSERT_TRUE(kept.write((d.path / "RESULTS1.OUT").string(), "kept results\n"));
+            const StepFaults full([](Step step, int) { return step == Step::Write ? ENOSPC : 0; });
+            errno = 0;
+            EXPECT_FALSE(kept.write((d.path / "CALCNOTE1.OUT").string(), "kept note\n"));
+            EXPECT_EQ(errno, ENOSPC);
+        }
+        EXPECT_EQ(text(d.path / "RESULTS1.OUT"), "calculated since\n");
+        EXPECT_EQ(text(d.path / "CALCNOTE1.OUT"), "noted since\n");
+        EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"CALCNOTE1.OUT", "RESULTS1.OUT"}));
+    }
+    for (const Put mode : {Put::Replace, Put::NeverReplace}) {
+        for (const bool link : {true, false}) {
+            if (mode == Put::Replace && !link)
+                continue;  // a file there is replaced, as it should be
+            SCOPED_TRACE(std::string(mode == Put::Replace ? "replacing, " : "never replacing, ") +
+                         (link ? "a link at the second name" : "another's file at the second name"));
+            TempDir d;
+            fs::create_directories(d.path / "elsewhere");
+            writeFile(d.path / "elsewhere" / "mine.txt", "another's\n");
+            const std::string first = (d.path / "Examples.zdf").string(), second = (d.path / "Examples.zpf").string();
+            OwnFilesPut made(mode);
+            ASSERT_TRUE(made.write(first, "table\n"));
+            ASSERT_TRUE(made.fill(second, [](const std::string& temporary) {
+                return writeOwnFile(temporary, "project\n", OwnFile::Durable);
+            }, ".zpf"));
+            // Put there after the files were made.
+            if (link)
+                fs::create_symlink(d.path / "elsewhere" / "mine.txt", second);
+            else
+                writeFile(second, "another's\n");
+            errno = 0;
+            EXPECT_FALSE(made.put());
+            EXPECT_EQ(errno, mode == Put::NeverReplace ? EEXIST : kLinkNotFollowed);
+            EXPECT_EQ(made.failedPath(), second);
+            EXPECT_EQ(fs::is_symlink(second), link);
+            EXPECT_EQ(text(link ? d.path / "elsewhere" / "mine.txt" : fs::path(second)), "another's\n");
+            EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"Examples.zpf", "elsewhere"}));
+        }
+    }
+    {
+        SCOPED_TRACE("the other writer throws");
+        TempDir d;
+        {
+            OwnFilesPut made;
+            EXPECT_THROW(made.fill((d.path / "Examples.zdf").string(),
+                                   [](const std::string& temporary) -> bool {
+                                       writeFile(temporary, "half a table");
+                                       throw std::runtime_error("the table could not be built");
+                                   }),
+                         std::runtime_error);
+        }
+        EXPECT_TRUE(entriesOf(d.path).empty());
+    }
+    {
+        SCOPED_TRACE("all of them put");
+        TempDir d;
+        writeFile(d.path / "RESULTS1.OUT", "calculated since\n");
+        OwnFilesPut kept;
+        ASSERT_TRUE(kept.write((d.path / "RESULTS1.OUT").string(), "kept results\n"));
+        ASSERT_TRUE(kept.write((d.path / "CALCNOTE1.OUT").string(), "kept note\n"));
+        ASSERT_TRUE(kept.put());
+        EXPECT_EQ(text(d.path / "RESULTS1.OUT"), "kept results\n");
+        EXPECT_EQ(text(d.path / "CALCNOTE1.OUT"), "kept note\n");
+        EXPECT_EQ(kept.identity((d.path / "CALCNOTE1.OUT").string()).inode,
+                  FileIdentity::at((d.path / "CALCNOTE1.OUT").string()).inode);
+        EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"CALCNOTE1.OUT", "RESULTS1.OUT"}));
+    }
+}
+
 // A target that is not a regular file is never replaced, directly or through a link:
 // a device, a FIFO, a socket, a folder. Nothing is written, errno says why, the message
 // made of it names the thing as what it is, and the thing stays what it was with nothing
@@ -1109,13 +1205,17 @@ TEST_P(WritersOfOwnFiles, LeaveWhatIsNoFileOfTheirs)
         return false;
     };
     const Writer writers[] = {
-        {"openForRewrite", [](const std::string& dir, const std::string& name) {
-             const int fd = openForRewrite(joinPath(dir, name));
-             return fd >= 0 && finishRewrite(fd, "text\n");
+        {"EarlyOwnFile", [](const std::string& dir, const std::string& name) {
+             EarlyOwnFile file;
+             return file.open(joinPath(dir, name)) && file.finish("text\n");
          }},
-        {"openForRewrite to read back", [](const std::string& dir, const std::string& name) {
-             const int fd = openForRewrite(joinPath(dir, name), /*readBack=*/true);
-             return fd >= 0 && finishRewrite(fd, "text\n");
+        {"EarlyOwnFile to read back", [](const std::string& dir, const std::string& name) {
+             EarlyOwnFile file;
+             return file.open(joinPath(dir, name), EarlyOwnFile::Mode::ReadBack) && file.finish("text\n");
+         }},
+        {"EarlyOwnFile of lines", [](const std::string& dir, const std::string& name) {
+             EarlyOwnFile file;
+             return file.open(joinPath(dir, name), EarlyOwnFile::Mode::Lines) && file.append("text\n") && file.close();
          }},
         {"writeOwnFile of a prepared name", [](const std::string& dir, const std::string& name) {
              return writeOwnFile(pathForNewFile(dir, name), "text\n");
@@ -1126,12 +1226,11 @@ TEST_P(WritersOfOwnFiles, LeaveWhatIsNoFileOfTheirs)
         {"writeOwnFile, durable", [](const std::string& dir, const std::string& name) {
              return writeOwnFile(pathForNewFile(dir, name), "text\n", OwnFile::Durable);
          }},
-        {"putInPlace", [](const std::string& dir, const std::string& name) {
-             std::string temporary;
-             const int fd = makeTemporaryBeside(joinPath(dir, name), temporary, ".svg");
-             const bool written = fd >= 0 && writeWhole(fd, "text\n");
-             ::close(fd);
-             return written && putInPlace(temporary, joinPath(dir, name));
+        {"OwnFilesPut", [](const std::string& dir, const std::string& name) {
+             OwnFilesPut files;
+             return files.fill(joinPath(dir, name),
+                               [](const std::string& temporary) { return writeOwnFile(temporary, "text\n"); }, ".svg") &&
+                    files.put();
          }},
         {"removeFileNoCase", removal},
     };
@@ -1200,31 +1299,36 @@ TEST(Files, AWriterRemovesOnlyTheFileItWrote)
 {
     TempDir d;
     const std::string path = (d.path / "PROTOCOL.OUT").string();
-    for (bool scoped : {false, true}) {
-        SCOPED_TRACE(scoped ? "in a scope" : "without a scope");
-        std::optional<FolderListingScope> scope;
-        if (scoped)
-            scope.emplace();
-        const int fd = openForRewrite(path);
-        ASSERT_GE(fd, 0);
-        const FileIdentity mine = FileIdentity::of(fd);
-        ASSERT_TRUE(finishRewrite(fd, "cut"));
-        // Another file at the name since: it stays.
-        ASSERT_EQ(::rename(path.c_str(), (d.path / "moved").c_str()), 0);
-        writeFile(path, "another's");
-        EXPECT_FALSE(removeOwnFile(path, mine));
-        EXPECT_TRUE(fs::exists(path));
-        // A link to the very file: it stays, and so does the file.
-        fs::remove(path);
-        fs::create_symlink(d.path / "moved", path);
-        EXPECT_FALSE(removeOwnFile(path, mine));
-        EXPECT_TRUE(fs::is_symlink(path));
-        fs::remove(path);
-        // The file it wrote, where it wrote it: it goes.
-        ASSERT_EQ(::rename((d.path / "moved").c_str(), path.c_str()), 0);
-        EXPECT_TRUE(removeOwnFile(path, mine));
-        EXPECT_FALSE(fs::exists(path));
-        EXPECT_FALSE(fileExistsNoCase(d.str(), "protocol.out"));
+    for (const EarlyOwnFile::Mode mode : {EarlyOwnFile::Mode::Whole, EarlyOwnFile::Mode::Lines}) {
+        for (bool scoped : {false, true}) {
+            SCOPED_TRACE(std::string(mode == EarlyOwnFile::Mode::Lines ? "lines" : "whole") +
+                         (scoped ? ", in a scope" : ", without a scope"));
+            std::optional<FolderListingScope> scope;
+            if (scoped)
+                scope.emplace();
+            EarlyOwnFile file;
+            ASSERT_TRUE(file.open(path, mode));
+            ASSERT_TRUE(mode == EarlyOwnFile::Mode::Lines ? file.append("cut") && file.close() : file.finish("cut"));
+            const FileIdentity mine = file.identity();
+            EXPECT_EQ(mine.inode, FileIdentity::at(path).inode);
+            // Another file at the name since, swapped in while it was written: it stays.
+            ASSERT_EQ(::rename(path.c_str(), (d.path / "moved").c_str()), 0);
+            writeFile(path, "another's");
+            EXPECT_FALSE(file.removeMade());
+            EXPECT_TRUE(fs::exists(path));
+            EXPECT_FALSE(removeOwnFile(path, mine));
+            // A link to the very file: it stays, and so does the file.
+            fs::remove(path);
+            fs::create_symlink(d.path / "moved", path);
+            EXPECT_FALSE(file.removeMade());
+            EXPECT_TRUE(fs::is_symlink(path));
+            fs::remove(path);
+            // The file it wrote, where it wrote it: it goes.
+            ASSERT_EQ(::rename((d.path / "moved").c_str(), path.c_str()), 0);
+            EXPECT_TRUE(file.removeMade());
+            EXPECT_FALSE(fs::exists(path));
+            EXPECT_FALSE(fileExistsNoCase(d.str(), "protocol.out"));
+        }
     }
 }
 
@@ -1242,13 +1346,18 @@ TEST(Files, AFileWithAnotherNameIsNeitherWrittenThroughNorRemoved)
         bool removes;
     };
     const Writer writers[] = {
-        {"openForRewrite", [](const std::string& dir) {
-             const int fd = openForRewrite(joinPath(dir, "results1.out"));
-             return fd >= 0 && finishRewrite(fd, "text\n");
+        {"EarlyOwnFile", [](const std::string& dir) {
+             EarlyOwnFile file;
+             return file.open(joinPath(dir, "results1.out")) && file.finish("text\n");
          }, false},
-        {"openForRewrite to read back", [](const std::string& dir) {
-             const int fd = openForRewrite(joinPath(dir, "results1.out"), /*readBack=*/true);
-             return fd >= 0 && finishRewrite(fd, "text\n");
+        {"EarlyOwnFile to read back", [](const std::string& dir) {
+             EarlyOwnFile file;
+             return file.open(joinPath(dir, "results1.out"), EarlyOwnFile::Mode::ReadBack) && file.finish("text\n");
+         }, false},
+        {"EarlyOwnFile of lines", [](const std::string& dir) {
+             EarlyOwnFile file;
+             return file.open(joinPath(dir, "results1.out"), EarlyOwnFile::Mode::Lines) && file.append("text\n") &&
+                    file.close();
          }, false},
         {"writeOwnFile of a prepared name", [](const std::string& dir) {
              return writeOwnFile(pathForNewFile(dir, "results1.out"), "text\n");

@@ -4,11 +4,8 @@
 #include "common/files.h"
 
 #include <cerrno>
-#include <cstddef>
 #include <filesystem>
 #include <system_error>
-
-#include <unistd.h>
 
 void TKeptResults::Take(const std::string& dir)
 {
@@ -45,47 +42,24 @@ bool TKeptResults::Restore(std::string* problem)
         return fail(zub::writeFailureMessage(entry, error));
     // Each kept file is written whole beside its place first: a full disk then leaves
     // what the calculations left as it stands, and nothing kept is lost.
-    struct Ready {
-        std::string name, temporary;
-        zub::FileIdentity id;
-    };
-    std::vector<Ready> ready;
-    const auto dropReady = [&ready] {
-        for (const Ready& r : ready)
-            zub::removeOwnFile(r.temporary, r.id);
-    };
+    zub::OwnFilesPut ready;
     for (const auto& [name, bytes] : files_) {
         const std::string path = zub::joinPath(dir_, name);
-        Ready r{name, {}, {}};
-        const int fd = zub::makeTemporaryBeside(path, r.temporary);
-        if (fd < 0)
-            error = errno;
-        else {
-            r.id = zub::FileIdentity::of(fd);
-            ready.push_back(r);
-            if (!zub::writeWhole(fd, bytes) || ::fsync(fd) != 0)
-                error = errno;
-            if (::close(fd) != 0 && error == 0)
-                error = errno;
-        }
-        if (error != 0) {
-            dropReady();
-            return fail(zub::writeFailureMessage(path, error));
-        }
+        if (!ready.write(path, bytes))
+            return fail(zub::writeFailureMessage(path, errno));
     }
     zub::removeCalculationOutputs(dir_);
     zub::removeFileNoCase(dir_, "Input.dat");
-    for (std::size_t i = 0; i < ready.size(); ++i) {
-        const std::string path = zub::pathForNewFile(dir_, ready[i].name);
-        if (!zub::putInPlace(ready[i].temporary, path)) {
-            // Only a name taken meanwhile by what is no file of ours stops a rename: no
-            // half of the kept files passes for results.
-            error = errno;
-            ready.erase(ready.begin(), ready.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            dropReady();
-            zub::removeCalculationOutputs(dir_);
-            return fail(zub::writeFailureMessage(path, error));
-        }
+    // Each in its own spelling, unless what stands at its name by now is no file of ours.
+    const auto place = [this](const std::string& path) {
+        return zub::pathForNewFile(dir_, path.substr(path.find_last_of('/') + 1));
+    };
+    if (!ready.put(place)) {
+        // Only a name taken meanwhile by what is no file of ours stops a rename: no half
+        // of the kept files passes for results.
+        error = errno;
+        zub::removeCalculationOutputs(dir_);
+        return fail(zub::writeFailureMessage(ready.failedPath(), error));
     }
     // The files at the call's names are these now, not those the refused call wrote.
     zub::forgetCallFiles();

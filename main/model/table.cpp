@@ -539,46 +539,44 @@ void TTable::CreateTable(const std::string& path, const std::vector<TFieldDef>& 
 
     // Built beside the old file under a name of its own and renamed over it, so the old
     // file stays whole until the new one is complete.
-    std::string temp;
-    const int made = zub::makeTemporaryBeside(path, temp, ".zdf");
-    if (made < 0)
-        writeFailed(path, errno);
-    const zub::FileIdentity tempMade = zub::FileIdentity::of(made);
-    ::close(made);
-    sqlite3* db = nullptr;
-    auto failCreate = [&](const std::string& what) {
-        std::string message = what + " " + path;
-        const EDatabaseError::TCause cause = causeOf(db, path);
-        if (db)
-            message += ": " + reasonText(cause, sqlite3_errmsg(db), path);
-        sqlite3_close(db);
-        zub::removeOwnFile(temp, tempMade);
-        removeSidecars(temp);
-        throw EDatabaseError(message, cause);
+    zub::OwnFilesPut made;
+    const auto build = [&](const std::string& temp) {
+        sqlite3* db = nullptr;
+        auto failCreate = [&](const std::string& what) {
+            std::string message = what + " " + path;
+            const EDatabaseError::TCause cause = causeOf(db, path);
+            if (db)
+                message += ": " + reasonText(cause, sqlite3_errmsg(db), path);
+            sqlite3_close(db);
+            removeSidecars(temp);  // the file itself goes with `made`
+            throw EDatabaseError(message, cause);
+        };
+        if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK)
+            failCreate("Cannot create");
+        std::string sql = "PRAGMA application_id = " + std::to_string(kApplicationId) + ";";
+        sql += std::string("CREATE TABLE ") + kTableName + " (";
+        for (size_t i = 0; i < defs.size(); ++i) {
+            if (i)
+                sql += ", ";
+            sql += quotedName(defs[i].Name) + " " + declaredType(defs[i]);
+        }
+        sql += ");";
+        char* error = nullptr;
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            sqlite3_free(error);
+            failCreate("Cannot create the table in");
+        }
+        if (sqlite3_close(db) != SQLITE_OK) {
+            db = nullptr;
+            failCreate("Cannot close");
+        }
+        return true;
     };
-    if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
-        failCreate("Cannot create");
-    std::string sql = "PRAGMA application_id = " + std::to_string(kApplicationId) + ";";
-    sql += std::string("CREATE TABLE ") + kTableName + " (";
-    for (size_t i = 0; i < defs.size(); ++i) {
-        if (i)
-            sql += ", ";
-        sql += quotedName(defs[i].Name) + " " + declaredType(defs[i]);
-    }
-    sql += ");";
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        sqlite3_free(error);
-        failCreate("Cannot create the table in");
-    }
-    if (sqlite3_close(db) != SQLITE_OK) {
-        db = nullptr;
-        failCreate("Cannot close");
-    }
-    db = nullptr;
+    if (!made.fill(path, build, ".zdf"))
+        writeFailed(path, errno);
     removeSidecars(path);
-    if (!zub::putInPlace(temp, path))
+    if (!made.put())
         writeFailed(path, errno);
 }
 

@@ -445,7 +445,9 @@ TConvertResult ConvertJointDatabase(const std::string& directory, const std::str
         removeSidecars(target);
         // Put in place of a regular file only: a link, a FIFO or a folder at the name
         // stays as it is, and the conversion is refused, naming it.
-        if (!zub::putInPlace(temp, target)) {
+        zub::OwnFilesPut converted;
+        converted.take(target, temp);
+        if (!converted.put()) {
             const int error = errno;
             if (!keptOld.empty())
                 zub::removeOwnFile(keptOld, keptOldMade);

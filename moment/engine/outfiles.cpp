@@ -134,20 +134,17 @@ const std::string& fileFaultMessage() { return callFiles().FaultMessage(); }
 bool OutFile::create(const std::string& dir, std::string_view name)
 {
     close();
-    path_ = pathForNewFile(dir, name);
-    made_ = {};
-    fd_ = openForRewrite(path_, /*readBack=*/false, &made_);
-    if (fd_ < 0) {
-        noteWriteFailure(path_, errno);
+    if (!file_.open(pathForNewFile(dir, name))) {
+        noteWriteFailure(file_.path(), errno);
         return false;
     }
-    callFiles().Made(name, path_, made_);
+    callFiles().Made(name, file_.path(), file_.identity());
     return true;
 }
 
 char* OutFile::moreRoom(std::size_t count)
 {
-    if (fd_ < 0)
+    if (!file_.isOpen())
         return nullptr;
     if (capacity_ - size_ < count) {
         const std::size_t capacity = std::max(2 * capacity_, size_ + count + 4096);
@@ -198,19 +195,16 @@ void OutFile::line(char first, std::string_view text)
 bool OutFile::removeMade()
 {
     close();
-    const bool removed = removeOwnFile(path_, made_);
-    made_ = {};
-    return removed;
+    return file_.removeMade();
 }
 
 bool OutFile::close()
 {
     bool ok = true;
-    if (fd_ >= 0) {
-        ok = finishRewrite(fd_, std::string_view(text_.get(), size_));
+    if (file_.isOpen()) {
+        ok = file_.finish(std::string_view(text_.get(), size_));
         if (!ok)
-            noteWriteFailure(path_, errno);
-        fd_ = -1;
+            noteWriteFailure(file_.path(), errno);
     }
     size_ = 0;
     return ok;

@@ -33,7 +33,7 @@ public:
     /// Creates `name` in `dir` anew, replacing any case variant. False on failure, which
     /// is the call's fault.
     bool create(const std::string& dir, std::string_view name);
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return file_.isOpen(); }
     /// Writes `text` and a line end (LF).
     void line(std::string_view text);
     /// Writes `first`, `text` and a line end (LF).
@@ -45,7 +45,7 @@ public:
     /// null when the file is not open.
     char* room(std::size_t count)
     {
-        return fd_ >= 0 && capacity_ - size_ >= count ? text_.get() + size_ : moreRoom(count);
+        return file_.isOpen() && capacity_ - size_ >= count ? text_.get() + size_ : moreRoom(count);
     }
     void keep(std::size_t count) { size_ += count; }
     /// Writes what the file received and closes it. False when the file could not be
@@ -54,12 +54,10 @@ public:
     /// Closes the file and removes it, while it is still the very file `create` made or
     /// wrote over: never what another has put at its name since. False when it was not.
     bool removeMade();
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return file_.path(); }
 
 private:
-    int fd_ = -1;
-    std::string path_;
-    FileIdentity made_;
+    EarlyOwnFile file_;
     void append(std::string_view text);
     char* moreRoom(std::size_t count);
 

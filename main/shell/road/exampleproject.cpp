@@ -14,8 +14,6 @@
 #include <filesystem>
 #include <utility>
 
-#include <unistd.h>
-
 namespace fs = std::filesystem;
 
 const char* const ExampleProjectName = "Examples";
@@ -88,47 +86,48 @@ std::string InstallExampleProject(const std::string& programDir, const std::stri
     // leaves nothing half made, and nothing that has come to stand at the project's names
     // meanwhile (a project of that name, or anything else) is replaced. Only the files
     // made here are ever removed.
-    std::string zpf, zdf;
-    auto failed = [&](const std::string& what) {
-        for (const std::string* made : {&zpf, &zdf})
-            if (!made->empty())
-                ::unlink(made->c_str());
+    const auto failed = [&](const std::string& what) {
         return "The example project cannot be made in " + workDir + ": " + what;
     };
-    for (auto [made, suffix] : {std::pair{&zdf, ".zdf"}, std::pair{&zpf, ".zpf"}}) {
-        const int fd = zub::makeTemporaryBeside(workDir + name + suffix, *made, suffix);
-        if (fd < 0)
-            return failed(zub::writeFailureMessage(workDir + name + suffix, errno));
-        ::close(fd);
-    }
-    try {
-        buildJointTable(workDir, fs::path(zdf).filename().string(), joints);
-    } catch (const std::exception& e) {
-        return failed(e.what());
-    }
+    const std::string table = JointTablePath(workDir, name), projectFile = ProjectFilePath(workDir, name);
+    zub::OwnFilesPut made(zub::Put::NeverReplace);
+    std::string problem;
+    const bool tableMade = made.fill(
+        table,
+        [&](const std::string& temporary) {
+            try {
+                buildJointTable(workDir, fs::path(temporary).filename().string(), joints);
+                return true;
+            } catch (const std::exception& e) {
+                problem = e.what();
+                return false;
+            }
+        },
+        ".zdf");
+    if (!tableMade)
+        return failed(!problem.empty() ? problem : zub::writeFailureMessage(workDir + name + ".zdf", errno));
     zub::IniFile project;
     project.setHeader({ProjectFileHeader()});
     for (const std::string& section : values.sections())
         for (const std::string& key : values.keys(section))
             project.setValue(section, key, values.readString(section, key, ""));
-    if (!project.save(zpf, zub::Links::Refuse))
-        return failed("the project file cannot be written");
+    bool saveFailed = false;
+    const bool projectMade = made.fill(
+        projectFile,
+        [&](const std::string& temporary) {
+            saveFailed = !project.save(temporary, zub::Links::Refuse);
+            return !saveFailed;
+        },
+        ".zpf");
+    if (!projectMade)
+        return failed(saveFailed ? "the project file cannot be written"
+                                 : zub::writeFailureMessage(workDir + name + ".zpf", errno));
     if (ProjectExists(workDir, name))
         return failed("a project of that name was made meanwhile");
-    const std::string table = JointTablePath(workDir, name);
-    // The table keeps its identity through the rename: what is removed below is the
-    // table made here, never a file that has come to stand at its name since.
-    const zub::FileIdentity tableMade = zub::FileIdentity::at(zdf);
-    if (!zub::putInPlace(zdf, table, /*replace=*/false)) {
-        zdf.clear();  // gone with the failure
-        return failed(zub::writeFailureMessage(table, errno));
-    }
-    zdf.clear();
-    if (!zub::putInPlace(zpf, ProjectFilePath(workDir, name), /*replace=*/false)) {
-        const int error = errno;
-        zpf.clear();
-        zub::removeOwnFile(table, tableMade);
-        return failed(zub::writeFailureMessage(ProjectFilePath(workDir, name), error));
-    }
+    // The table keeps its identity through the rename: where the project file cannot take
+    // its name, what is removed again is the table made here, never a file that has come
+    // to stand at its name since.
+    if (!made.put())
+        return failed(zub::writeFailureMessage(made.failedPath(), errno));
     return {};
 }
