@@ -38,65 +38,8 @@ std::optional<double> resistance(const std::string& dir, const char* name, char 
     return std::nullopt;
 }
 
-/// The texts of the library's reasons that name a line of the data file, each with the
-/// index of the value that is the line's number.
-struct LineText {
-    int text;
-    int lineValue;
-};
-constexpr LineText kLineTexts[] = {
-    {mf::kTextUnreadable, 0}, {mf::kTextTooLong, 1}, {mf::kTextTooLongLine, 0}, {mf::kTextOutOfColumns, 0}};
-
-/// `reason` with the number of every line of the copy it names turned into the line of
-/// the caller's file: the copy has `added` key lines after its first, and the library
-/// counts the copy's lines, where the user reads the file he handed over. A number is
-/// taken only where a text of the library's puts a line's number, between the words
-/// around it, so that a record's number or a value is never taken for one.
-std::string withCallersLines(std::string reason, long added)
-{
-    if (added <= 0)
-        return reason;
-    for (const LineText& t : kLineTexts) {
-        // The words around the line's number: the text with a mark for each value.
-        std::vector<std::string> marks;
-        for (int k = 0; k < 8; ++k)
-            marks.push_back(std::string("\x01") + static_cast<char>('0' + k) + "\x02");
-        const std::string text = LangText("OutputProtocol", std::to_string(t.text));
-        const std::string marked = zub::withValues(zub::trim(text), marks);
-        const std::size_t at = marked.find(marks[static_cast<std::size_t>(t.lineValue)]);
-        if (at == std::string::npos)
-            continue;
-        std::size_t start = 0;
-        if (const std::size_t mark = marked.rfind('\x02', at); at > 0 && mark != std::string::npos)
-            start = mark + 1;
-        const std::string before = marked.substr(start, at - start);
-        // The words after it up to the next value, as far as they are plain letters: the
-        // language file's other letters may be written in another code than the protocol's.
-        const std::size_t end = at + marks[0].size();
-        std::string after = marked.substr(end, marked.find('\x01', end) - end);
-        after = after.substr(0, static_cast<std::size_t>(std::find_if(after.begin(), after.end(), [](char c) {
-                                                             return static_cast<unsigned char>(c) >= 0x80;
-                                                         }) - after.begin()));
-        if (before.empty())
-            continue;
-        for (std::size_t pos = reason.find(before); pos != std::string::npos; pos = reason.find(before, pos + 1)) {
-            const std::size_t digits = pos + before.size();
-            std::size_t last = digits;
-            while (last < reason.size() && std::isdigit(static_cast<unsigned char>(reason[last])))
-                ++last;
-            if (last == digits || reason.compare(last, after.size(), after) != 0)
-                continue;
-            long line = 0;
-            if (std::from_chars(reason.data() + digits, reason.data() + last, line).ec != std::errc())
-                continue;
-            // Line 1 is the caller's; the added lines follow it and are never the reason.
-            const std::string callers = std::to_string(line > 1 + added ? line - added : line);
-            reason.replace(digits, last - digits, callers);
-            pos = digits;
-        }
-    }
-    return reason;
-}
+/// Text n of the library's protocol in the screen's language.
+std::string protocolText(int n) { return LangText("OutputProtocol", std::to_string(n)); }
 
 /// The copy of a data file that the library reads in `dir`: its directory lines naming
 /// that folder and the program's, in the screen's language.
@@ -144,7 +87,7 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
     const mf::DataFile read(bytes);
     const long added = mf::DataFile(copied).LineCount() - read.LineCount();
     for (const std::string& message : zub::protocolMessagesIn(dir, 1).value_or(std::vector<std::string>{})) {
-        std::string reason = withCallersLines(std::string(zub::trim(message)), added);
+        std::string reason = mf::withCallersLines(std::string(zub::trim(message)), added, protocolText);
         if (reason.empty())
             continue;
         for (auto at = reason.find(copy); at != std::string::npos; at = reason.find(copy, at + shown.size()))
@@ -158,7 +101,7 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
     for (const mf::OutOfColumns& o : read.LinesOutOfColumns()) {
         const std::string said = zub::withValues(zub::trim(outOfColumns), {std::to_string(o.line)});
         for (const std::string& message : zub::protocolMessagesIn(dir, 2).value_or(std::vector<std::string>{}))
-            if (std::string warning = withCallersLines(std::string(zub::trim(message)), added);
+            if (std::string warning = mf::withCallersLines(std::string(zub::trim(message)), added, protocolText);
                 !said.empty() && warning.starts_with(said))
                 run.refusal.push_back(std::move(warning));
     }
