@@ -604,6 +604,7 @@ struct GivenOnSeveralLines {
     std::string values;  //!< each line's number and value in the file's order
                          //!< ("line 17: DIN, line 18: EC3")
     std::string used;    //!< the one calculated with ("EC3")
+    int record = 0;      //!< the record's number; 0 for a key
 };
 /// Every key the library calculates with (a switch, the model) and every record that
 /// `bytes` give on several lines, the keys first, each in the order of its first line.

@@ -392,13 +392,13 @@ std::vector<GivenOnSeveralLines> givenOnSeveralLines(std::string_view bytes)
     // Each value with the number of its line (counted from 1), so that the user finds
     // the lines in the file: "line 17: 1, line 18: 3".
     using Given = std::vector<std::pair<std::size_t, std::string>>;
-    const auto add = [&given](std::string where, const Given& values, std::string used) {
+    const auto add = [&given](std::string where, const Given& values, std::string used, int record = 0) {
         if (values.size() < 2)
             return;
         std::string all;
         for (const auto& [line, v] : values)
             all += (all.empty() ? "line " : ", line ") + std::to_string(line + 1) + ": " + v;
-        given.push_back({std::move(where), static_cast<int>(values.size()), all, std::move(used)});
+        given.push_back({std::move(where), static_cast<int>(values.size()), all, std::move(used), record});
     };
     // The keys the library calculates with, each in the order of its first line.
     std::map<std::string, Given> keys;
@@ -426,7 +426,7 @@ std::vector<GivenOnSeveralLines> givenOnSeveralLines(std::string_view bytes)
                 records[*n].emplace_back(at, valueText(*r, valueLine(texts[at])->first));
     for (const auto& [n, values] : records) {
         const Record* r = recordOf(n);
-        add(std::string(r->what) + " (record " + std::to_string(n) + ")", values, valueText(*r, file.Value(n)));
+        add(std::string(r->what) + " (record " + std::to_string(n) + ")", values, valueText(*r, file.Value(n)), n);
     }
     return given;
 }

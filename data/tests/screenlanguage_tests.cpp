@@ -10,6 +10,7 @@
 
 #include "common/codepage.h"
 #include "common/ini.h"
+#include "common/momentfile.h"
 
 #include <gtest/gtest.h>
 
@@ -278,6 +279,22 @@ TEST(ScreenLanguageFiles, GermanWritesItsUmlauts)
                     << where << " spells \"" << spelt << "\" for \"" << w.written << "\": " << text;
             }
         }
+}
+
+// Every record of the moment data file has its words in every screen language, for the
+// messages that name one no field of the form holds; the English are the words the
+// library's table gives it.
+TEST(ScreenLanguageFiles, EveryRecordHasItsWords)
+{
+    const IniFile uk = loadProgramFile("UK.PLF");
+    int records = 0;
+    for (int n = 1; n <= 999; ++n)
+        if (const momentfile::Record* r = momentfile::recordOf(n)) {
+            ++records;
+            EXPECT_EQ(uk.value("MomentRecords", std::to_string(n)).value_or(""), r->what) << n;
+        }
+    EXPECT_GT(records, 200);
+    EXPECT_EQ(uk.keyCount("MomentRecords"), static_cast<std::size_t>(records));
 }
 
 }  // namespace zub::data::test

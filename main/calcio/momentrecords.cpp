@@ -1,5 +1,6 @@
 #include "momentrecords.h"
 
+#include "recordrules.h"
 #include "runcalculation.h"
 
 #include "model/mylib.h"
@@ -238,7 +239,7 @@ std::vector<TMomentNotHeld> MomentRecordsNotKept(const mf::DataFile& handed, con
         const auto text = [&](const mf::DataFile& f) {
             return r->kind ? mf::valueText(*r, valueTaken(f, *r)) : std::to_string(f.Code(n));
         };
-        lost.push_back({r->what, "record " + std::to_string(n), handed.Has(n) ? text(handed) : "none", text(written)});
+        lost.push_back({RecordWords(n), "record " + std::to_string(n), handed.Has(n) ? text(handed) : "none", text(written)});
     }
     if (mf::modelName(handed) != mf::modelName(written))
         lost.push_back({"design model", "*MODEL=", mf::modelName(handed), mf::modelName(written)});
@@ -261,7 +262,11 @@ TMomentUnused MomentValuesUnused(std::string_view handed)
     TMomentUnused unused;
     // A key or a record on several lines: the reader keeps the last, which the form holds.
     for (const mf::GivenOnSeveralLines& g : mf::givenOnSeveralLines(handed))
-        unused.repeated.push_back({std::to_string(g.lines), g.where, g.values, g.used});
+        unused.repeated.push_back({std::to_string(g.lines),
+                                   g.record ? RecordWords(g.record) + " (" +
+                                                  LangFormat("Interface", "RecordNumber", {std::to_string(g.record)}) + ")"
+                                            : g.where,
+                                   g.values, g.used});
     // Forces of the moment sign the file does not calculate: read, and left unused.
     const int sign = mf::momentSign(file);
     for (int n : file.Numbers()) {
@@ -271,7 +276,7 @@ TMomentUnused MomentValuesUnused(std::string_view handed)
         const bool negative = n >= 250;
         const bool signUsed = negative ? (sign == 2 || sign == 3 || sign == 4) : (sign == 1 || sign == 3 || sign == 4);
         if (!signUsed)
-            unused.forces.push_back({r->what, "record " + std::to_string(n), mf::valueText(*r, file.Value(n)),
+            unused.forces.push_back({RecordWords(n), "record " + std::to_string(n), mf::valueText(*r, file.Value(n)),
                                      std::to_string(sign)});
     }
     // A line out of its columns: read as another record, or as none, and the record
@@ -280,7 +285,7 @@ TMomentUnused MomentValuesUnused(std::string_view handed)
         const mf::Record* r = mf::isRecord(o.read.number) ? mf::recordOf(static_cast<int>(o.read.number)) : nullptr;
         TMomentNotHeld line{o.shown, std::to_string(o.line), {}, {}};
         if (r) {
-            line.handed = std::to_string(r->number) + " (" + r->what + ")";
+            line.handed = std::to_string(r->number) + " (" + RecordWords(r->number) + ")";
             line.held = mf::valueText(*r, r->group == mf::Group::Code ? mf::codeOf(o.read.first)
                                                                       : mf::valueOf(o.read.first, o.read.second));
         }
@@ -331,7 +336,7 @@ std::vector<TMomentNotHeld> MomentChangedByBoth(std::string_view handed, std::st
         };
         const std::string a = text(fileNow), b = text(joint);
         if (a != b)
-            both.push_back({r ? r->what : "record " + std::to_string(n), "record " + std::to_string(n), a, b});
+            both.push_back({r ? RecordWords(n) : "record " + std::to_string(n), "record " + std::to_string(n), a, b});
     }
     const auto theirStars = changes(then.stars, file.stars);
     for (const auto& [key, line] : changes(before.stars, after.stars)) {

@@ -5,6 +5,7 @@
 
 #include "model/interfaceread.h"
 #include "calcio/momentrecords.h"
+#include "calcio/recordrules.h"
 #include "calcio/runcalculation.h"
 #include "model/detailing.h"
 #include "model/jointtable.h"
@@ -611,6 +612,54 @@ TEST(MomentRecords, RefusalIsTheLibrarysOwn)
     SetProgramLanguage("UK");
     ASSERT_FALSE(german.empty());
     EXPECT_TRUE(german.front().starts_with("Satz 51 (Zeile 61 der Datendatei)")) << german.front();
+}
+
+// A record that no field of the form holds is named in the screen's words: on a German
+// screen the check's words, a record given on two lines, a force of the moment sign
+// not calculated and a line read as another record say it in German, as the English
+// screen says it in English.
+TEST(MomentRecords, RecordsWithoutAFieldInTheScreensWords)
+{
+    CalcEnv env;
+    std::string example;
+    for (const std::string& line : calciotest::fileLines(ZUB_SOURCE_DIR "/data/examples/moment/extended_endplate_ec3.dat"))
+        example += line + "\n";
+    // Record 184 twice (a column stiffener distance, which the form keeps in a list),
+    // and a negative moment's Mb1 where only the positive one is calculated.
+    const std::string file = replacedOnce(example, "  51     20.00           end plate thickness\n",
+                                          "  51     20.00           end plate thickness\n"
+                                          " 184    100.00           stiffener\n"
+                                          " 184    120.00           stiffener\n"
+                                          " 256     50.00           Mb1 negative\n");
+    TJointData joint;
+    joint.SetFraming(2);
+    const struct {
+        const char* code;
+        const char* field;
+        const char* repeated;
+        const char* force;
+    } languages[] = {
+        {"UK", "column stiffener distance", "column stiffener distance (record 184)",
+         "Mb1 of the negative moment"},
+        {"DE", "Abstand der St\xFCtzensteifen", "Abstand der St\xFCtzensteifen (Satz 184)",
+         "Mb1 des negativen Moments"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.code);
+        ASSERT_TRUE(SetProgramLanguage(l.code));
+        EXPECT_EQ(RecordField(184, joint).label, l.field);
+        // The library's words, its record named as its protocol names one on this screen.
+        EXPECT_EQ(InPageWords(LangText("CheckData", "RecordWord") + " 184 (column stiffener distance) = 100 mm", joint),
+                  std::string(l.field) + " = 100 mm");
+        const TMomentUnused unused = MomentValuesUnused(file);
+        ASSERT_EQ(unused.repeated.size(), 1u);
+        EXPECT_EQ(unused.repeated[0].what, "2");
+        EXPECT_EQ(unused.repeated[0].where, l.repeated);
+        ASSERT_EQ(unused.forces.size(), 1u);
+        EXPECT_EQ(unused.forces[0].what, l.force);
+        EXPECT_EQ(unused.forces[0].where, "record 256");
+    }
+    SetProgramLanguage("UK");
 }
 
 // A hand-written file of the extended end plate example with column stiffeners (code 5,
