@@ -24,6 +24,7 @@
 #include "common/files.h"
 #include "common/ini.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -294,6 +296,31 @@ TEST(German, SimpleJointResultBoxAndQtsPrintDialog)
     EXPECT_TRUE(print.Saw("PrintDialog")) << seen;
     EXPECT_EQ(title, "Drucken");
     EXPECT_EQ(printButton, "&Drucken");
+}
+
+// The summary sheet of a moment joint is named in the screen's words: the print dialog
+// proposes "Übersichtsblatt E1.pdf" in the working directory, as the English screen
+// proposes "Summary sheet E1.pdf".
+TEST(German, SummarySheetProposedInTheScreensWords)
+{
+    GermanStart s("E1");
+    ASSERT_EQ(s.start->CurrentJoint().Framing, 2);
+    QString proposed;
+    {
+        roadtest::ModalAnswers print({[&proposed](QWidget* w) {
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(file, nullptr);
+            proposed = file->text();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }});
+        ASSERT_TRUE(userinput::ClickTool(s.Main().ToolBar, s.Main().DoPrint));
+        ASSERT_TRUE(print.Saw("PrintDialog"));
+    }
+    EXPECT_EQ(proposed.toStdString(),
+              (std::filesystem::path(WorkDir) / "\u00dcbersichtsblatt E1.pdf").lexically_normal().string());
+    EXPECT_TRUE(s.env.messages.empty()) << s.env.messageTexts().front();
 }
 
 // The drawing window's menus speak German, umlauts and sharp s whole ("Schließen"),
