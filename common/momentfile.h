@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -614,6 +615,7 @@ struct GivenOnSeveralLines {
     std::string values;  //!< each line's number and value in the file's order
                          //!< ("line 17: DIN, line 18: EC3")
     std::string used;    //!< the one calculated with ("EC3")
+    int record = 0;      //!< the record's number; 0 for a key
 };
 /// Every key the library calculates with (a switch, the model) and every record that
 /// `bytes` give on several lines, the keys first, each in the order of its first line.
@@ -633,6 +635,16 @@ std::string withFolders(std::string_view bytes, const std::optional<std::string>
 /// A folder as a directory line writes it: in the file's single-byte code page where
 /// every character of the name has its byte there, ending with "/".
 std::string folderText(std::string_view folder);
+
+/// `said` (the library's protocol, or a line of it, about the copy of a caller's file
+/// that the program or a tool hands it) with the number of every line of the copy it
+/// names turned into the line of the caller's file: the copy has `added` key lines after
+/// its first (`withFolders`, `withScreenLanguage` where the caller's file has none), the
+/// library counts the copy's lines, and the user reads the file he handed over.
+/// `protocolText(n)` is text n of the protocol's language, in the protocol's code page.
+/// A number is taken only where a text of the library's puts a line's number, between
+/// the words around it, so that a record's number or a value is never taken for one.
+std::string withCallersLines(std::string said, long added, const std::function<std::string(int)>& protocolText);
 
 // ------------------------------------------------------------------ the lines of a written file
 

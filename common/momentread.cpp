@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -390,13 +392,13 @@ std::vector<GivenOnSeveralLines> givenOnSeveralLines(std::string_view bytes)
     // Each value with the number of its line (counted from 1), so that the user finds
     // the lines in the file: "line 17: 1, line 18: 3".
     using Given = std::vector<std::pair<std::size_t, std::string>>;
-    const auto add = [&given](std::string where, const Given& values, std::string used) {
+    const auto add = [&given](std::string where, const Given& values, std::string used, int record = 0) {
         if (values.size() < 2)
             return;
         std::string all;
         for (const auto& [line, v] : values)
             all += (all.empty() ? "line " : ", line ") + std::to_string(line + 1) + ": " + v;
-        given.push_back({std::move(where), static_cast<int>(values.size()), all, std::move(used)});
+        given.push_back({std::move(where), static_cast<int>(values.size()), all, std::move(used), record});
     };
     // The keys the library calculates with, each in the order of its first line.
     std::map<std::string, Given> keys;
@@ -424,7 +426,7 @@ std::vector<GivenOnSeveralLines> givenOnSeveralLines(std::string_view bytes)
                 records[*n].emplace_back(at, valueText(*r, valueLine(texts[at])->first));
     for (const auto& [n, values] : records) {
         const Record* r = recordOf(n);
-        add(std::string(r->what) + " (record " + std::to_string(n) + ")", values, valueText(*r, file.Value(n)));
+        add(std::string(r->what) + " (record " + std::to_string(n) + ")", values, valueText(*r, file.Value(n)), n);
     }
     return given;
 }
@@ -498,6 +500,64 @@ std::string withFolders(std::string_view bytes, const std::optional<std::string>
 std::string withScreenLanguage(std::string_view bytes, std::string_view code)
 {
     return withKeyLines(bytes, {{"*SCREENLANGUAGE=", std::string(code)}});
+}
+
+namespace {
+
+/// The texts of the library's reasons that name a line of the data file, each with the
+/// index of the value that is the line's number.
+struct LineText {
+    int text;
+    int lineValue;
+};
+constexpr LineText kLineTexts[] = {
+    {kTextUnreadable, 0}, {kTextTooLong, 1}, {kTextTooLongLine, 0}, {kTextOutOfColumns, 0}};
+
+}  // namespace
+
+std::string withCallersLines(std::string said, long added, const std::function<std::string(int)>& protocolText)
+{
+    if (added <= 0)
+        return said;
+    for (const LineText& t : kLineTexts) {
+        // The words around the line's number: the text with a mark for each value.
+        std::vector<std::string> marks;
+        for (int k = 0; k < 8; ++k)
+            marks.push_back(std::string("\x01") + static_cast<char>('0' + k) + "\x02");
+        const std::string marked = withValues(trim(protocolText(t.text)), marks);
+        const std::size_t at = marked.find(marks[static_cast<std::size_t>(t.lineValue)]);
+        if (at == std::string::npos)
+            continue;
+        std::size_t start = 0;
+        if (const std::size_t mark = marked.rfind('\x02', at); at > 0 && mark != std::string::npos)
+            start = mark + 1;
+        const std::string before = marked.substr(start, at - start);
+        // The words after it up to the next value, as far as they are plain letters: the
+        // language file's other letters may be written in another code than the protocol's.
+        const std::size_t end = at + marks[0].size();
+        std::string after = marked.substr(end, marked.find('\x01', end) - end);
+        after = after.substr(0, static_cast<std::size_t>(std::find_if(after.begin(), after.end(), [](char c) {
+                                                             return static_cast<unsigned char>(c) >= 0x80;
+                                                         }) - after.begin()));
+        if (before.empty())
+            continue;
+        for (std::size_t pos = said.find(before); pos != std::string::npos; pos = said.find(before, pos + 1)) {
+            const std::size_t digits = pos + before.size();
+            std::size_t last = digits;
+            while (last < said.size() && std::isdigit(static_cast<unsigned char>(said[last])))
+                ++last;
+            if (last == digits || said.compare(last, after.size(), after) != 0)
+                continue;
+            long line = 0;
+            if (std::from_chars(said.data() + digits, said.data() + last, line).ec != std::errc())
+                continue;
+            // Line 1 is the caller's; the added lines follow it and are never the reason.
+            const std::string callers = std::to_string(line > 1 + added ? line - added : line);
+            said.replace(digits, last - digits, callers);
+            pos = digits;
+        }
+    }
+    return said;
 }
 
 }  // namespace zub::momentfile

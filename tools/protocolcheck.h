@@ -26,6 +26,7 @@
 #include <ctime>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -186,6 +187,14 @@ public:
             ok = false;
         }
         return ok;
+    }
+
+    /// The call's file `name`, where it is the call's, as `worded` words it.
+    void reword(std::string_view name, const std::function<std::string(std::string)>& worded)
+    {
+        for (Taken& t : taken_)
+            if (t.name == name && t.state == Taken::Ours)
+                t.bytes = worded(std::move(t.bytes));
     }
 
     /// The bytes of the call's file `name`; none where it left none or it is not the
@@ -417,13 +426,17 @@ private:
 
 /// What `momentcalc` tells of a call that returned `result` (1: it ran to its end) in
 /// `workdir`, its files read back at once: whether it finished, with what went wrong on
-/// `err`, then its protocol, results and note as the engineer reads them. Its exit
+/// `err`, then its protocol (as `callersLines` words it: the lines it names those of
+/// the user's file), results and note as the engineer reads them. Its exit
 /// status: 0 when it finished and its note and all else it wrote were read back and
 /// shown, else 1.
 inline int showMomentCall(CallOutputs& outputs, const std::string& workdir, std::int32_t result, NotePrinter& notes,
-                          std::ostream& out, std::ostream& err)
+                          std::ostream& out, std::ostream& err,
+                          const std::function<std::string(std::string)>& callersLines = {})
 {
     outputs.take(workdir, {"PROTOCOL.OUT", "RESULTS1.OUT", "RESULTS2.OUT", "MN.OUT", "CALCNOTE1.OUT"});
+    if (callersLines)
+        outputs.reword("PROTOCOL.OUT", callersLines);
     // A calculation that ran to its end wrote its note.
     const bool whole = outputs.whole(result == 1 ? std::vector<std::string>{"CALCNOTE1.OUT"} : std::vector<std::string>{});
     // A call that stopped says why in its protocol; where not even that could be written,

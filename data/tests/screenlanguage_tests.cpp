@@ -8,7 +8,9 @@
 // adds to "UK.PLF" without its translation fails here.
 #include "data/tests/programfiles.h"
 
+#include "common/codepage.h"
 #include "common/ini.h"
+#include "common/momentfile.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +222,79 @@ TEST(ScreenLanguageFiles, EveryFileNamesItsLanguageAndItsErrorText)
         const std::string error = f.readString("Settings", "PlfError");
         EXPECT_EQ(formatArguments(error), (std::map<int, char>{{0, 's'}})) << error;
     }
+}
+
+// German is written with its umlauts: no text of the German screen file or of the German
+// help spells a word with "U", "O", "A" or "Ue", "Oe", "Ae" (or their small letters)
+// where the umlaut belongs ("Das Ubersichtsblatt"). Each spelling a keyboard without
+// umlauts gives, beside the word as German writes it; a noun's spelling is found at the
+// start of a compound too. Words that German writes both ways ("Lange", "Hohe") are none.
+TEST(ScreenLanguageFiles, GermanWritesItsUmlauts)
+{
+    const struct {
+        const char* spelt;
+        const char* written;
+    } words[] = {
+        {"Ubersicht", "Übersicht"}, {"Uebersicht", "Übersicht"}, {"uber", "über"}, {"ueber", "über"},
+        {"Uber", "Über"}, {"fur", "für"}, {"fuer", "für"}, {"Grosse", "Größe"}, {"Groesse", "Größe"},
+        {"Hoehe", "Höhe"}, {"Laenge", "Länge"}, {"Schlussel", "Schlüssel"}, {"Schluessel", "Schlüssel"}, {"gewahlt", "gewählt"},
+        {"gewaehlt", "gewählt"}, {"moglich", "möglich"}, {"moeglich", "möglich"}, {"konnen", "können"},
+        {"koennen", "können"}, {"mussen", "müssen"}, {"muessen", "müssen"}, {"Trager", "Träger"},
+        {"Traeger", "Träger"}, {"Anderung", "Änderung"}, {"Aenderung", "Änderung"}, {"offnen", "öffnen"},
+        {"oeffnen", "öffnen"}, {"Offnen", "Öffnen"}, {"Oeffnen", "Öffnen"}, {"zuruck", "zurück"},
+        {"zurueck", "zurück"}, {"Staerke", "Stärke"}, {"ungultig", "ungültig"}, {"Ungultig", "Ungültig"}, {"Prufung", "Prüfung"}, {"Pruefung", "Prüfung"},
+        {"hochstens", "höchstens"}, {"hoechstens", "höchstens"}, {"nachste", "nächste"},
+        {"naechste", "nächste"}, {"Krafte", "Kräfte"}, {"Kraefte", "Kräfte"},
+        {"Saetze", "Sätze"}, {"Anschluesse", "Anschlüsse"}, {"Losung", "Lösung"}, {"loschen", "löschen"},
+        {"loeschen", "löschen"},
+    };
+    // Each German text as the user reads it, in UTF-8: the screen file's texts, the help.
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& name : screenLanguageFiles()) {
+        if (!isFile(name, "DE.PLF"))
+            continue;
+        const IniFile file = loadProgramFile(name);
+        for (const std::string& section : file.sections())
+            for (const std::string& key : file.keys(section))
+                texts.emplace_back(name + " [" + section + "] " + key,
+                                   Win1252AsUtf8(file.value(section, key).value_or("")));
+    }
+    for (const std::string& page : programFiles("help/DE", ".HTML")) {
+        std::string bytes;
+        ASSERT_TRUE(readFileBytes(joinPath(joinPath(programDir(), "help/DE"), page), bytes)) << page;
+        texts.emplace_back("help/DE/" + page, bytes);
+    }
+    ASSERT_GT(texts.size(), 1000u);
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80) != 0; };
+    for (const auto& [where, text] : texts)
+        for (const auto& w : words) {
+            // A word of its own, or the start of a compound ("Ubersichtsblatt").
+            const std::string spelt = w.spelt;
+            for (std::size_t at = text.find(spelt); at != std::string::npos; at = text.find(spelt, at + 1)) {
+                const std::size_t end = at + spelt.size();
+                const bool starts = at == 0 || !isLetter(text[at - 1]);
+                const bool whole = end == text.size() || !isLetter(text[end]);
+                const bool compound = std::isupper(static_cast<unsigned char>(spelt[0])) != 0;
+                EXPECT_FALSE(starts && (whole || compound))
+                    << where << " spells \"" << spelt << "\" for \"" << w.written << "\": " << text;
+            }
+        }
+}
+
+// Every record of the moment data file has its words in every screen language, for the
+// messages that name one no field of the form holds; the English are the words the
+// library's table gives it.
+TEST(ScreenLanguageFiles, EveryRecordHasItsWords)
+{
+    const IniFile uk = loadProgramFile("UK.PLF");
+    int records = 0;
+    for (int n = 1; n <= 999; ++n)
+        if (const momentfile::Record* r = momentfile::recordOf(n)) {
+            ++records;
+            EXPECT_EQ(uk.value("MomentRecords", std::to_string(n)).value_or(""), r->what) << n;
+        }
+    EXPECT_GT(records, 200);
+    EXPECT_EQ(uk.keyCount("MomentRecords"), static_cast<std::size_t>(records));
 }
 
 }  // namespace zub::data::test

@@ -1,5 +1,6 @@
 #include "momentrecords.h"
 
+#include "recordrules.h"
 #include "runcalculation.h"
 
 #include "model/mylib.h"
@@ -38,65 +39,8 @@ std::optional<double> resistance(const std::string& dir, const char* name, char 
     return std::nullopt;
 }
 
-/// The texts of the library's reasons that name a line of the data file, each with the
-/// index of the value that is the line's number.
-struct LineText {
-    int text;
-    int lineValue;
-};
-constexpr LineText kLineTexts[] = {
-    {mf::kTextUnreadable, 0}, {mf::kTextTooLong, 1}, {mf::kTextTooLongLine, 0}, {mf::kTextOutOfColumns, 0}};
-
-/// `reason` with the number of every line of the copy it names turned into the line of
-/// the caller's file: the copy has `added` key lines after its first, and the library
-/// counts the copy's lines, where the user reads the file he handed over. A number is
-/// taken only where a text of the library's puts a line's number, between the words
-/// around it, so that a record's number or a value is never taken for one.
-std::string withCallersLines(std::string reason, long added)
-{
-    if (added <= 0)
-        return reason;
-    for (const LineText& t : kLineTexts) {
-        // The words around the line's number: the text with a mark for each value.
-        std::vector<std::string> marks;
-        for (int k = 0; k < 8; ++k)
-            marks.push_back(std::string("\x01") + static_cast<char>('0' + k) + "\x02");
-        const std::string text = LangText("OutputProtocol", std::to_string(t.text));
-        const std::string marked = zub::withValues(zub::trim(text), marks);
-        const std::size_t at = marked.find(marks[static_cast<std::size_t>(t.lineValue)]);
-        if (at == std::string::npos)
-            continue;
-        std::size_t start = 0;
-        if (const std::size_t mark = marked.rfind('\x02', at); at > 0 && mark != std::string::npos)
-            start = mark + 1;
-        const std::string before = marked.substr(start, at - start);
-        // The words after it up to the next value, as far as they are plain letters: the
-        // language file's other letters may be written in another code than the protocol's.
-        const std::size_t end = at + marks[0].size();
-        std::string after = marked.substr(end, marked.find('\x01', end) - end);
-        after = after.substr(0, static_cast<std::size_t>(std::find_if(after.begin(), after.end(), [](char c) {
-                                                             return static_cast<unsigned char>(c) >= 0x80;
-                                                         }) - after.begin()));
-        if (before.empty())
-            continue;
-        for (std::size_t pos = reason.find(before); pos != std::string::npos; pos = reason.find(before, pos + 1)) {
-            const std::size_t digits = pos + before.size();
-            std::size_t last = digits;
-            while (last < reason.size() && std::isdigit(static_cast<unsigned char>(reason[last])))
-                ++last;
-            if (last == digits || reason.compare(last, after.size(), after) != 0)
-                continue;
-            long line = 0;
-            if (std::from_chars(reason.data() + digits, reason.data() + last, line).ec != std::errc())
-                continue;
-            // Line 1 is the caller's; the added lines follow it and are never the reason.
-            const std::string callers = std::to_string(line > 1 + added ? line - added : line);
-            reason.replace(digits, last - digits, callers);
-            pos = digits;
-        }
-    }
-    return reason;
-}
+/// Text n of the library's protocol in the screen's language.
+std::string protocolText(int n) { return LangText("OutputProtocol", std::to_string(n)); }
 
 /// The copy of a data file that the library reads in `dir`: its directory lines naming
 /// that folder and the program's, in the screen's language.
@@ -144,7 +88,7 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
     const mf::DataFile read(bytes);
     const long added = mf::DataFile(copied).LineCount() - read.LineCount();
     for (const std::string& message : zub::protocolMessagesIn(dir, 1).value_or(std::vector<std::string>{})) {
-        std::string reason = withCallersLines(std::string(zub::trim(message)), added);
+        std::string reason = mf::withCallersLines(std::string(zub::trim(message)), added, protocolText);
         if (reason.empty())
             continue;
         for (auto at = reason.find(copy); at != std::string::npos; at = reason.find(copy, at + shown.size()))
@@ -158,7 +102,7 @@ TMomentLibraryRun RunMomentLibrary(const std::string& path, const std::string& b
     for (const mf::OutOfColumns& o : read.LinesOutOfColumns()) {
         const std::string said = zub::withValues(zub::trim(outOfColumns), {std::to_string(o.line)});
         for (const std::string& message : zub::protocolMessagesIn(dir, 2).value_or(std::vector<std::string>{}))
-            if (std::string warning = withCallersLines(std::string(zub::trim(message)), added);
+            if (std::string warning = mf::withCallersLines(std::string(zub::trim(message)), added, protocolText);
                 !said.empty() && warning.starts_with(said))
                 run.refusal.push_back(std::move(warning));
     }
@@ -295,7 +239,7 @@ std::vector<TMomentNotHeld> MomentRecordsNotKept(const mf::DataFile& handed, con
         const auto text = [&](const mf::DataFile& f) {
             return r->kind ? mf::valueText(*r, valueTaken(f, *r)) : std::to_string(f.Code(n));
         };
-        lost.push_back({r->what, "record " + std::to_string(n), handed.Has(n) ? text(handed) : "none", text(written)});
+        lost.push_back({RecordWords(n), "record " + std::to_string(n), handed.Has(n) ? text(handed) : "none", text(written)});
     }
     if (mf::modelName(handed) != mf::modelName(written))
         lost.push_back({"design model", "*MODEL=", mf::modelName(handed), mf::modelName(written)});
@@ -318,7 +262,11 @@ TMomentUnused MomentValuesUnused(std::string_view handed)
     TMomentUnused unused;
     // A key or a record on several lines: the reader keeps the last, which the form holds.
     for (const mf::GivenOnSeveralLines& g : mf::givenOnSeveralLines(handed))
-        unused.repeated.push_back({std::to_string(g.lines), g.where, g.values, g.used});
+        unused.repeated.push_back({std::to_string(g.lines),
+                                   g.record ? RecordWords(g.record) + " (" +
+                                                  LangFormat("Interface", "RecordNumber", {std::to_string(g.record)}) + ")"
+                                            : g.where,
+                                   g.values, g.used});
     // Forces of the moment sign the file does not calculate: read, and left unused.
     const int sign = mf::momentSign(file);
     for (int n : file.Numbers()) {
@@ -328,7 +276,7 @@ TMomentUnused MomentValuesUnused(std::string_view handed)
         const bool negative = n >= 250;
         const bool signUsed = negative ? (sign == 2 || sign == 3 || sign == 4) : (sign == 1 || sign == 3 || sign == 4);
         if (!signUsed)
-            unused.forces.push_back({r->what, "record " + std::to_string(n), mf::valueText(*r, file.Value(n)),
+            unused.forces.push_back({RecordWords(n), "record " + std::to_string(n), mf::valueText(*r, file.Value(n)),
                                      std::to_string(sign)});
     }
     // A line out of its columns: read as another record, or as none, and the record
@@ -337,7 +285,7 @@ TMomentUnused MomentValuesUnused(std::string_view handed)
         const mf::Record* r = mf::isRecord(o.read.number) ? mf::recordOf(static_cast<int>(o.read.number)) : nullptr;
         TMomentNotHeld line{o.shown, std::to_string(o.line), {}, {}};
         if (r) {
-            line.handed = std::to_string(r->number) + " (" + r->what + ")";
+            line.handed = std::to_string(r->number) + " (" + RecordWords(r->number) + ")";
             line.held = mf::valueText(*r, r->group == mf::Group::Code ? mf::codeOf(o.read.first)
                                                                       : mf::valueOf(o.read.first, o.read.second));
         }
@@ -388,7 +336,7 @@ std::vector<TMomentNotHeld> MomentChangedByBoth(std::string_view handed, std::st
         };
         const std::string a = text(fileNow), b = text(joint);
         if (a != b)
-            both.push_back({r ? r->what : "record " + std::to_string(n), "record " + std::to_string(n), a, b});
+            both.push_back({r ? RecordWords(n) : "record " + std::to_string(n), "record " + std::to_string(n), a, b});
     }
     const auto theirStars = changes(then.stars, file.stars);
     for (const auto& [key, line] : changes(before.stars, after.stars)) {

@@ -173,8 +173,12 @@ TRecordField RecordField(int n, const TJointData& joint)
         const int rows = joint.ep && joint.ep->Bolts ? joint.ep->Bolts->n1 : 0;
         return onPlate(GridEntryName(gridVertical, n - 57, rows));
     }
-    const mf::Record* r = mf::recordOf(n);
-    return onPlate(r ? r->what : std::to_string(n));
+    return onPlate(RecordWords(n));
+}
+
+std::string RecordWords(int n)
+{
+    return mf::recordOf(n) ? LangText("MomentRecords", std::to_string(n)) : std::to_string(n);
 }
 
 namespace {

@@ -25,6 +25,11 @@ struct TRecordField {
 };
 TRecordField RecordField(int record, const TJointData& joint);
 
+/// A record of the moment file in the screen's words ("end plate thickness",
+/// "Stirnplattendicke"), as a message names one that no field of the form holds; its
+/// number where it is none of the library's records.
+std::string RecordWords(int record);
+
 /// The findings of the library's reader on the file written of `joint` (the table's
 /// current record being the joint's; `image`, where given, the record as the form would
 /// store it, which the record's buffer takes for the writing and then gives back); none

@@ -33,6 +33,9 @@ public:
     TJointData* Joint = nullptr;
     int DesignCode = 0;          //!< 1 Eurocode 3, 2 DIN 18800, 3 BS 5950-1
     bool Corrosive = false;
+    /// Warnings of the whole joint (what the start said of a file handed over with it):
+    /// said under the joint's head, its ID and name, before the findings of its pages.
+    std::vector<std::string> JointWarnings;
     /// The part that the findings made now belong to, where a component has two of a
     /// kind (a cleat's legs): each error and warning then begins with it and ": ".
     std::string Subject;

@@ -44,7 +44,7 @@ TCheckReport CheckJoint(TJointData& joint, int designCode, const std::string& fi
         data.AddWarning(data.CheckText("DesignCodeAssumed"));
     if (filter == "all")
         for (const std::string& finding : inputs.HandedOver)
-            data.AddWarning(LangFormat("CheckData", "HandedOver", {zub::markupEscaped(finding)}));
+            data.JointWarnings.push_back(LangFormat("CheckData", "HandedOver", {zub::markupEscaped(finding)}));
     // What the project gives the calculation: a code, and factors that a project has
     // (never a default put in place of one the project file did not hold).
     if (filter == "all") {

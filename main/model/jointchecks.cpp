@@ -244,6 +244,8 @@ bool TJointData::Check(TCheckData& data)
                         zub::markupEscaped(Joint_ID));
     data.AddLine(1, "#SetTabs,TL=45,TL=60,TL=80&" + LangText("Project", "JointName") + ":#t" +
                         zub::markupEscaped(Joint_Nam));
+    for (const std::string& warning : data.JointWarnings)
+        data.AddWarning(warning);
 
     if (data.BeginSheet("TabSheetGeneral")) {
         if (Framing == 0)

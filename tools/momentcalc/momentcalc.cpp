@@ -18,10 +18,13 @@
 // calculation in the folder writes anew (its own "Input.dat"), or the folder holds
 // something at a name the library writes that is no file of its own. A key or a record the file gives on
 // several lines is said before the calculation, with the value it calculates with.
+// A line the protocol names is the line of the user's file, as the program's start names
+// it, also where the copy has directory lines the user's file lacks.
 #include "common/calclibs.h"
 #include "common/callfiles.h"
 #include "common/codepage.h"
 #include "common/files.h"
+#include "common/ini.h"
 #include "common/momentfile.h"
 #include "common/numtext.h"
 #include "common/regularfile.h"
@@ -37,6 +40,18 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// The code of the language the library writes its protocol in: the file's screen
+/// language, "UK" where it names none.
+std::string screenLanguage(const zub::momentfile::DataFile& file)
+{
+    const std::string code(zub::trim(file.TextOf(zub::momentfile::Text::ScreenLanguage).value_or("")));
+    return code.empty() ? "UK" : code;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -63,10 +78,23 @@ int main(int argc, char** argv)
     // elsewhere, nor into a FIFO or a device.
     const std::string input = zub::pathForNewFile(workdir, "Input.dat");
     // The directory lines name this machine's folders, as the program's data files do.
-    if (!zub::writeOwnFile(input, zub::momentfile::withFolders(bytes, appdir + "/", workdir + "/"), zub::OwnFile::Durable)) {
+    const std::string copy = zub::momentfile::withFolders(bytes, appdir + "/", workdir + "/");
+    if (!zub::writeOwnFile(input, copy, zub::OwnFile::Durable)) {
         std::cerr << "momentcalc: " << zub::writeFailureMessage(input, errno) << "\n";
         return 2;
     }
+    // The lines the protocol names are the user's, as the program's start names them:
+    // the copy's directory lines, where his file has none, stand after its first line.
+    const zub::momentfile::DataFile copied(copy);
+    const long added = copied.LineCount() - zub::momentfile::DataFile(bytes).LineCount();
+    zub::IniFile protocolTexts;
+    if (added > 0)
+        protocolTexts.load(zub::findFileNoCase(appdir, screenLanguage(copied) + ".PLF"));
+    const auto callersLines = [&](std::string said) {
+        return zub::momentfile::withCallersLines(std::move(said), added, [&protocolTexts](int n) {
+            return protocolTexts.readString("OutputProtocol", std::to_string(n));
+        });
+    };
 
     zub::MomentLibrary lib;
     if (!lib.load(appdir)) {
@@ -86,5 +114,5 @@ int main(int argc, char** argv)
     outputs.begin(workdir, zubtools::kMomentCallFiles);
     const std::int32_t result = lib.calcJoint(input).value_or(0);
     zubtools::NotePrinter notes("momentcalc", argc, argv, std::cerr);
-    return zubtools::showMomentCall(outputs, workdir, result, notes, std::cout, std::cerr);
+    return zubtools::showMomentCall(outputs, workdir, result, notes, std::cout, std::cerr, callersLines);
 }

@@ -42,14 +42,13 @@ std::string AddressText()
 
 QString ReportTitle(const char* section, const char* key, int level)
 {
-    OpenOutputLanguageFile();
-    std::string title = LangTextToPlain(OutLangText(section, key));
+    // In the words of the screen the user chooses the file on, as the help names it.
+    std::string title = LangText(section, key);
     if (DM().Joint.Active())
         if (TField* id = DM().Joint.FindField("Joint_ID"); id && !id->AsString().empty())
             title += " " + id->AsString();
     if (level >= 1 && level <= 4)
-        title += " - " + LangTextToPlain(OutLangText("Results", "Level" + std::to_string(level)));
-    CloseOutputLanguageFile();
+        title += " - " + LangText("Results", "Level" + std::to_string(level));
     return FromWin1252(title);
 }
 

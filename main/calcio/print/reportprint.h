@@ -15,7 +15,7 @@ std::string UserNameText();
 std::string AddressText();
 
 /// The name of a printout of the current joint, which is its PDF's title and file
-/// name: the report's name ([`section`] `key` of the output language) + " " + the
+/// name: the report's name ([`section`] `key` of the screen's language) + " " + the
 /// joint's ID, and with an output level of 1..4 + " - " + that level's name.
 QString ReportTitle(const char* section, const char* key, int level = 0);
 

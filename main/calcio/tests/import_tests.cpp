@@ -5,6 +5,7 @@
 
 #include "model/interfaceread.h"
 #include "calcio/momentrecords.h"
+#include "calcio/recordrules.h"
 #include "calcio/runcalculation.h"
 #include "model/detailing.h"
 #include "model/jointtable.h"
@@ -485,22 +486,37 @@ using calciotest::replacedOnce;
 
 /// What momentcalc says of the data file `path`, as a user runs it: whether it
 /// calculated the file to its end, and the error lines of its protocol.
-std::pair<bool, std::vector<std::string>> momentcalcOn(const std::string& path, const std::string& work)
+/// What momentcalc prints of the file at `path` calculated in `work`: whether it
+/// calculated, the errors of the protocol it shows (the file named as the caller's), and
+/// the lines of the protocol it shows, each as a user reads it.
+struct TMomentcalcRun {
+    bool calculated = false;
+    std::vector<std::string> errors;
+    std::vector<std::string> protocol;
+};
+TMomentcalcRun momentcalcOn(const std::string& path, const std::string& work)
 {
+    const std::string log = work + ".log";
     const int status = std::system((std::string(ZUB_PROGRAM_DIR "/momentcalc ") + "'" + path + "' '" + work +
-                                    "' > '" + work + ".log' 2>&1")
+                                    "' > '" + log + "' 2>/dev/null")
                                        .c_str());
     // momentcalc calculates its copy, "Input.dat": a line that names it names the file.
     const std::string copy = zub::findFileNoCase(work, "Input.dat");
-    std::vector<std::string> errors;
-    for (const std::string& line : calciotest::fileLines(zub::findFileNoCase(work, "PROTOCOL.OUT")))
-        if (line.starts_with(" 1   ")) {
-            std::string error(zub::trim(line.substr(5)));
-            if (const auto at = error.find(copy); at != std::string::npos)
-                error.replace(at, copy.size(), path);
-            errors.push_back(error);
-        }
-    return {status == 0, errors};
+    TMomentcalcRun run{status == 0, {}, {}};
+    bool inProtocol = false;
+    for (std::string line : calciotest::fileLines(log)) {
+        if (line.starts_with("==== "))
+            inProtocol = line == "==== PROTOCOL.OUT ====";
+        if (!inProtocol)
+            continue;
+        if (const auto at = line.find(copy); at != std::string::npos)
+            line.replace(at, copy.size(), path);
+        if (line.starts_with(" 1   "))
+            run.errors.emplace_back(zub::trim(line.substr(5)));
+        run.protocol.push_back(line);
+    }
+    std::filesystem::remove(log);
+    return run;
 }
 
 }  // namespace
@@ -530,6 +546,10 @@ TEST(MomentRecords, RefusalIsTheLibrarysOwn)
     // line 61 (62 of the example, less the line taken out).
     const std::string noLanguage = replacedOnce(crlf, "*SCREENLANGUAGE=UK\r\n", "");
     const std::string tenThousand = replacedOnce(noLanguage, plate, "  51 " + std::string(10000, '7'));
+    // Nor the folders: momentcalc's copy adds their lines too. Record 51 stands in line
+    // 60 (62 of the example, less the two folder lines), record 5 in line 25.
+    const std::string noFolders =
+        replacedOnce(replacedOnce(crlf, "*APPDIR=C:\\Zub\\\r\n", ""), "*WORKDIR=C:\\Zub\\Work\\\r\n", "");
     const struct {
         const char* name;
         std::string file;
@@ -553,20 +573,37 @@ TEST(MomentRecords, RefusalIsTheLibrarysOwn)
          "Record 51 (line 61 of the data file) gives a number of 10000 characters"},
         {"text for a number, no screen language", replacedOnce(noLanguage, plate, "  51    twenty"), true,
          "Line 61 of the data file cannot be read"},
+        {"10 000 digits in record 51, no folder lines, CR LF",
+         replacedOnce(noFolders, plate, "  51 " + std::string(10000, '7')), true,
+         "Record 51 (line 60 of the data file) gives a number of 10000 characters"},
+        {"text for a number, no folder lines", replacedOnce(noFolders, plate, "  51    twenty"), true,
+         "Line 60 of the data file cannot be read"},
+        // The shifted line's warning goes with the start's refusal; momentcalc shows it
+        // in its protocol.
+        {"record 5 a column out, no folder lines", replacedOnce(noFolders, "   5      1.00", "    5      1.00"), true,
+         "Line 25 of the data file is out of the columns of a record"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = env.work.path() + "/caller.dat";
         modeltest::writeText(path, c.file);
         const std::string work = env.work.path() + "/momentcalc-" + std::to_string(&c - cases);
-        const auto [calculated, errors] = momentcalcOn(path, work);
+        const TMomentcalcRun run = momentcalcOn(path, work);
         const std::vector<std::string> refusal = MomentFileRefusal(path, c.file);
         EXPECT_EQ(!refusal.empty(), c.refused);
-        EXPECT_EQ(calculated, refusal.empty());
-        EXPECT_EQ(refusal, errors);
+        EXPECT_EQ(run.calculated, refusal.empty());
+        // The start's refusal is momentcalc's errors, then any line out of its columns.
+        const auto isError = [&run](const std::string& r) {
+            return std::find(run.errors.begin(), run.errors.end(), r) != run.errors.end();
+        };
+        EXPECT_EQ(std::vector<std::string>(refusal.begin(), std::find_if_not(refusal.begin(), refusal.end(), isError)),
+                  run.errors);
         if (!c.named.empty()) {
-            ASSERT_FALSE(refusal.empty());
-            EXPECT_TRUE(refusal.front().starts_with(c.named)) << refusal.front();
+            // Both name the line of the caller's file.
+            const auto names = [&c](const std::string& line) { return line.find(c.named) != std::string::npos; };
+            EXPECT_TRUE(std::any_of(refusal.begin(), refusal.end(), names)) << ::testing::PrintToString(refusal);
+            EXPECT_TRUE(std::any_of(run.protocol.begin(), run.protocol.end(), names))
+                << ::testing::PrintToString(run.protocol);
         }
     }
     // On a German screen the reason is the library's German, and the line the caller's.
@@ -575,6 +612,54 @@ TEST(MomentRecords, RefusalIsTheLibrarysOwn)
     SetProgramLanguage("UK");
     ASSERT_FALSE(german.empty());
     EXPECT_TRUE(german.front().starts_with("Satz 51 (Zeile 61 der Datendatei)")) << german.front();
+}
+
+// A record that no field of the form holds is named in the screen's words: on a German
+// screen the check's words, a record given on two lines, a force of the moment sign
+// not calculated and a line read as another record say it in German, as the English
+// screen says it in English.
+TEST(MomentRecords, RecordsWithoutAFieldInTheScreensWords)
+{
+    CalcEnv env;
+    std::string example;
+    for (const std::string& line : calciotest::fileLines(ZUB_SOURCE_DIR "/data/examples/moment/extended_endplate_ec3.dat"))
+        example += line + "\n";
+    // Record 184 twice (a column stiffener distance, which the form keeps in a list),
+    // and a negative moment's Mb1 where only the positive one is calculated.
+    const std::string file = replacedOnce(example, "  51     20.00           end plate thickness\n",
+                                          "  51     20.00           end plate thickness\n"
+                                          " 184    100.00           stiffener\n"
+                                          " 184    120.00           stiffener\n"
+                                          " 256     50.00           Mb1 negative\n");
+    TJointData joint;
+    joint.SetFraming(2);
+    const struct {
+        const char* code;
+        const char* field;
+        const char* repeated;
+        const char* force;
+    } languages[] = {
+        {"UK", "column stiffener distance", "column stiffener distance (record 184)",
+         "Mb1 of the negative moment"},
+        {"DE", "Abstand der St\xFCtzensteifen", "Abstand der St\xFCtzensteifen (Satz 184)",
+         "Mb1 des negativen Moments"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.code);
+        ASSERT_TRUE(SetProgramLanguage(l.code));
+        EXPECT_EQ(RecordField(184, joint).label, l.field);
+        // The library's words, its record named as its protocol names one on this screen.
+        EXPECT_EQ(InPageWords(LangText("CheckData", "RecordWord") + " 184 (column stiffener distance) = 100 mm", joint),
+                  std::string(l.field) + " = 100 mm");
+        const TMomentUnused unused = MomentValuesUnused(file);
+        ASSERT_EQ(unused.repeated.size(), 1u);
+        EXPECT_EQ(unused.repeated[0].what, "2");
+        EXPECT_EQ(unused.repeated[0].where, l.repeated);
+        ASSERT_EQ(unused.forces.size(), 1u);
+        EXPECT_EQ(unused.forces[0].what, l.force);
+        EXPECT_EQ(unused.forces[0].where, "record 256");
+    }
+    SetProgramLanguage("UK");
 }
 
 // A hand-written file of the extended end plate example with column stiffeners (code 5,
@@ -621,7 +706,7 @@ TEST(MomentImport, RowInAStiffenersWeldIsRefusedByTheFormAndTheLibraryAlike)
             << checked.Text;
 
         const std::string work = env.work.path() + "/momentcalc-" + std::to_string(&c - cases);
-        const auto [calculated, errors] = momentcalcOn(path, work);
+        const auto [calculated, errors, protocol] = momentcalcOn(path, work);
         EXPECT_EQ(calculated, !c.library);
         const bool said = std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
             return e.starts_with("Data error: record 127 (stiffener distance ds) = 290 mm places the column's "

@@ -291,8 +291,9 @@ bool PrintSummary(const TJointData& joint, TTable& table)
     t.UserName1 = UserNameText();
     t.UserName2 = AddressText();
     // The sheet is named as what it is, after its joint: the PDF's title and the file
-    // the print dialog proposes in the working directory.
-    t.ReportTitle = LangTextToPlain(OutLangText("Print", "Summary")) + " " + joint.Joint_ID;
+    // the print dialog proposes in the working directory, in the words of the screen the
+    // user chooses the file on.
+    t.ReportTitle = LangText("Print", "Summary") + " " + joint.Joint_ID;
     const TSummaryLabels labels{OutLangText("Drawing", "Elevation"),
                                 OutLangText("Drawing", "Section"),
                                 OutLangText("Drawing", "Detail"),

@@ -127,6 +127,36 @@ TEST_F(CheckReport, ReferencesNameTheCodeTheJointIsCalculatedTo)
     }
 }
 
+// What the start said of a file handed over with the joint is a warning of the whole
+// joint: counted, and said under the joint's ID and name, before the pages' findings,
+// one after another in the start's order.
+TEST_F(CheckReport, HandedOverFindingsFollowTheJointsHead)
+{
+    for (const auto kind : {jointsamples::Kind::MomentEndPlate, jointsamples::Kind::FinPlate}) {
+        SCOPED_TRACE(jointsamples::name(kind));
+        TJointData j;
+        jointsamples::fill(j, kind);
+        TCheckInputs inputs{false, true};
+        inputs.HandedOver = {"first finding", "second finding"};
+        const TCheckReport r = CheckJoint(j, 1, "all", inputs);
+        EXPECT_EQ(r.Warnings, CheckJoint(j, 1, "all", {false, true}).Warnings + 2);
+        const std::size_t id = r.Text.find(Text("Project", "JointID") + ":"),
+                          name = r.Text.find(Text("Project", "JointName") + ":"),
+                          first = r.Text.find("The data file handed over: first finding"),
+                          second = r.Text.find("The data file handed over: second finding"),
+                          general = r.Text.find(Text("MainInput", "General"));
+        ASSERT_NE(id, std::string::npos) << r.Text;
+        ASSERT_NE(first, std::string::npos) << r.Text;
+        ASSERT_NE(second, std::string::npos) << r.Text;
+        EXPECT_LT(id, name);
+        EXPECT_LT(name, first) << r.Text;
+        EXPECT_LT(first, second);
+        EXPECT_LT(second, general) << r.Text;
+        // The check of one page says nothing of the whole joint.
+        EXPECT_FALSE(Has(CheckJoint(j, 1, "TabSheetGeneral", inputs), "handed over"));
+    }
+}
+
 TEST_F(CheckReport, WrittenIntoTheFolderAndTheJointLeftAlone)
 {
     // The checked joint and its twin, built alike.

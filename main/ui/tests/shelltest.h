@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QString>
 
 #include <cstdlib>
 #include <filesystem>
@@ -79,6 +82,15 @@ struct UserFolders {
     }
     std::string settingsFile() const { return home.file("config") + "/zub/zub.ini"; }
     void writeSettings(const std::string& text) const { home.write("config/zub/zub.ini", text); }
+    /// Saves a picture of the test as `name` into its own folder, which goes with it,
+    /// never into the folder the tests run in; into $ZUB_PICTURE_DIR as well when that
+    /// is set, to be looked at.
+    void savePicture(const QImage& image, const QString& name) const
+    {
+        image.save(QString::fromStdString(home.file(name.toStdString())));
+        if (const char* dir = std::getenv("ZUB_PICTURE_DIR"))
+            image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name));
+    }
 };
 
 /// The entry of a language list whose code ("DE") is `code`, or -1.

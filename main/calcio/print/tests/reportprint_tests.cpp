@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 
 #include <sys/stat.h>
 
@@ -390,7 +391,11 @@ TEST(NotePrint, SimpleJointNotePageLooksAsItsReference)
     const QImage page = pdfcheck::Render(pdf, 1, 60, work.file("page"));
     ASSERT_FALSE(page.isNull());
     const std::string name = "simple_note_page.png";
-    const std::string out = std::filesystem::current_path().string() + "/reportprint-" + name;
+    // The page goes with the test's own files, never into the folder the tests run in;
+    // into ZUB_PICTURE_DIR instead where that is set, to be looked at or taken as the
+    // new reference.
+    const char* pictures = std::getenv("ZUB_PICTURE_DIR");
+    const std::string out = pictures ? std::string(pictures) + "/reportprint-" + name : work.file("reportprint-" + name);
     page.save(QString::fromStdString(out));
     QImage reference(QString::fromStdString(ZUB_SOURCE_DIR "/main/calcio/print/tests/data/" + name));
     ASSERT_FALSE(reference.isNull()) << "no reference; the page is in " << out;

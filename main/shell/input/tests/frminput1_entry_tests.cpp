@@ -46,14 +46,12 @@ using inputtest::InputForm;
 
 class FormPicture : public InputForm {};
 
-/// Saves a picture of the widget; into $ZUB_PICTURE_DIR as well when that is set.
-QImage Picture(QWidget* w, const QString& name, const std::string& folder)
+/// Saves a picture of the widget into the test's folder (and $ZUB_PICTURE_DIR).
+QImage Picture(QWidget* w, const QString& name, const shelltest::UserFolders& user)
 {
     QApplication::processEvents();
     const QImage image = w->grab().toImage();
-    image.save(QString::fromStdString(folder) + "/" + name);
-    if (const char* dir = std::getenv("ZUB_PICTURE_DIR"))
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name));
+    user.savePicture(image, name);
     return image;
 }
 
@@ -63,16 +61,16 @@ TEST_F(FormPicture, DefaultSizeAndEnlarged)
     Open();
     TFrmInput1& f = *form;
     const QSize start = f.size();
-    Picture(&f, "input-default.png", user.home.path.string());
+    Picture(&f, "input-default.png", user);
     f.PageCtrl->setCurrentWidget(f.TabSheetMembers);
-    Picture(&f, "input-members.png", user.home.path.string());
+    Picture(&f, "input-members.png", user);
     f.PageCtrl->setCurrentWidget(f.TabSheetComponents);
     f.PgCtrlComp->setCurrentWidget(f.SheetEndPlate);
-    Picture(&f, "input-endplate.png", user.home.path.string());
+    Picture(&f, "input-endplate.png", user);
     const int pages = f.PanLeft->width();
     f.resize(start.width() + 300, start.height() + 200);
     QApplication::processEvents();
-    Picture(&f, "input-enlarged.png", user.home.path.string());
+    Picture(&f, "input-enlarged.png", user);
     // The left pages keep their width, the room their widest page needs; the drawing
     // takes what the form grows.
     EXPECT_EQ(f.PanLeft->width(), pages);

@@ -210,7 +210,7 @@ TEST(FrmMain, ShowsTheCalculatedJointDrawnWithItsResults)
     w.TBtnMposClick();
     QApplication::processEvents();
     const QImage shot = w.grab().toImage();
-    shot.save(QStringLiteral("mainwin-main-window.png"));
+    env.savePicture(shot, QStringLiteral("mainwin-main-window.png"));
 
     auto area = [&w](QWidget* content) {
         QWidget* viewport = content->parentWidget();

@@ -274,8 +274,9 @@ TEST_P(Screens, EveryWindowShowsEveryControlWholeInItsLanguage)
             ASSERT_TRUE(userinput::Choose(welcome->CoBoxProgLang, QStringLiteral("Deutsch (DE)")));
         }
         QApplication::processEvents();
-        w->grab().save(QString::fromLatin1("screen-%1-%2.png")
-                           .arg(QString::fromLatin1(GetParam()), QString::fromLatin1(window.name).replace(' ', '-')));
+        env.savePicture(w->grab().toImage(),
+                        QString::fromLatin1("screen-%1-%2.png")
+                            .arg(QString::fromLatin1(GetParam()), QString::fromLatin1(window.name).replace(' ', '-')));
 
         // One project in the working directory: a count of one reads in the singular.
         if (dynamic_cast<TFrmProject*>(w.get())) {

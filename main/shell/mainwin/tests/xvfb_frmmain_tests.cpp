@@ -59,7 +59,7 @@ TEST(FrmMainOnADisplay, DrawingPaneAndDrawingWindowShowTheJointIn3D)
     // ends and the beam's end lay outside).
     EXPECT_EQ(viewtest::JointPixelsOnTheRim(before), 0);
     const QImage shot = w.grab().toImage();
-    shot.save(QStringLiteral("mainwin-3d-main-window.png"));
+    env.savePicture(shot, QStringLiteral("mainwin-3d-main-window.png"));
     viewtest::ExpectLikeReference(shot, references, QStringLiteral("main_window_3d"), 0.03);
 
     // Turned in the pane: slot 0's camera, a new picture.
@@ -82,7 +82,7 @@ TEST(FrmMainOnADisplay, DrawingPaneAndDrawingWindowShowTheJointIn3D)
         EXPECT_GT(viewtest::DrawnShare(view->grabFramebuffer()), 0.03);
         EXPECT_EQ(viewtest::JointPixelsOnTheRim(view->grabFramebuffer()), 0);
         const QImage window = drawing->grab().toImage();
-        window.save(QStringLiteral("mainwin-3d-drawing-window.png"));
+        env.savePicture(window, QStringLiteral("mainwin-3d-drawing-window.png"));
         viewtest::ExpectLikeReference(window, references, QStringLiteral("drawing_window_3d"), 0.03);
         // Turned by keys there, its own camera only: the pane keeps its own.
         const float paneAngle = ViewSettings[0].Angle2;

@@ -16,7 +16,9 @@
 #include "calcio/curvestore.h"
 #include "calcio/resultbox.h"
 #include "calcio/resultstate.h"
+#include "calcio/print/frmprintctrl.h"
 #include "calcio/windows/frmprotocol.h"
+#include "calcio/windows/frmresults.h"
 #include "drawing/windows/frmjointdrw.h"
 #include "model/wintext.h"
 #include "ui/screenlanguage.h"
@@ -24,6 +26,7 @@
 #include "common/files.h"
 #include "common/ini.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -36,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -294,6 +298,70 @@ TEST(German, SimpleJointResultBoxAndQtsPrintDialog)
     EXPECT_TRUE(print.Saw("PrintDialog")) << seen;
     EXPECT_EQ(title, "Drucken");
     EXPECT_EQ(printButton, "&Drucken");
+}
+
+// The summary sheet of a moment joint is named in the screen's words: the print dialog
+// proposes "Übersichtsblatt E1.pdf" in the working directory, as the English screen
+// proposes "Summary sheet E1.pdf".
+TEST(German, SummarySheetProposedInTheScreensWords)
+{
+    GermanStart s("E1");
+    ASSERT_EQ(s.start->CurrentJoint().Framing, 2);
+    QString proposed;
+    {
+        roadtest::ModalAnswers print({[&proposed](QWidget* w) {
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(file, nullptr);
+            proposed = file->text();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }});
+        ASSERT_TRUE(userinput::ClickTool(s.Main().ToolBar, s.Main().DoPrint));
+        ASSERT_TRUE(print.Saw("PrintDialog"));
+    }
+    EXPECT_EQ(proposed.toStdString(),
+              (std::filesystem::path(WorkDir) / "\u00dcbersichtsblatt E1.pdf").lexically_normal().string());
+    EXPECT_TRUE(s.env.messages.empty()) << s.env.messageTexts().front();
+}
+
+// The note printed from the results window is named in the screen's words too: the
+// print dialog proposes "Statische Berechnung E1 - Kurze Berechnung.pdf" for level 2.
+TEST(German, NoteProposedInTheScreensWords)
+{
+    GermanStart s("E1");
+    {
+        roadtest::ModalAnswers calculate({[](QWidget* w) {
+            auto* form = dynamic_cast<TFrmInput1*>(w);
+            ASSERT_NE(form, nullptr);
+            ASSERT_TRUE(userinput::Click(form->BtnCalc));
+        }});
+        ASSERT_TRUE(userinput::Click(s.Main().BtnInput));
+    }
+    ASSERT_TRUE(userinput::Click(s.Main().BtnResults));
+    auto* results = s.Main().findChild<TFrmResults*>();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(userinput::ClickTool(results->ToolBar, results->OutputLevel2));
+    QString proposed;
+    roadtest::ModalAnswers print({[](QWidget* w) {
+                                      auto* dialog = dynamic_cast<TFrmPrintCtrl*>(w);
+                                      ASSERT_NE(dialog, nullptr);
+                                      ASSERT_TRUE(userinput::Click(dialog->BtnPrint));
+                                  },
+                                  [&proposed](QWidget* w) {
+                                      auto* dialog = qobject_cast<QPrintDialog*>(w);
+                                      ASSERT_NE(dialog, nullptr);
+                                      auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                                      ASSERT_NE(file, nullptr);
+                                      proposed = file->text();
+                                      QTest::keyClick(dialog, Qt::Key_Escape);
+                                  }});
+    ASSERT_TRUE(userinput::ClickTool(results->ToolBar, results->Print1));
+    EXPECT_TRUE(print.Saw("PrintDialog"));
+    EXPECT_EQ(proposed.toStdString(),
+              (std::filesystem::path(WorkDir) / "Statische Berechnung E1 - Kurze Berechnung.pdf").lexically_normal().string());
+    results->close();
+    EXPECT_TRUE(s.env.messages.empty()) << s.env.messageTexts().front();
 }
 
 // The drawing window's menus speak German, umlauts and sharp s whole ("Schließen"),

@@ -34,11 +34,11 @@ namespace {
 
 /// Saves a window's picture for a look and checks that more than `share` of it differs
 /// from its background.
-void photograph(QWidget* window, const char* name, double share = 0.05)
+void photograph(const shelltest::UserFolders& env, QWidget* window, const char* name, double share = 0.05)
 {
     QApplication::processEvents();
     const QImage shot = window->grab().toImage();
-    shot.save(QStringLiteral("road-%1.png").arg(QLatin1String(name)));
+    env.savePicture(shot, QStringLiteral("road-%1.png").arg(QLatin1String(name)));
     EXPECT_GT(viewtest::DrawnShare(shot), share) << name;
 }
 
@@ -58,13 +58,13 @@ TEST(RoadOnADisplay, EveryWindowOfTheRoad)
     ASSERT_TRUE(roadtest::AddRoadProject(start.CurrentJoint()));
     main.ClearResultDisplay();
     main.RefreshMainWindow();
-    photograph(&main, "1-main-window");
+    photograph(env, &main, "1-main-window");
 
     {
-        roadtest::ModalAnswers answers({[](QWidget* w) {
+        roadtest::ModalAnswers answers({[&env](QWidget* w) {
             auto* form = dynamic_cast<TFrmInput1*>(w);
             ASSERT_NE(form, nullptr) << typeid(*w).name();
-            photograph(form, "2-input-form");
+            photograph(env, form, "2-input-form");
             form->PageCtrl->setCurrentWidget(form->TabSheetForces);
             TCheckBoxQon* given = form->PageForcesMoment->ChkBoxForces;
             if (!given->isChecked())
@@ -74,29 +74,29 @@ TEST(RoadOnADisplay, EveryWindowOfTheRoad)
             mb1->selectAll();
             QTest::keyClicks(mb1, QStringLiteral("120"));
             QTest::keyClick(mb1, Qt::Key_Return);
-            photograph(form, "3-input-form-forces");
+            photograph(env, form, "3-input-form-forces");
             form->BtnCalc->click();
         }});
         main.BtnInput->click();
     }
     ASSERT_TRUE(ResultsAvailable);
-    photograph(&main, "4-main-window-results");
+    photograph(env, &main, "4-main-window-results");
 
     TFrmResults results;
     results.resize(800, 600);
     results.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
-    photograph(&results, "5-results", 0.02);
+    photograph(env, &results, "5-results", 0.02);
     results.close();
 
     TfrmCurves* curves = ShowCurvesWindow(&main);
     ASSERT_NE(curves, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(curves));
-    photograph(curves, "6-curves");
+    photograph(env, curves, "6-curves");
     curves->close();
 
-    roadtest::ModalAnswers more({[](QWidget* w) {
-        photograph(w, "7-protocol", 0.01);
+    roadtest::ModalAnswers more({[&env](QWidget* w) {
+        photograph(env, w, "7-protocol", 0.01);
         w->close();
     }});
     ShowProtocolWindow(3, &main);
@@ -105,7 +105,7 @@ TEST(RoadOnADisplay, EveryWindowOfTheRoad)
     main.Joint1->trigger();
     ASSERT_TRUE(main.FrmJointDrw->isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.FrmJointDrw));
-    photograph(main.FrmJointDrw, "8-drawing-window");
+    photograph(env, main.FrmJointDrw, "8-drawing-window");
     main.FrmJointDrw->close();
     EXPECT_TRUE(env.messages.empty()) << env.messageTexts().front();
 }

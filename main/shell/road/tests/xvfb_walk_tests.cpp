@@ -55,15 +55,18 @@ namespace {
 /// The pictures of the walk, numbered in their order.
 class Camera {
 public:
+    /// Its pictures go into the folder of the test of `env`.
+    explicit Camera(const shelltest::UserFolders& env) : env_(env) {}
     void shoot(const QString& name)
     {
         QApplication::processEvents();
         QTest::qWait(50);
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        shot.save(QStringLiteral("walk-%1-%2.png").arg(++count_, 2, 10, QLatin1Char('0')).arg(name));
+        env_.savePicture(shot, QStringLiteral("walk-%1-%2.png").arg(++count_, 2, 10, QLatin1Char('0')).arg(name));
     }
 
 private:
+    const shelltest::UserFolders& env_;
     int count_ = 0;
 };
 
@@ -146,7 +149,7 @@ TEST(WalkOnADisplay, EveryCommandOfTheMainWindow)
     TFrmMain& main = *start.Main();
     ASSERT_TRUE(roadtest::ShowOnDisplay(main));
     const QString id = QStringLiteral("E1");
-    Camera camera;
+    Camera camera(env);
     camera.shoot("main-window");
     expectShowsJoint(&main, id);
     QMenuBar* bar = main.menuBar();
