@@ -266,9 +266,12 @@ void takeGeneral(const Records& f, TJointData& joint)
         joint.Cod_hb = f.Code(15);
         joint.hb->SetPresent(joint.Cod_hb != 0);
     }
-    // The frame as the calculation takes it: a file that gives no bracing of 1 or 2 is
-    // braced, not a joint whose bracing the form would refuse as not chosen.
-    joint.Braced = zub::momentfile::bracingTaken(f.Code(177));
+    // The frame as the calculation takes it: a file that gives a code other than 1 or 2
+    // is braced, not a joint whose bracing the form would refuse as not chosen. A file
+    // that gives no code at all (the program's own, of a joint not yet complete) leaves
+    // the bracing to be chosen, as the form asks of a new joint.
+    if (f.Has(177))
+        joint.Braced = zub::momentfile::bracingTaken(f.Code(177));
     if (f.Code(6) != 0 || f.Code(7) != 0)
         joint.cl1->SetPresent(true);
 

@@ -88,10 +88,11 @@ Verdicts verdictsOf(CalcEnv& env, TJointData& joint, int designCode)
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Record 177, the frame's bracing, of a caller's file: 1 braced, 2 unbraced, and any
-// other code (none, 0, 0.5 read as 0, 2.7 read as 2, 4) as the calculation takes it,
+// other code given (0, 0.5 read as 0, 2.7 read as 2, 4) as the calculation takes it,
 // braced but for 2. The start takes the joint with that bracing: the check finds no
 // bracing not selected, the file the program writes gives it, and both the caller's file
-// and the program's calculate.
+// and the program's calculate. A file that gives no code (as the program writes a joint
+// not yet complete) leaves the bracing to be chosen: the check asks for it.
 TEST(BracingOnBothRoads, AFrameIsBracedOrUnbracedAsTheCalculationTakesIt)
 {
     const struct Case {
@@ -100,7 +101,7 @@ TEST(BracingOnBothRoads, AFrameIsBracedOrUnbracedAsTheCalculationTakesIt)
         int braced;
     } cases[] = {
         {"braced", "1.00", 1}, {"unbraced", "2.00", 2}, {"0.5", "0.50", 1}, {"0", "0.00", 1},
-        {"2.7", "2.70", 2},    {"4", "4.00", 1},       {"no line", nullptr, 1},
+        {"2.7", "2.70", 2},    {"4", "4.00", 1},       {"no line", nullptr, 0},
     };
     CalcEnv env;
     std::string text;
@@ -131,6 +132,10 @@ TEST(BracingOnBothRoads, AFrameIsBracedOrUnbracedAsTheCalculationTakesIt)
         LoadJointFromTable(env.table, joint);
         EXPECT_EQ(joint.Braced, c.braced);
         const TCheckReport checked = CheckJoint(joint, 1, "all", FormCheckInputs(env.table, joint));
+        if (!c.value) {
+            EXPECT_TRUE(has(checked.Text, notSelected)) << checked.Text;
+            continue;
+        }
         EXPECT_FALSE(has(checked.Text, notSelected)) << checked.Text;
         EXPECT_EQ(checked.Errors, 0) << checked.Text;
         env.store(joint, /*forcesGiven=*/true);
