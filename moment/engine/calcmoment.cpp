@@ -11,6 +11,27 @@
 namespace {
 // The records are shared by every call: a second call while one runs is refused.
 std::atomic<bool> busy{false};
+
+/// Runs `ask` on the file the caller names, alone: nothing (refused) when another call
+/// runs or `ask` throws. Only `length` characters of the path count; it need not end
+/// in a zero byte.
+template <class Ask>
+auto askedAlone(const char* path, std::int32_t length, Ask ask) -> std::optional<decltype(ask(std::string()))>
+{
+    if (!path || length <= 0)
+        return std::nullopt;
+    const std::string file(path, ::strnlen(path, static_cast<std::size_t>(length)));
+    if (busy.exchange(true))
+        return std::nullopt;
+    std::optional<decltype(ask(file))> asked;
+    try {
+        asked = ask(file);
+    } catch (...) {
+        asked.reset();
+    }
+    busy.store(false);
+    return asked;
+}
 }  // namespace
 
 ZUB_EXPORT std::int32_t CalcMomentVersion(std::int32_t* major, std::int32_t* minor, std::int32_t* release)
@@ -26,42 +47,20 @@ ZUB_EXPORT std::int32_t CalcMomentVersion(std::int32_t* major, std::int32_t* min
 
 ZUB_EXPORT std::int32_t CalcMomentJoint(const char* path, std::int32_t length)
 {
-    if (!path || length <= 0)
-        return 0;
-    // Only `length` characters count; the path need not end in a zero byte.
-    const std::size_t n = ::strnlen(path, static_cast<std::size_t>(length));
-    const std::string file(path, n);
-    if (busy.exchange(true))
-        return 0;
-    std::int32_t result = 0;
-    try {
-        result = zub::moment::calculateJoint(file);
-    } catch (...) {
-        result = 0;
-    }
-    busy.store(false);
-    return result;
+    return askedAlone(path, length, [](const std::string& file) { return zub::moment::calculateJoint(file); })
+        .value_or(0);
 }
 
 // Asked by the program's check of the form, which cannot work out M_j,Rd,0 itself.
 ZUB_EXPORT std::int32_t CalcMomentFlangeThroat(const char* path, std::int32_t length, double* required)
 {
-    if (!path || length <= 0 || !required)
+    if (!required)
         return 0;
-    const std::size_t n = ::strnlen(path, static_cast<std::size_t>(length));
-    const std::string file(path, n);
-    if (busy.exchange(true))
+    const auto asked =
+        askedAlone(path, length, [](const std::string& file) { return zub::moment::requiredFlangeThroat(file); });
+    if (!asked || !*asked)
         return 0;
-    std::optional<double> asked;
-    try {
-        asked = zub::moment::requiredFlangeThroat(file);
-    } catch (...) {
-        asked.reset();
-    }
-    busy.store(false);
-    if (!asked)
-        return 0;
-    *required = *asked;
+    *required = **asked;
     return 1;
 }
 
@@ -70,22 +69,13 @@ ZUB_EXPORT std::int32_t CalcMomentFlangeThroat(const char* path, std::int32_t le
 ZUB_EXPORT std::int32_t CalcMomentFlangeThroats(const char* path, std::int32_t length, double* required,
                                                 double* toClear)
 {
-    if (!path || length <= 0 || !required || !toClear)
+    if (!required || !toClear)
         return 0;
-    const std::size_t n = ::strnlen(path, static_cast<std::size_t>(length));
-    const std::string file(path, n);
-    if (busy.exchange(true))
+    const auto asked =
+        askedAlone(path, length, [](const std::string& file) { return zub::moment::flangeThroats(file); });
+    if (!asked || !*asked)
         return 0;
-    std::optional<zub::moment::FlangeThroats> asked;
-    try {
-        asked = zub::moment::flangeThroats(file);
-    } catch (...) {
-        asked.reset();
-    }
-    busy.store(false);
-    if (!asked)
-        return 0;
-    *required = asked->required;
-    *toClear = asked->toClear;
+    *required = (*asked)->required;
+    *toClear = (*asked)->toClear;
     return 1;
 }
