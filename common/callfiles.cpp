@@ -154,9 +154,7 @@ void THeldCallFiles::Make(const std::string& dir, const std::vector<std::string>
         int fd = -1;
         for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
             fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            struct stat st{};
-            if (fd >= 0 || errno != EEXIST || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-                st.st_nlink != 1 || ::unlink(path.c_str()) != 0)
+            if (fd >= 0 || errno != EEXIST || !removeSoleFile(path))
                 break;
         }
         if (fd >= 0)
